@@ -1,0 +1,27 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name, bool inScene)
+    : world_(world), name_(std::move(name)), inScene_(inScene), node_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    world_.UpdateActivation(*this);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& attached = *component;
+    attached.object_ = this;
+    components_.push_back(std::move(component));
+    world_.OnComponentAttached(attached);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/LifeToken.h"
+#include "engine/scene/SceneNode.h"
+
+namespace engine {
+
+class World;
+
+// An entity of the scene: a name, an active flag, a layer, a tag, ordered components and one node.
+// Created and owned by the World.
+class SceneObject : public Lifetime {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    World& GetWorld() const { return world_; }
+    SceneNode& Node() { return node_; }
+    const SceneNode& Node() const { return node_; }
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool IsActive() const { return activeSelf_; }
+    // Active itself, every ancestor active, and part of the scene (not a template).
+    bool IsActiveInScene() const { return activeInScene_; }
+    void SetActive(bool active);
+    // Part of the scene rather than of a stored template.
+    bool IsInScene() const { return inScene_; }
+    // Being destroyed or destroyed; a destruction that is only scheduled does not count.
+    bool IsDestroyed() const { return destroyRequested_; }
+
+    // Adds a component; on an active object its creation and enable hooks run at once.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    void Attach(std::unique_ptr<Component> component);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // First component of type T on this object, or none.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components_) {
+            if (!component->destroyed_) {
+                if (auto* match = dynamic_cast<T*>(component.get())) {
+                    return match;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void GetAll(std::vector<T*>& out) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->destroyed_) {
+                out.push_back(match);
+            }
+        }
+    }
+
+    // First T on this object or its descendants, depth first; inactive objects are skipped unless asked.
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInScene_) {
+            return nullptr;
+        }
+        if (T* own = Get<T>()) {
+            return own;
+        }
+        for (const SceneNode* child : node_.Children()) {
+            if (T* found = child->Object().GetInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    // First T on this object or its ancestors.
+    template <class T>
+    T* GetInParents() const {
+        for (const SceneNode* node = &node_; node != nullptr; node = node->Parent()) {
+            if (T* found = node->Object().Get<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    friend class World;
+    SceneObject(World& world, std::string name, bool inScene);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInScene_) {
+            return;
+        }
+        GetAll(found);
+        for (const SceneNode* child : node_.Children()) {
+            child->Object().CollectInChildren(found, includeInactive);
+        }
+    }
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInScene_ = false;
+    bool inScene_;
+    bool destroyRequested_ = false;
+    std::uint32_t creationOrder_ = 0;
+    SceneNode node_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

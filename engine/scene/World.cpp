@@ -1,0 +1,438 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/scene/ComponentTypes.h"
+
+namespace engine {
+
+namespace {
+
+World* currentWorld = nullptr;
+
+// A delayed destruction is due once the clock is within this of its time.
+constexpr double TIME_TOLERANCE = 1e-6;
+
+}  // namespace
+
+World::World(WorldSettings settings)
+    : routines_(*this), random_(settings.seed), preferences_(std::make_unique<MemoryPreferenceStore>()) {
+    currentWorld = this;
+}
+
+World::~World() {
+    if (!shutDown_) {
+        Shutdown();
+    }
+    routines_.StopAll();
+    if (currentWorld == this) {
+        currentWorld = nullptr;
+    }
+}
+
+World& World::Current() { return *currentWorld; }
+bool World::HasCurrent() { return currentWorld != nullptr; }
+void World::MakeCurrent() { currentWorld = this; }
+
+void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
+
+SceneObject& World::MakeObject(std::string name, bool inScene, SceneNode* parent) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), inScene));
+    SceneObject& made = *object;
+    made.creationOrder_ = nextCreationOrder_++;
+    objects_.push_back(std::move(object));
+    ++objectCount_;
+    if (parent != nullptr) {
+        made.inScene_ = parent->Object().inScene_;
+        made.node_.parent_ = parent;
+        parent->children_.push_back(&made.node_);
+    }
+    return made;
+}
+
+SceneObject& World::CreateObject(std::string name, SceneNode* parent) {
+    SceneObject& object = MakeObject(std::move(name), true, parent);
+    UpdateActivation(object);
+    return object;
+}
+
+SceneObject& World::CreateTemplateObject(std::string name) { return MakeObject(std::move(name), false, nullptr); }
+
+SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, CloneMap& map,
+                              std::vector<std::pair<const Component*, Component*>>& copies) {
+    SceneObject& copy = MakeObject(original.name_, false, parent);
+    copy.inScene_ = false;  // joins the scene once the whole tree is built
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.node_.localPosition_ = original.node_.localPosition_;
+    copy.node_.localRotation_ = original.node_.localRotation_;
+    copy.node_.localScale_ = original.node_.localScale_;
+    map.Add(original, copy);
+    for (const auto& component : original.components_) {
+        if (component->destroyed_) {
+            continue;
+        }
+        std::unique_ptr<Component> made = ComponentTypes::Of(*component).create();
+        made->enabled_ = component->enabled_;
+        made->object_ = &copy;
+        map.Add(*component, *made);
+        copies.emplace_back(component.get(), made.get());
+        copy.components_.push_back(std::move(made));
+    }
+    for (const SceneNode* child : original.node_.children_) {
+        CloneTree(child->Object(), &copy.node_, map, copies);
+    }
+    return copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneNode* parent) {
+    CloneMap map;
+    std::vector<std::pair<const Component*, Component*>> copies;
+    SceneObject& copy = CloneTree(original, parent, map, copies);
+    // Settings are copied once every copy exists, so that references into the tree can be mapped.
+    for (const auto& [from, to] : copies) {
+        if (const auto& copier = ComponentTypes::Of(*from).copy) {
+            copier(*from, *to, map);
+        }
+    }
+    MarkInScene(copy);
+    UpdateActivation(copy);
+    return copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                                SceneNode* parent) {
+    // Placed before it joins the scene, so that creation hooks see the final placement.
+    SceneObject* copy = nullptr;
+    {
+        CloneMap map;
+        std::vector<std::pair<const Component*, Component*>> copies;
+        copy = &CloneTree(original, parent, map, copies);
+        copy->node_.SetPositionAndRotation(position, rotation);
+        for (const auto& [from, to] : copies) {
+            if (const auto& copier = ComponentTypes::Of(*from).copy) {
+                copier(*from, *to, map);
+            }
+        }
+    }
+    MarkInScene(*copy);
+    UpdateActivation(*copy);
+    return *copy;
+}
+
+void World::MarkInScene(SceneObject& root) {
+    root.inScene_ = root.node_.parent_ == nullptr || root.node_.parent_->Object().inScene_;
+    for (SceneNode* child : root.node_.children_) {
+        MarkInScene(child->Object());
+    }
+}
+
+void World::OnComponentAttached(Component& component) {
+    if (component.object_->activeInScene_) {
+        Create(component);
+        RefreshEnabled(component);
+    }
+}
+
+void World::OnParentChanged(SceneObject& object) {
+    if (object.inScene_) {
+        UpdateActivation(object);
+    }
+}
+
+std::vector<SceneObject*>& World::Scratch() {
+    // Hooks may change activation again while one change is being delivered; each level of
+    // nesting gets its own list, kept for reuse.
+    if (scratchDepth_ == static_cast<int>(scratch_.size())) {
+        scratch_.emplace_back();
+    }
+    auto& list = scratch_[scratchDepth_++];
+    list.clear();
+    return list;
+}
+
+void World::CollectActivationChanges(SceneObject& object, std::vector<SceneObject*>& changed) {
+    const SceneNode* parent = object.node_.parent_;
+    const bool parentActive = parent != nullptr ? parent->Object().activeInScene_ : object.inScene_;
+    const bool active = object.activeSelf_ && parentActive && !object.destroyRequested_;
+    if (active == object.activeInScene_) {
+        return;
+    }
+    object.activeInScene_ = active;
+    changed.push_back(&object);
+    for (SceneNode* child : object.node_.children_) {
+        if (child->Object().activeSelf_) {
+            CollectActivationChanges(child->Object(), changed);
+        }
+    }
+}
+
+void World::UpdateActivation(SceneObject& root) {
+    // Flags first, for the whole subtree, then the hooks: a hook sees the final state of the tree.
+    std::vector<SceneObject*>& changed = Scratch();
+    CollectActivationChanges(root, changed);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        SceneObject& object = *changed[i];
+        if (!object.activeInScene_) {
+            for (const auto& system : systems_) {
+                system->OnObjectDeactivated(object);
+            }
+        }
+        // Components added by these hooks get their own hooks as they are added.
+        const std::size_t count = object.components_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            Component& component = *object.components_[c];
+            if (object.activeInScene_) {
+                if (!component.created_ && !component.destroyed_) {
+                    Create(component);
+                }
+            } else {
+                routines_.StopAllOf(component);
+            }
+            RefreshEnabled(component);
+        }
+    }
+    ReleaseScratch();
+}
+
+void World::Create(Component& component) {
+    component.created_ = true;
+    component.liveIndex_ = static_cast<std::uint32_t>(live_.size());
+    live_.push_back(&component);
+    component.OnCreate();
+}
+
+void World::RefreshEnabled(Component& component) {
+    const bool enabled = component.created_ && !component.destroyed_ && component.enabled_ &&
+                         component.object_->activeInScene_;
+    if (enabled == component.enabledNow_) {
+        return;
+    }
+    component.enabledNow_ = enabled;
+    if (enabled) {
+        if (!component.firstFrameDone_ && !component.firstFrameQueued_) {
+            component.firstFrameQueued_ = true;
+            firstFrameQueue_.emplace_back(&component);
+        }
+        component.OnEnabled();
+    } else {
+        component.OnDisabled();
+    }
+}
+
+void World::Destroy(SceneObject& object, float delay) {
+    if (object.destroyRequested_) {
+        return;
+    }
+    pendingDestruction_.push_back({Ref<SceneObject>(object), time_ + std::max(0.0f, delay)});
+}
+
+void World::Tick(float deltaTime) {
+    if (shutDown_) {
+        return;
+    }
+    ++frameCount_;
+    frameTime_ = deltaTime;
+    time_ += deltaTime;
+
+    RunFirstFrameHooks();
+
+    physicsAccumulator_ += deltaTime;
+    while (physicsAccumulator_ + TIME_TOLERANCE >= PHYSICS_STEP) {
+        physicsAccumulator_ -= PHYSICS_STEP;
+        inPhysicsStep_ = true;
+        RunHook(Hook::PhysicsStep);
+        RunSystems(WorldPhase::PhysicsStep, PHYSICS_STEP);
+        routines_.ResumePhysicsStepWaits();
+        inPhysicsStep_ = false;
+    }
+
+    RunSystems(WorldPhase::Input, deltaTime);
+    RunHook(Hook::Frame);
+    routines_.ResumeFrameWaits();
+    RunSystems(WorldPhase::Navigation, deltaTime);
+    RunSystems(WorldPhase::Tweens, deltaTime);
+    RunSystems(WorldPhase::Animation, deltaTime);
+    RunHook(Hook::AfterFrame);
+    RunSystems(WorldPhase::Render, deltaTime);
+    routines_.ResumeEndOfFrameWaits();
+    ProcessDestruction();
+    Compact();
+    preferences_->Commit();
+}
+
+void World::RunFirstFrameHooks() {
+    std::swap(firstFrameRunning_, firstFrameQueue_);
+    for (const Ref<Component>& ref : firstFrameRunning_) {
+        Component* component = ref.Get();
+        if (component == nullptr || component->firstFrameDone_) {
+            continue;
+        }
+        component->firstFrameQueued_ = false;
+        // Disabled before its first frame: it waits for its next enable.
+        if (component->enabledNow_) {
+            component->firstFrameDone_ = true;
+            component->OnFirstFrame();
+        }
+    }
+    firstFrameRunning_.clear();
+}
+
+void World::RunHook(Hook hook) {
+    const std::uint8_t bit = hook == Hook::PhysicsStep ? Component::PHYSICS_STEP_HOOK
+                             : hook == Hook::Frame     ? Component::FRAME_HOOK
+                                                       : Component::AFTER_FRAME_HOOK;
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = live_[i];
+        if (component == nullptr || !component->enabledNow_ || !component->firstFrameDone_ ||
+            (component->hooks_ & bit) == 0) {
+            continue;
+        }
+        switch (hook) {
+            case Hook::PhysicsStep: component->OnPhysicsStep(); break;
+            case Hook::Frame: component->OnFrame(); break;
+            case Hook::AfterFrame: component->OnAfterFrame(); break;
+        }
+    }
+}
+
+void World::RunSystems(WorldPhase phase, float deltaTime) {
+    // Systems may be added by the game while a phase runs; index so the list may grow.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i]->Phase() == phase) {
+            systems_[i]->Run(deltaTime);
+        }
+    }
+}
+
+void World::ProcessDestruction() {
+    // Destroy hooks may destroy more; those due now go in this same pass.
+    bool destroyedAny = true;
+    while (destroyedAny) {
+        destroyedAny = false;
+        for (std::size_t i = 0; i < pendingDestruction_.size();) {
+            if (pendingDestruction_[i].dueTime > time_ + TIME_TOLERANCE && !shutDown_) {
+                ++i;
+                continue;
+            }
+            SceneObject* object = pendingDestruction_[i].object.Get();
+            pendingDestruction_.erase(pendingDestruction_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (object != nullptr && !object->destroyRequested_) {
+                DestroyNow(*object);
+                destroyedAny = true;
+            }
+        }
+    }
+}
+
+void World::DestroyNow(SceneObject& root) {
+    // Leave the scene first: disable hooks run and routines stop as for a deactivation.
+    std::vector<SceneObject*>& subtree = Scratch();
+    auto collect = [&subtree](auto& self, SceneObject& object) -> void {
+        object.destroyRequested_ = true;
+        subtree.push_back(&object);
+        for (SceneNode* child : object.node_.children_) {
+            self(self, child->Object());
+        }
+    };
+    collect(collect, root);
+    UpdateActivation(root);
+
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (std::size_t c = 0; c < subtree[i]->components_.size(); ++c) {
+            Component& component = *subtree[i]->components_[c];
+            if (component.created_ && !component.destroyed_) {
+                component.destroyed_ = true;
+                component.OnDestroyed();
+                routines_.StopAllOf(component);
+            }
+            component.destroyed_ = true;
+        }
+    }
+
+    // Children that a destroy hook moved elsewhere survive; free what is still below the root.
+    root.node_.DetachFromParent();
+    subtree.clear();
+    collect(collect, root);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject& object = **it;
+        for (const auto& system : systems_) {
+            system->OnObjectDestroyed(object);
+        }
+        for (const auto& component : object.components_) {
+            routines_.StopAllOf(*component);
+            if (component->created_) {
+                live_[component->liveIndex_] = nullptr;
+                ++deadLive_;
+            }
+            component->EndLife();
+        }
+        object.EndLife();
+        for (auto& owned : objects_) {
+            if (owned.get() == &object) {
+                owned.reset();
+                --objectCount_;
+                break;
+            }
+        }
+    }
+    ReleaseScratch();
+}
+
+void World::Compact() {
+    if (deadLive_ > 0) {
+        std::erase(live_, nullptr);
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            live_[i]->liveIndex_ = static_cast<std::uint32_t>(i);
+        }
+        deadLive_ = 0;
+    }
+    if (objects_.size() > 2 * objectCount_ + 64) {
+        std::erase(objects_, nullptr);
+    }
+}
+
+void World::Shutdown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    // Destroy hooks may make new objects (a singleton asked for late); a few rounds take those too.
+    for (int round = 0; round < 8 && objectCount_ > 0; ++round) {
+        for (SceneObject* root : RootObjects()) {
+            Ref<SceneObject> alive(root);
+            if (alive && !root->destroyRequested_) {
+                DestroyNow(*root);
+            }
+        }
+        ProcessDestruction();
+    }
+    pendingDestruction_.clear();
+    Compact();
+    routines_.StopAll();
+    preferences_->Commit();
+}
+
+SceneObject* World::FindObject(const std::string& name) const {
+    for (const auto& object : objects_) {
+        if (object != nullptr && object->inScene_ && object->name_ == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::RootObjects() const {
+    std::vector<SceneObject*> roots;
+    for (const auto& object : objects_) {
+        if (object != nullptr && object->node_.parent_ == nullptr) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Haptics.h"
+#include "engine/random/Random.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/WorldSystem.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+struct WorldSettings {
+    std::uint64_t seed = 0;
+};
+
+// Owns every scene object and runs the frame. `Tick(dt)` runs, in order:
+//   first-frame hooks -> physics steps of PHYSICS_STEP seconds (physics-step hooks, the physics
+//   system, routines waiting for the step) -> input -> per-frame hooks -> routines whose wait is
+//   over -> navigation -> tweens -> animation -> after-update hooks -> rendering -> end-of-frame
+//   routines -> deferred destruction -> the preference store commits the frame's writes.
+// Objects created or activated during a pass over components are not visited by that same pass.
+class World {
+public:
+    static constexpr float PHYSICS_STEP = 0.02f;
+
+    explicit World(WorldSettings settings = {});
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world that game code without a reference reaches (the latest one made, unless changed).
+    static World& Current();
+    static bool HasCurrent();
+    void MakeCurrent();
+
+    SceneObject& CreateObject(std::string name, SceneNode* parent = nullptr);
+    // An object outside the scene: its components never run and searches never find it.
+    // Templates are kept this way and copied with Instantiate.
+    SceneObject& CreateTemplateObject(std::string name);
+    // Copies `original` and its subtree under `parent` (local placement kept). Creation hooks of the
+    // copy run during the call in pre-order, for the objects that are active.
+    SceneObject& Instantiate(const SceneObject& original, SceneNode* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                             SceneNode* parent = nullptr);
+    // Destroys the object and its subtree at the end of the frame, or of the first frame `delay`
+    // seconds from now.
+    void Destroy(SceneObject& object, float delay = 0);
+    // Destroys every object now (their destroy hooks may save), then commits the store.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown_; }
+
+    void Tick(float deltaTime);
+
+    // Scene time since the start, the current frame's length (the physics step inside physics
+    // steps) and the number of ticks so far.
+    float Time() const { return static_cast<float>(time_); }
+    double PreciseTime() const { return time_; }
+    float DeltaTime() const { return inPhysicsStep_ ? PHYSICS_STEP : frameTime_; }
+    float FrameTime() const { return frameTime_; }
+    std::uint64_t FrameCount() const { return frameCount_; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+    // First enabled component of type T on an object active in the scene, in creation order.
+    template <class T>
+    T* FindFirstActive() const {
+        for (const auto& object : objects_) {
+            if (object != nullptr && object->IsActiveInScene()) {
+                for (const auto& component : object->Components()) {
+                    if (auto* match = dynamic_cast<T*>(component.get());
+                        match != nullptr && component->IsEnabled() && !component->destroyed_) {
+                        return match;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+    SceneObject* FindObject(const std::string& name) const;
+    std::vector<SceneObject*> RootObjects() const;
+    std::size_t ObjectCount() const { return objectCount_; }
+
+    // State of a class that belongs to this world rather than to the process (the "class-level"
+    // fields of singletons and caches), made on first use.
+    template <class T>
+    T& ClassState() {
+        auto& slot = classStates_[typeid(T)];
+        if (!slot) {
+            slot = std::make_shared<T>();
+        }
+        return *std::static_pointer_cast<T>(slot);
+    }
+
+    // A platform system of this world, made and registered on first use.
+    template <class T>
+    T& System() {
+        auto& slot = systemsByType_[typeid(T)];
+        if (slot == nullptr) {
+            auto system = std::make_unique<T>(*this);
+            slot = system.get();
+            systems_.push_back(std::move(system));
+        }
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* FindSystem() const {
+        const auto it = systemsByType_.find(typeid(T));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    RoutineScheduler& Routines() { return routines_; }
+    Random& GetRandom() { return random_; }
+    Haptics& GetHaptics() { return haptics_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    void SetPreferenceStore(std::unique_ptr<PreferenceStore> store);
+
+private:
+    friend class SceneObject;
+    friend class SceneNode;
+    friend class Component;
+
+    struct PendingDestruction {
+        Ref<SceneObject> object;
+        double dueTime;
+    };
+
+    SceneObject& MakeObject(std::string name, bool inScene, SceneNode* parent);
+    SceneObject& CloneTree(const SceneObject& original, SceneNode* parent, CloneMap& map,
+                           std::vector<std::pair<const Component*, Component*>>& copies);
+    void MarkInScene(SceneObject& root);
+
+    void OnComponentAttached(Component& component);
+    void OnParentChanged(SceneObject& object);
+    void UpdateActivation(SceneObject& root);
+    void CollectActivationChanges(SceneObject& object, std::vector<SceneObject*>& changed);
+    void Create(Component& component);
+    void RefreshEnabled(Component& component);
+
+    enum class Hook { PhysicsStep, Frame, AfterFrame };
+    void RunHook(Hook hook);
+    void RunFirstFrameHooks();
+    void RunSystems(WorldPhase phase, float deltaTime);
+    void ProcessDestruction();
+    void DestroyNow(SceneObject& object);
+    void Compact();
+
+    std::vector<SceneObject*>& Scratch();
+    void ReleaseScratch() { --scratchDepth_; }
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::size_t objectCount_ = 0;
+    std::uint32_t nextCreationOrder_ = 0;
+    std::vector<Component*> live_;
+    std::size_t deadLive_ = 0;
+    std::vector<Ref<Component>> firstFrameQueue_;
+    std::vector<Ref<Component>> firstFrameRunning_;
+    std::vector<PendingDestruction> pendingDestruction_;
+    std::deque<std::vector<SceneObject*>> scratch_;  // a deque keeps the lists in place as it grows
+    int scratchDepth_ = 0;
+
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
+
+    RoutineScheduler routines_;
+    Random random_;
+    Haptics haptics_;
+    std::unique_ptr<PreferenceStore> preferences_;
+
+    double time_ = 0;
+    double physicsAccumulator_ = 0;
+    float frameTime_ = 0;
+    std::uint64_t frameCount_ = 0;
+    int targetFrameRate_ = -1;
+    bool inPhysicsStep_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine
