@@ -122,6 +122,14 @@ SceneObject& World::Instantiate(const SceneObject& original, const Vec3& positio
     return *copy;
 }
 
+void World::AddToScene(SceneObject& root) {
+    if (root.inScene_ || root.node_.parent_ != nullptr) {
+        return;
+    }
+    MarkInScene(root);
+    UpdateActivation(root);
+}
+
 void World::MarkInScene(SceneObject& root) {
     root.inScene_ = root.node_.parent_ == nullptr || root.node_.parent_->Object().inScene_;
     for (SceneNode* child : root.node_.children_) {

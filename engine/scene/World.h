@@ -49,6 +49,9 @@ public:
     // An object outside the scene: its components never run and searches never find it.
     // Templates are kept this way and copied with Instantiate.
     SceneObject& CreateTemplateObject(std::string name);
+    // Brings a tree built outside the scene (CreateTemplateObject) into it as it is, without a copy:
+    // its creation hooks run now, in pre-order. Level loading builds the scene this way.
+    void AddToScene(SceneObject& root);
     // Copies `original` and its subtree under `parent` (local placement kept). Creation hooks of the
     // copy run during the call in pre-order, for the objects that are active.
     SceneObject& Instantiate(const SceneObject& original, SceneNode* parent = nullptr);
