@@ -1,0 +1,9 @@
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+namespace engine {
+
+void MemoryPreferenceStore::WriteChanges(std::span<const Change>) {
+    ++commitCount;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine::test {
+
+// A fresh, uniquely named folder under the system's temp folder, removed with everything in it.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+}  // namespace engine::test
