@@ -22,8 +22,6 @@ public:
     // opened; the file is then left exactly as it was.
     explicit SqlitePreferenceStore(std::filesystem::path file);
 
-    const std::filesystem::path& File() const { return file; }
-
 private:
     // Throws SaveFileError when the file cannot be written (disk full, locked by another process).
     void WriteChanges(std::span<const Change> changes) override;
