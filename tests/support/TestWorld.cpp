@@ -16,3 +16,22 @@ void TestWorld::Seconds(float seconds, float frameTime) {
 }
 
 }  // namespace testing_support
+
+#include "engine/scene/ComponentTypes.h"
+#include "tests/support/HookJournal.h"
+
+namespace testing_support {
+
+void RegisterRecorder() {
+    engine::ComponentTypes::Register<Recorder>(
+        "Recorder", [](const engine::Component& from, engine::Component& to, const engine::CloneMap&) {
+            auto& copy = static_cast<Recorder&>(to);
+            const auto& original = static_cast<const Recorder&>(from);
+            copy.journal = original.journal;
+            copy.onCreate = original.onCreate;
+            copy.onFrame = original.onFrame;
+            copy.onDestroyed = original.onDestroyed;
+        });
+}
+
+}  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,9 @@ protected:
 
     engine::World world;
     engine::CaptureLogSink log;
+
+    // Shut down while the derived fixture's members still exist, since destroy hooks may use them.
+    void TearDown() override { world.Shutdown(); }
 
     // Ticks `frames` frames of `frameTime` seconds each.
     void Frames(int frames, float frameTime = FRAME);
