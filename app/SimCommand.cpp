@@ -1,0 +1,45 @@
+#include "app/SimCommand.h"
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/UsageError.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/scene/World.h"
+
+namespace app {
+
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 60;
+
+}  // namespace
+
+int RunSim(const SimOptions& options, std::ostream& out) {
+    if (!(options.seconds >= 0.0f) || !std::isfinite(options.seconds)) {
+        throw UsageError("--seconds: expected a number of seconds of at least 0, found " +
+                         std::to_string(options.seconds));
+    }
+    // Opening checks the save before anything runs, so a bad file is refused untouched.
+    auto store = std::make_unique<engine::SqlitePreferenceStore>(options.savePath);
+
+    engine::World world(engine::WorldSettings{options.seed});
+    world.SetPreferenceStore(std::move(store));
+    world.SetTargetFrameRate(FRAMES_PER_SECOND);
+
+    const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * FRAMES_PER_SECOND));
+    const float frameTime = 1.0f / FRAMES_PER_SECOND;
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        world.Tick(frameTime);
+    }
+    const std::size_t objects = world.ObjectCount();
+    world.Shutdown();
+
+    out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed " << options.seed
+        << ", " << objects << " objects, saved to " << options.savePath.string() << "\n";
+    return 0;
+}
+
+}  // namespace app
