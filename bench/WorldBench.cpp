@@ -1,0 +1,116 @@
+// Cost of one world frame with many per-frame hooks, next to a bare loop of the same virtual
+// calls, and the heap allocations of a steady frame with routines and events running.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/event/Event.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+std::size_t heapAllocations = 0;
+
+}  // namespace
+
+// Counting replacements of the global allocation functions; GCC cannot see that the pair matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++heapAllocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr int OBJECT_COUNT = 1000;
+constexpr float FRAME = 1.0f / 60.0f;
+
+class Spinner : public engine::Component {
+public:
+    float angle = 0;
+    engine::Event<float>* heartbeat = nullptr;
+
+    void OnHeartbeat(float value) { angle += value; }
+    engine::Routine Pulse() {
+        const engine::WaitForSeconds wait(0.1f);
+        while (true) {
+            co_await wait;
+            angle += 1;
+        }
+    }
+
+protected:
+    void OnFrame() override { angle += 0.5f; }
+};
+
+// The same work through plain virtual calls, as a floor for the world's per-frame pass.
+struct BareHook {
+    virtual ~BareHook() = default;
+    virtual void OnFrame() = 0;
+};
+struct BareSpinner : BareHook {
+    float angle = 0;
+    void OnFrame() override { angle += 0.5f; }
+};
+
+void WorldFrameWithPerFrameHooks(benchmark::State& state) {
+    engine::World world;
+    for (int i = 0; i < OBJECT_COUNT; ++i) {
+        world.CreateObject("Spinner").Add<Spinner>();
+    }
+    world.Tick(FRAME);
+    for (auto _ : state) {
+        world.Tick(FRAME);
+    }
+    state.SetItemsProcessed(state.iterations() * OBJECT_COUNT);
+}
+BENCHMARK(WorldFrameWithPerFrameHooks);
+
+void BareLoopOfTheSameVirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<BareHook>> hooks;
+    for (int i = 0; i < OBJECT_COUNT; ++i) {
+        hooks.push_back(std::make_unique<BareSpinner>());
+    }
+    for (auto _ : state) {
+        for (auto& hook : hooks) {
+            hook->OnFrame();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * OBJECT_COUNT);
+}
+BENCHMARK(BareLoopOfTheSameVirtualCalls);
+
+void SteadyFrameWithRoutinesAndEvents(benchmark::State& state) {
+    engine::World world;
+    engine::Event<float> heartbeat;
+    for (int i = 0; i < OBJECT_COUNT; ++i) {
+        auto& spinner = world.CreateObject("Spinner").Add<Spinner>();
+        spinner.StartRoutine(spinner.Pulse());
+        heartbeat.Subscribe(engine::Callback<float>::Of<&Spinner::OnHeartbeat>(&spinner));
+    }
+    for (int i = 0; i < 120; ++i) {  // past every first-time allocation
+        world.Tick(FRAME);
+        heartbeat.Invoke(0.1f);
+    }
+    const std::size_t before = heapAllocations;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        world.Tick(FRAME);
+        heartbeat.Invoke(0.1f);
+        ++frames;
+    }
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(heapAllocations - before) / static_cast<double>(frames);
+}
+BENCHMARK(SteadyFrameWithRoutinesAndEvents);
+
+}  // namespace
