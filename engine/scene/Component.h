@@ -73,8 +73,8 @@ private:
     bool firstFrameDone_ = false;
     bool destroyed_ = false;
     std::uint8_t hooks_ = PHYSICS_STEP_HOOK | FRAME_HOOK | AFTER_FRAME_HOOK;
-    std::uint32_t liveIndex_ = 0;
     std::uint32_t routineCount_ = 0;
+    std::uint64_t enabledInPass_ = 0;
 };
 
 }  // namespace engine

@@ -207,8 +207,9 @@ void World::UpdateActivation(SceneObject& root) {
 
 void World::Create(Component& component) {
     component.created_ = true;
-    component.liveIndex_ = static_cast<std::uint32_t>(live_.size());
-    live_.push_back(&component);
+    for (auto& list : hookLists_) {
+        list.push_back(&component);
+    }
     component.OnCreate();
 }
 
@@ -220,6 +221,7 @@ void World::RefreshEnabled(Component& component) {
     }
     component.enabledNow_ = enabled;
     if (enabled) {
+        component.enabledInPass_ = runningPass_;
         if (!component.firstFrameDone_ && !component.firstFrameQueued_) {
             component.firstFrameQueued_ = true;
             firstFrameQueue_.emplace_back(&component);
@@ -292,11 +294,21 @@ void World::RunHook(Hook hook) {
     const std::uint8_t bit = hook == Hook::PhysicsStep ? Component::PHYSICS_STEP_HOOK
                              : hook == Hook::Frame     ? Component::FRAME_HOOK
                                                        : Component::AFTER_FRAME_HOOK;
-    const std::size_t count = live_.size();
+    std::vector<Component*>& list = hookLists_[static_cast<std::size_t>(hook)];
+    const std::size_t count = list.size();
+    const std::uint64_t outerPass = runningPass_;
+    runningPass_ = ++passCount_;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = live_[i];
-        if (component == nullptr || !component->enabledNow_ || !component->firstFrameDone_ ||
-            (component->hooks_ & bit) == 0) {
+        Component* component = list[i];
+        if (component == nullptr || component->destroyed_) {
+            continue;
+        }
+        if ((component->hooks_ & bit) == 0) {
+            list[i] = nullptr;
+            hookListsHaveGaps_ = true;
+            continue;
+        }
+        if (!component->enabledNow_ || !component->firstFrameDone_ || component->enabledInPass_ == runningPass_) {
             continue;
         }
         switch (hook) {
@@ -305,6 +317,7 @@ void World::RunHook(Hook hook) {
             case Hook::AfterFrame: component->OnAfterFrame(); break;
         }
     }
+    runningPass_ = outerPass;
 }
 
 void World::RunSystems(WorldPhase phase, float deltaTime) {
@@ -372,16 +385,13 @@ void World::DestroyNow(SceneObject& root) {
         }
         for (const auto& component : object.components_) {
             routines_.StopAllOf(*component);
-            if (component->created_) {
-                live_[component->liveIndex_] = nullptr;
-                ++deadLive_;
-            }
             component->EndLife();
         }
         object.EndLife();
+        hookListsHaveGaps_ = true;
         for (auto& owned : objects_) {
             if (owned.get() == &object) {
-                owned.reset();
+                graveyard_.push_back(std::move(owned));
                 --objectCount_;
                 break;
             }
@@ -391,13 +401,15 @@ void World::DestroyNow(SceneObject& root) {
 }
 
 void World::Compact() {
-    if (deadLive_ > 0) {
-        std::erase(live_, nullptr);
-        for (std::size_t i = 0; i < live_.size(); ++i) {
-            live_[i]->liveIndex_ = static_cast<std::uint32_t>(i);
+    if (hookListsHaveGaps_) {
+        for (auto& list : hookLists_) {
+            std::erase_if(list, [](const Component* component) {
+                return component == nullptr || component->destroyed_;
+            });
         }
-        deadLive_ = 0;
+        hookListsHaveGaps_ = false;
     }
+    graveyard_.clear();
     if (objects_.size() > 2 * objectCount_ + 64) {
         std::erase(objects_, nullptr);
     }

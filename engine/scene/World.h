@@ -1,6 +1,6 @@
 #pragma once
 
-#include <any>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -165,8 +165,16 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::size_t objectCount_ = 0;
     std::uint32_t nextCreationOrder_ = 0;
-    std::vector<Component*> live_;
-    std::size_t deadLive_ = 0;
+    // Per repeated hook, the created components that may use it, in creation order. Components whose
+    // type leaves a hook alone drop out of its list after the first call.
+    std::array<std::vector<Component*>, 3> hookLists_;
+    bool hookListsHaveGaps_ = false;
+    // Serial of the hook pass running now (0 between passes); a component enabled during a pass
+    // waits for the next one.
+    std::uint64_t runningPass_ = 0;
+    std::uint64_t passCount_ = 0;
+    // Destroyed objects stay allocated until the end of the tick, so that no list holds a dangling entry.
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Ref<Component>> firstFrameQueue_;
     std::vector<Ref<Component>> firstFrameRunning_;
     std::vector<PendingDestruction> pendingDestruction_;

@@ -105,6 +105,22 @@ TEST_F(HookOrder, ObjectsMadeDuringAPassAreNotVisitedByThatPass) {
                                             "Late:after"));
 }
 
+TEST_F(HookOrder, ObjectsActivatedDuringAPassAreNotVisitedByThatPass) {
+    auto& activator = Record(Object("Activator"));
+    auto& sleeper = Object("Sleeper");
+    Record(sleeper);
+    Frames(1, 0.005f);
+    sleeper.SetActive(false);
+    activator.onFrame = [&](Recorder&) { sleeper.SetActive(true); };
+    journal.Take();
+    Frames(1, 0.005f);
+    // Skipped by the per-frame pass that woke it, visited by the later after-update pass.
+    EXPECT_THAT(journal.Take(), ElementsAre("Activator:frame", "Sleeper:enable", "Activator:after", "Sleeper:after"));
+    activator.onFrame = nullptr;
+    Frames(1, 0.005f);
+    EXPECT_THAT(journal.Take(), ElementsAre("Activator:frame", "Sleeper:frame", "Activator:after", "Sleeper:after"));
+}
+
 TEST_F(HookOrder, DeactivatingAParentDisablesTheSubtreeAndReactivatingEnablesIt) {
     auto& parent = Object("Parent");
     Record(parent);
