@@ -5,8 +5,13 @@
 
 namespace engine {
 
-TextFileReader::TextFileReader(const std::filesystem::path& path) : file_(path, std::ios::binary) {
-    if (!file_ || std::filesystem::is_directory(path)) {
+TextFileReader::TextFileReader(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw std::runtime_error(path.string() + ": cannot open the file for reading (it is a folder)");
+    }
+    file_.open(path, std::ios::binary);
+    if (!file_) {
         throw std::runtime_error(path.string() + ": cannot open the file for reading (" + std::strerror(errno) + ")");
     }
 }
