@@ -16,8 +16,14 @@ using testing::ElementsAre;
 class Runner : public engine::Component {
 public:
     std::vector<std::string> steps;
+    std::vector<std::string>* mirror = nullptr;
 
-    void Note(const std::string& step) { steps.push_back(step + "@" + std::to_string(GetWorld().FrameCount())); }
+    void Note(const std::string& step) {
+        steps.push_back(step + "@" + std::to_string(GetWorld().FrameCount()));
+        if (mirror != nullptr) {
+            mirror->push_back(steps.back());
+        }
+    }
 
     Routine WaitSeconds(float seconds) {
         Note("start");
@@ -60,6 +66,15 @@ public:
         Note("before");
         Object().SetActive(false);
         Note("after-deactivate");
+        co_await engine::WaitForNextFrame{};
+        Note("never");
+    }
+    Routine DestroysItsObject() {
+        Note("before");
+        GetWorld().Destroy(Object());
+        Note("after-destroy");
+        co_await engine::WaitForEndOfFrame{};
+        Note("end-of-frame");
         co_await engine::WaitForNextFrame{};
         Note("never");
     }
@@ -151,6 +166,15 @@ TEST_F(Routines, ARoutineThatStopsItselfRunsOnToItsNextWait) {
     runner.Object().SetActive(true);
     Frames(2);
     EXPECT_THAT(runner.steps, ElementsAre("before@0", "after-deactivate@0"));
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
+TEST_F(Routines, ARoutineThatDestroysItsObjectRunsUntilTheDestructionAtTheEndOfTheFrame) {
+    std::vector<std::string> steps;  // outlives the runner
+    runner.mirror = &steps;
+    runner.StartRoutine(runner.DestroysItsObject());
+    Frames(3);
+    EXPECT_THAT(steps, ElementsAre("before@0", "after-destroy@0", "end-of-frame@1"));
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
 }
 
