@@ -1,0 +1,21 @@
+#include "framework/Math_Utilities.h"
+
+#include <algorithm>
+
+namespace framework {
+
+float Math_Utilities::Remap(float value, float aLow, float aHigh, float bLow, float bHigh) {
+    const float t = aLow == aHigh ? 0.0f : std::clamp((value - aLow) / (aHigh - aLow), 0.0f, 1.0f);
+    return bLow + (bHigh - bLow) * t;
+}
+
+float Math_Utilities::Remap(int value, float aLow, float aHigh, float bLow, float bHigh) {
+    return Remap(static_cast<float>(value), aLow, aHigh, bLow, bHigh);
+}
+
+int Math_Utilities::Remap(int value, int aLow, int aHigh, int bLow, int bHigh) {
+    return static_cast<int>(Remap(static_cast<float>(value), static_cast<float>(aLow), static_cast<float>(aHigh),
+                                  static_cast<float>(bLow), static_cast<float>(bHigh)));
+}
+
+}  // namespace framework
