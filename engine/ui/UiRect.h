@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+namespace level {
+class TypeRegistry;
+}
+
+// The rectangle of a UI element, laid out inside the rectangle of its parent node's UiRect.
+// The anchors are fractions of the parent rectangle (equal minimum and maximum pin a point,
+// different ones stretch); the size delta is what the element adds to the anchored span; the
+// pivot (a fraction of the element) is the point the anchored position places relative to the
+// anchors and the point the node's scale works around.
+//
+// The element's node is kept where the layout puts it: its local x and y are the pivot's place in
+// the parent's local units, so node transforms give world positions (screen pixels under an
+// overlay canvas). Moving the node directly (a tween of its local position) is taken over as a
+// new anchored position at the next read.
+class UiRect : public Component {
+public:
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    Vec2 AnchoredPosition() const;
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    Vec2 Pivot() const { return pivot_; }
+    void SetAnchorMin(const Vec2& anchor);
+    void SetAnchorMax(const Vec2& anchor);
+    void SetAnchors(const Vec2& min, const Vec2& max);
+    void SetAnchoredPosition(const Vec2& position);
+    void SetSizeDelta(const Vec2& sizeDelta);
+    void SetPivot(const Vec2& pivot);
+
+    // The layout rectangle in the element's own units, relative to its pivot.
+    Rect LayoutRect() const;
+    Vec2 Size() const { return LayoutRect().size; }
+
+    // The UiRect of the parent node, if it has one.
+    UiRect* ParentRect() const;
+    // The outermost canvas containing this element (on itself or an ancestor), or none.
+    Canvas* RootCanvas() const;
+
+    // Corners of the layout rectangle in world space, counter-clockwise from the bottom left.
+    std::array<Vec3, 4> WorldCorners() const;
+    // The pivot and the corners as the canvas shows them, in screen pixels.
+    Vec2 ScreenPosition() const;
+    std::array<Vec2, 4> ScreenCorners() const;
+    // The bounds of the screen corners.
+    Rect ScreenRect() const;
+    // Whether the element covers a screen point. Scaled to nothing, it covers none.
+    bool ContainsScreenPoint(const Vec2& screenPoint) const;
+    // Moves the anchored position so that the pivot shows at the screen point.
+    void SetScreenPosition(const Vec2& screenPoint);
+
+    // Brings the node (and those of the rectangles above it) to the current layout.
+    void Place() const;
+
+private:
+    friend class Canvas;
+    friend void RegisterUiComponents(level::TypeRegistry& registry);
+
+    // The canvas on this object when it sizes and places this rectangle itself.
+    const Canvas* DrivingCanvas() const;
+    // Where the pivot sits, in the parent's local units, with an anchored position of zero.
+    Vec2 AnchorReference() const;
+    // Takes over a move of the node made since the last placement.
+    void AdoptNodeMove() const;
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
+    Vec2 pivot_{0.5f, 0.5f};
+    // Mutable because reads follow a node that was moved directly (see the class comment).
+    mutable Vec2 anchoredPosition_{0, 0};
+    // The node's local x and y as last placed; none before the first placement.
+    mutable std::optional<Vec2> placedAt_;
+};
+
+}  // namespace engine
