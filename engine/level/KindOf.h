@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/level/FieldKind.h"
+#include "engine/level/TypeTable.h"
+#include "engine/level/kinds/AssetRefKind.h"
+#include "engine/level/kinds/ComponentRefKind.h"
+#include "engine/level/kinds/EnumKind.h"
+#include "engine/level/kinds/ListKind.h"
+#include "engine/level/kinds/ObjectRefKind.h"
+#include "engine/level/kinds/RecordKind.h"
+#include "engine/level/kinds/ScalarKind.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::level {
+
+namespace kind_of_detail {
+
+template <class M>
+struct IsVector : std::false_type {};
+template <class X>
+struct IsVector<std::vector<X>> : std::true_type {};
+
+template <class M>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
+template <class M>
+constexpr bool IS_SCALAR = std::is_same_v<M, bool> || std::is_integral_v<M> || std::is_floating_point_v<M> ||
+                           std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> ||
+                           std::is_same_v<M, Quat> || std::is_same_v<M, Color>;
+
+template <class M>
+constexpr bool UNSUPPORTED = false;
+
+}  // namespace kind_of_detail
+
+// The field kind of member type M.
+template <class M>
+std::shared_ptr<const FieldKind> KindOf(TypeTable& table) {
+    using namespace kind_of_detail;
+    if constexpr (IS_SCALAR<M>) {
+        return std::make_shared<ScalarKind<M>>();
+    } else if constexpr (std::is_enum_v<M>) {
+        return std::make_shared<EnumKind<M>>(table.Enum<M>());
+    } else if constexpr (IsVector<M>::value) {
+        return std::make_shared<ListKind<typename M::value_type>>(KindOf<typename M::value_type>(table));
+    } else if constexpr (IsRef<M>::value) {
+        using Target = typename IsRef<M>::Target;
+        if constexpr (std::is_same_v<Target, SceneObject>) {
+            return std::make_shared<ObjectRefKind>();
+        } else {
+            static_assert(std::is_polymorphic_v<Target>, "Ref<T> fields name a component type or an interface");
+            return std::make_shared<ComponentRefKind<Target>>(table.Struct<Target>());
+        }
+    } else if constexpr (std::is_pointer_v<M> && std::is_class_v<std::remove_pointer_t<M>>) {
+        using Asset = std::remove_pointer_t<M>;
+        return std::make_shared<AssetRefKind<Asset>>(table.RequiredStruct<std::remove_const_t<Asset>>());
+    } else if constexpr (std::is_class_v<M>) {
+        return std::make_shared<RecordKind>(table.RequiredStruct<M>());
+    } else {
+        static_assert(UNSUPPORTED<M>, "this member type cannot be a level data field");
+    }
+}
+
+}  // namespace engine::level

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::level {
+
+// Finds the known name a misspelt one was probably meant to be.
+class NameSuggestion {
+public:
+    // The closest candidate within a few edits (case counts as half), or empty when none is near.
+    static std::string Closest(std::string_view name, const std::vector<std::string>& candidates);
+    // "; did you mean \"X\"?" for the closest candidate, or empty.
+    static std::string DidYouMean(std::string_view name, const std::vector<std::string>& candidates);
+};
+
+}  // namespace engine::level

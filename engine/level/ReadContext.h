@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/level/FieldKind.h"
+#include "engine/level/Reference.h"
+
+namespace engine::level {
+
+class Diagnostics;
+class StructField;
+class StructType;
+
+// What field kinds see while reading: the error list and the references of the level.
+class ReadContext {
+public:
+    struct FieldWrite {
+        const StructField* field;
+        ValueWriter write;
+    };
+
+    ReadContext(Diagnostics& diagnostics, std::vector<Reference>& references)
+        : diagnostics_(diagnostics), references_(references) {}
+
+    void Error(const std::string& pointer, std::string message);
+    // "expected <what>, found <value>".
+    void Mismatch(const std::string& pointer, const std::string& expected, const nlohmann::json& found);
+    bool HasErrorsSince(std::size_t count) const;
+    std::size_t ErrorCount() const;
+
+    // Keeps a reference for resolution once the whole file is read; returns its id.
+    int AddReference(Reference reference);
+    // Template whose definition is being read, -1 for the scene and assets.
+    void SetScope(int templateIndex) { scope_ = templateIndex; }
+
+    // Reads a JSON object of field values for `type`; false after reporting when any is wrong.
+    bool ReadFields(const StructType& type, const nlohmann::json& fields, const std::string& pointer,
+                    std::vector<FieldWrite>& writes);
+
+private:
+    Diagnostics& diagnostics_;
+    std::vector<Reference>& references_;
+    int scope_ = -1;
+};
+
+}  // namespace engine::level

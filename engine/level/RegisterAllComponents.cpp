@@ -1,0 +1,13 @@
+#include "engine/level/RegisterAllComponents.h"
+
+#include "engine/level/TypeRegistry.h"
+
+namespace engine::level {
+
+void RegisterAllComponents(TypeRegistry& registry) {
+    // One call per folder, each in its own file next to the types it registers; bases before
+    // the folders that derive from them (engine, framework, game, ui).
+    registry.Verify();
+}
+
+}  // namespace engine::level

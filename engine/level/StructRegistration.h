@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/level/KindOf.h"
+#include "engine/level/MemberField.h"
+#include "engine/level/TypeTable.h"
+
+namespace engine::level {
+
+// Returned by TypeRegistry::Component / Record: adds fields one line each.
+template <class T>
+class StructRegistration {
+public:
+    StructRegistration(TypeTable& table, std::shared_ptr<StructType> type) : table_(table), type_(std::move(type)) {}
+
+    // The field kind is deduced from the member type; `C` may be a base of T.
+    template <class C, class M>
+    StructRegistration& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base of it");
+        table_.AddField(*type_, std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_), member));
+        return *this;
+    }
+
+    // Takes over the fields registered so far for the base B (a record or component type), and lets
+    // asset fields typed B* accept assets of this type.
+    template <class B>
+    StructRegistration& Inherits() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Inherits names a base class");
+        table_.Inherit(*type_, table_.Struct<B>(), &Upcast<B>);
+        return *this;
+    }
+
+private:
+    template <class B>
+    static void* Upcast(void* derived) {
+        return static_cast<B*>(static_cast<T*>(derived));
+    }
+
+    TypeTable& table_;
+    std::shared_ptr<StructType> type_;
+};
+
+}  // namespace engine::level

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/level/EnumType.h"
+#include "engine/level/StructType.h"
+
+namespace engine::level {
+
+// The types of one registry, by C++ type and by name. A type gets its entry on first mention,
+// so that a field may name a record or enumeration registered later.
+class TypeTable {
+public:
+    template <class T>
+    std::shared_ptr<StructType> Struct() {
+        return Struct(typeid(T));
+    }
+    std::shared_ptr<StructType> Struct(std::type_index type);
+    // The entry of a type that must be registered before level data is read (records and assets).
+    template <class T>
+    std::shared_ptr<StructType> RequiredStruct() {
+        auto type = Struct<T>();
+        required_.push_back(type);
+        return type;
+    }
+    template <class E>
+    std::shared_ptr<EnumType> Enum() {
+        return Enum(typeid(E));
+    }
+    std::shared_ptr<EnumType> Enum(std::type_index type);
+
+    // Registration; each throws std::logic_error on a programming mistake (a name used twice, a
+    // base that is not registered yet).
+    void DeclareComponent(StructType& type, std::string name, std::function<std::unique_ptr<Component>()> create);
+    void DeclareRecord(StructType& type, std::string name, std::function<std::shared_ptr<void>()> createAsset);
+    void DeclareEnum(EnumType& type, std::string name, std::vector<std::pair<std::string, std::int64_t>> values);
+    void AddField(StructType& type, std::shared_ptr<const StructField> field);
+    void Inherit(StructType& type, const std::shared_ptr<StructType>& base, void* (*upcast)(void*));
+
+    const StructType* FindComponent(std::string_view name) const;
+    const StructType* FindRecord(std::string_view name) const;
+    std::vector<std::string> ComponentNames() const;
+    std::vector<std::string> RecordNames() const;
+    // Names of types that fields use but nobody registered.
+    std::vector<std::string> Unregistered() const;
+
+private:
+    void Name(const std::string& name, std::type_index type);
+
+    std::unordered_map<std::type_index, std::shared_ptr<StructType>> structs_;
+    std::unordered_map<std::type_index, std::shared_ptr<EnumType>> enums_;
+    std::map<std::string, const StructType*, std::less<>> components_;
+    std::map<std::string, const StructType*, std::less<>> records_;
+    std::map<std::string, std::type_index, std::less<>> names_;
+    std::vector<std::shared_ptr<const StructType>> required_;
+};
+
+}  // namespace engine::level

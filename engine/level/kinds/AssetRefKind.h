@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/level/FieldKind.h"
+#include "engine/level/Resolver.h"
+#include "engine/level/StructType.h"
+#include "engine/level/ValueReader.h"
+
+namespace engine::level {
+
+// A* for a registered record A: a named asset of the level, owned by the world it was loaded into.
+template <class A>
+class AssetRefKind final : public FieldKind {
+public:
+    explicit AssetRefKind(std::shared_ptr<const StructType> type) : type_(std::move(type)) {}
+
+    std::string Expected() const override { return R"(an asset reference {"asset": NAME})"; }
+
+    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+        const auto reference = ValueReader::AssetReference(value, pointer, context, *type_);
+        if (!reference) {
+            return {};
+        }
+        return [id = *reference](void* member, const Resolver& resolver) {
+            *static_cast<A**>(member) = id < 0 ? nullptr : static_cast<A*>(resolver.Asset(id));
+        };
+    }
+
+    // Assets are shared: a copy points at the same one.
+    void Copy(const void* from, void* to, const CloneMap&) const override {
+        *static_cast<A**>(to) = *static_cast<A* const*>(from);
+    }
+
+private:
+    std::shared_ptr<const StructType> type_;
+};
+
+}  // namespace engine::level

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/level/EnumType.h"
+#include "engine/level/FieldKind.h"
+#include "engine/level/ValueReader.h"
+
+namespace engine::level {
+
+// An enumeration value, written by name.
+template <class E>
+class EnumKind final : public FieldKind {
+public:
+    explicit EnumKind(std::shared_ptr<const EnumType> type) : type_(std::move(type)) {}
+
+    std::string Expected() const override { return "a " + type_->Name() + " name"; }
+
+    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+        const auto read = ValueReader::EnumValue(*type_, value, pointer, context);
+        if (!read) {
+            return {};
+        }
+        return [v = static_cast<E>(*read)](void* member, const Resolver&) { *static_cast<E*>(member) = v; };
+    }
+
+    void Copy(const void* from, void* to, const CloneMap&) const override {
+        *static_cast<E*>(to) = *static_cast<const E*>(from);
+    }
+
+private:
+    std::shared_ptr<const EnumType> type_;
+};
+
+}  // namespace engine::level

@@ -1,0 +1,28 @@
+#include "engine/level/kinds/ObjectRefKind.h"
+
+#include "engine/level/Resolver.h"
+#include "engine/level/ValueReader.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::level {
+
+std::string ObjectRefKind::Expected() const { return R"(an object reference {"object": PATH} or {"template": NAME})"; }
+
+ValueWriter ObjectRefKind::Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const {
+    const auto reference = ValueReader::ObjectReference(value, pointer, context);
+    if (!reference) {
+        return {};
+    }
+    return [id = *reference](void* member, const Resolver& resolver) {
+        *static_cast<Ref<SceneObject>*>(member) = id < 0 ? nullptr : resolver.Object(id);
+    };
+}
+
+void ObjectRefKind::Copy(const void* from, void* to, const CloneMap& map) const {
+    const auto& original = *static_cast<const Ref<SceneObject>*>(from);
+    *static_cast<Ref<SceneObject>*>(to) = original ? map.Map(original.Get()) : nullptr;
+}
+
+}  // namespace engine::level

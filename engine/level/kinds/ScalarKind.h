@@ -1,0 +1,79 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "engine/level/FieldKind.h"
+#include "engine/level/ValueReader.h"
+
+namespace engine::level {
+
+// Plain values: bool, integers, floats, texts, vectors, rotations (as Euler degrees) and colours.
+template <class M>
+class ScalarKind final : public FieldKind {
+public:
+    std::string Expected() const override {
+        if constexpr (std::is_same_v<M, bool>) {
+            return "true or false";
+        } else if constexpr (std::is_integral_v<M>) {
+            return "an integer";
+        } else if constexpr (std::is_floating_point_v<M>) {
+            return "a number";
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            return "a text";
+        } else if constexpr (std::is_same_v<M, Vec2>) {
+            return "[x, y]";
+        } else if constexpr (std::is_same_v<M, Vec3>) {
+            return "[x, y, z]";
+        } else if constexpr (std::is_same_v<M, Quat>) {
+            return "Euler angles [x, y, z]";
+        } else {
+            return "a colour";
+        }
+    }
+
+    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+        const std::optional<M> read = ReadValue(value, pointer, context);
+        if (!read) {
+            return {};
+        }
+        return [v = *read](void* member, const Resolver&) { *static_cast<M*>(member) = v; };
+    }
+
+    void Copy(const void* from, void* to, const CloneMap&) const override {
+        *static_cast<M*>(to) = *static_cast<const M*>(from);
+    }
+
+private:
+    static std::optional<M> ReadValue(const nlohmann::json& value, const std::string& pointer, ReadContext& context) {
+        if constexpr (std::is_same_v<M, bool>) {
+            return ValueReader::Bool(value, pointer, context);
+        } else if constexpr (std::is_integral_v<M>) {
+            constexpr auto INT64_LIMIT = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+            constexpr auto MAX = static_cast<std::int64_t>(
+                std::min(static_cast<std::uint64_t>(std::numeric_limits<M>::max()), INT64_LIMIT));
+            const auto read = ValueReader::Integer(value, pointer, context, std::numeric_limits<M>::min(), MAX);
+            return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
+        } else if constexpr (std::is_floating_point_v<M>) {
+            const auto read = ValueReader::Number(value, pointer, context, std::numeric_limits<M>::max());
+            return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            return ValueReader::Text(value, pointer, context);
+        } else if constexpr (std::is_same_v<M, Vec2>) {
+            return ValueReader::Vector2(value, pointer, context);
+        } else if constexpr (std::is_same_v<M, Vec3>) {
+            return ValueReader::Vector3(value, pointer, context);
+        } else if constexpr (std::is_same_v<M, Quat>) {
+            return ValueReader::Euler(value, pointer, context);
+        } else {
+            static_assert(std::is_same_v<M, Color>);
+            return ValueReader::Colour(value, pointer, context);
+        }
+    }
+};
+
+}  // namespace engine::level
