@@ -1,0 +1,14 @@
+#include "game/flow/VibrationController.h"
+
+#include "engine/platform/PublisherSdk.h"
+
+namespace game {
+
+void VibrationController::OnCreate() {
+    engine::PublisherSdk::Initialize(engine::PublisherSdk::SettingsFromEnvironment());
+    Singleton::OnCreate();
+}
+
+void VibrationController::VibrateMedium() { engine::World::Current().GetHaptics().PulseMedium(); }
+
+}  // namespace game
