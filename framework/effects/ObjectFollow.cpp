@@ -4,7 +4,9 @@
 
 namespace framework {
 
-engine::SceneNode* ObjectFollow::Target() const { return target ? &target->Node() : nullptr; }
+engine::SceneNode* ObjectFollow::Target() const {
+    return target ? &target->Node() : nullptr;
+}
 
 void ObjectFollow::SetTarget(engine::SceneNode* _target) {
     target = _target != nullptr ? &_target->Object() : nullptr;

@@ -8,7 +8,9 @@
 
 namespace framework {
 
-void Rotator::OnCreate() { ChooseRotationValue(); }
+void Rotator::OnCreate() {
+    ChooseRotationValue();
+}
 
 void Rotator::OnFrame() {
     if (!isRotating) {
@@ -39,4 +41,3 @@ void Rotator::ChooseRotationValue() {
 }
 
 }  // namespace framework
-

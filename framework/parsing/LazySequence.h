@@ -32,7 +32,9 @@ public:
             return *this;
         }
         void operator++(int) { Advance(); }
-        friend bool operator==(const Iterator& iterator, std::default_sentinel_t) { return !iterator.generator_; }
+        friend bool operator==(const Iterator& iterator, std::default_sentinel_t) {
+            return !iterator.generator_;
+        }
 
     private:
         // Drops the generator as soon as it has ended, which closes what it held.

@@ -12,8 +12,12 @@ std::string NumberText::Format(float value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string NumberText::Format(int value) { return std::to_string(value); }
+std::string NumberText::Format(int value) {
+    return std::to_string(value);
+}
 
-std::string NumberText::Format(bool value) { return value ? "True" : "False"; }
+std::string NumberText::Format(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace framework

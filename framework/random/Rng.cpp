@@ -16,15 +16,27 @@ constexpr std::uint32_t PRIME_Z = 0x0063D68D;
 // 2^-31, exact in single precision.
 constexpr float UNIT_SCALE = 1.0f / 2147483648.0f;
 
-std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
-int Signed(std::uint32_t bits) { return static_cast<int>(bits); }
+std::uint32_t Bits(int value) {
+    return static_cast<std::uint32_t>(value);
+}
+int Signed(std::uint32_t bits) {
+    return static_cast<int>(bits);
+}
 // Arithmetic (sign-propagating) shift, as C++20 defines it for signed values.
-std::uint32_t ShiftRightSigned(std::uint32_t bits) { return Bits(Signed(bits) >> 8); }
+std::uint32_t ShiftRightSigned(std::uint32_t bits) {
+    return Bits(Signed(bits) >> 8);
+}
 
-int Fold2d(int x, int y) { return Signed(Bits(x) + PRIME_Y * Bits(y)); }
-int Fold3d(int x, int y, int z) { return Signed(Bits(x) + PRIME_Y * Bits(y) + PRIME_Z * Bits(z)); }
+int Fold2d(int x, int y) {
+    return Signed(Bits(x) + PRIME_Y * Bits(y));
+}
+int Fold3d(int x, int y, int z) {
+    return Signed(Bits(x) + PRIME_Y * Bits(y) + PRIME_Z * Bits(z));
+}
 
-float ToMinusOneToOne(float unit) { return (unit + unit) - 1.0f; }
+float ToMinusOneToOne(float unit) {
+    return (unit + unit) - 1.0f;
+}
 
 }  // namespace
 
@@ -38,7 +50,9 @@ int Rng::Noise(int seed, int position) {
     return Signed(m);
 }
 
-float Rng::ToZeroToOne(int raw) { return std::clamp(static_cast<float>(raw) * UNIT_SCALE, 0.0f, 1.0f); }
+float Rng::ToZeroToOne(int raw) {
+    return std::clamp(static_cast<float>(raw) * UNIT_SCALE, 0.0f, 1.0f);
+}
 
 void Rng::ResetSeed(int seed, int position) {
     m_seed = seed;
@@ -51,11 +65,17 @@ int Rng::NextRaw() {
     return raw;
 }
 
-int Rng::GetRandomInt() { return NextRaw(); }
+int Rng::GetRandomInt() {
+    return NextRaw();
+}
 
-float Rng::RollRandomFloatZeroToOne() { return ToZeroToOne(NextRaw()); }
+float Rng::RollRandomFloatZeroToOne() {
+    return ToZeroToOne(NextRaw());
+}
 
-float Rng::RollRandomFloatMinusOneToOne() { return ToMinusOneToOne(RollRandomFloatZeroToOne()); }
+float Rng::RollRandomFloatMinusOneToOne() {
+    return ToMinusOneToOne(RollRandomFloatZeroToOne());
+}
 
 float Rng::RollRandomFloatInRange(float minValueInclusive, float maxValueInclusive) {
     const float unit = RollRandomFloatZeroToOne();
@@ -63,8 +83,8 @@ float Rng::RollRandomFloatInRange(float minValueInclusive, float maxValueInclusi
 }
 
 int Rng::RollRandomIntInRange(int minValueInclusive, int maxValueInclusive) {
-    const float value = RollRandomFloatInRange(static_cast<float>(minValueInclusive),
-                                               static_cast<float>(maxValueInclusive));
+    const float value =
+        RollRandomFloatInRange(static_cast<float>(minValueInclusive), static_cast<float>(maxValueInclusive));
     // Ranges near the int32 limits can round past them; saturate instead of overflowing.
     constexpr float LIMIT = 2147483648.0f;
     if (value >= LIMIT) {
@@ -93,13 +113,19 @@ engine::Vec3 Rng::RollRandomUnitVector() {
     return {x, y, z};
 }
 
-int Rng::Get1dNoiseInt(int positionX) const { return Noise(m_seed, positionX); }
-int Rng::Get2dNoiseInt(int positionX, int positionY) const { return Noise(m_seed, Fold2d(positionX, positionY)); }
+int Rng::Get1dNoiseInt(int positionX) const {
+    return Noise(m_seed, positionX);
+}
+int Rng::Get2dNoiseInt(int positionX, int positionY) const {
+    return Noise(m_seed, Fold2d(positionX, positionY));
+}
 int Rng::Get3dNoiseInt(int positionX, int positionY, int positionZ) const {
     return Noise(m_seed, Fold3d(positionX, positionY, positionZ));
 }
 
-float Rng::Get1dNoiseZeroToOne(int positionX) const { return ToZeroToOne(Get1dNoiseInt(positionX)); }
+float Rng::Get1dNoiseZeroToOne(int positionX) const {
+    return ToZeroToOne(Get1dNoiseInt(positionX));
+}
 float Rng::Get2dNoiseZeroToOne(int positionX, int positionY) const {
     return ToZeroToOne(Get2dNoiseInt(positionX, positionY));
 }
@@ -107,7 +133,9 @@ float Rng::Get3dNoiseZeroToOne(int positionX, int positionY, int positionZ) cons
     return ToZeroToOne(Get3dNoiseInt(positionX, positionY, positionZ));
 }
 
-float Rng::Get1dNoiseMinusOneToOne(int positionX) const { return ToMinusOneToOne(Get1dNoiseZeroToOne(positionX)); }
+float Rng::Get1dNoiseMinusOneToOne(int positionX) const {
+    return ToMinusOneToOne(Get1dNoiseZeroToOne(positionX));
+}
 float Rng::Get2dNoiseMinusOneToOne(int positionX, int positionY) const {
     return ToMinusOneToOne(Get2dNoiseZeroToOne(positionX, positionY));
 }

@@ -10,9 +10,13 @@
 namespace game {
 namespace {
 
-engine::PreferenceStore& Store() { return engine::World::Current().Preferences(); }
+engine::PreferenceStore& Store() {
+    return engine::World::Current().Preferences();
+}
 
-const std::string& Text(const std::string& text) { return text; }
+const std::string& Text(const std::string& text) {
+    return text;
+}
 template <class Number>
 std::string Text(Number number) {
     return framework::NumberText::Format(number);
@@ -33,7 +37,9 @@ void Trace(std::string_view operation, const std::string& key, const Value&... v
 
 }  // namespace
 
-PrefsWrapper::ClassFields& PrefsWrapper::Fields() { return engine::World::Current().ClassState<ClassFields>(); }
+PrefsWrapper::ClassFields& PrefsWrapper::Fields() {
+    return engine::World::Current().ClassState<ClassFields>();
+}
 
 void PrefsWrapper::SetFloat(const std::string& key, float f) {
     Trace("SetFloat", key, f);

@@ -16,8 +16,10 @@ TEST(NumberTextTest, FloatsTakeTheShortestFormThatReadsBack) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {150.0f, "150"},      {0.25f, "0.25"}, {0.1f, "0.1"},  {-2.5f, "-2.5"}, {0.0f, "0"},
-        {1.0f / 3.0f, "0.33333334"}, {1e-5f, "1e-05"}, {16777216.0f, "16777216"},
+        {150.0f, "150"},  {0.25f, "0.25"},
+        {0.1f, "0.1"},    {-2.5f, "-2.5"},
+        {0.0f, "0"},      {1.0f / 3.0f, "0.33333334"},
+        {1e-5f, "1e-05"}, {16777216.0f, "16777216"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberText::Format(c.value), c.text);

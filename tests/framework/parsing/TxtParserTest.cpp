@@ -20,8 +20,9 @@ static_assert(std::ranges::input_range<framework::LazySequence<std::string>>);
 class TxtParserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        directory = fs::temp_directory_path() /
-                    ("txt-parser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        directory =
+            fs::temp_directory_path() /
+            ("txt-parser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(directory);
         path = (directory / "lines.txt").string();
     }
@@ -72,7 +73,9 @@ TEST_F(TxtParserTest, LinesEndAtLineFeedsCarriageReturnsAndBoth) {
         {"a\r\rb", {"a", "", "b"}},
         {"a\n\r\nb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
-        {"\xEF\xBB\xBF" "first\nsecond", {"first", "second"}},
+        {"\xEF\xBB\xBF"
+         "first\nsecond",
+         {"first", "second"}},
         {"caf\xC3\xA9\n", {"caf\xC3\xA9"}},
     };
     TxtParser parser;

@@ -96,7 +96,8 @@ TEST_F(RandomDataTest, UseSeedIsReadForEveryValue) {
     auto data = Descriptor<RandomFloatData>(false, 12345, 0.0f, 1.0f);
     data.GetRandomValue();
     data.useSeed = true;
-    EXPECT_EQ(data.GetRandomValue(), 0.38675183f) << "the first seeded draw starts the generator at position 0";
+    EXPECT_EQ(data.GetRandomValue(), 0.38675183f)
+        << "the first seeded draw starts the generator at position 0";
 }
 
 TEST_F(RandomDataTest, IntsStayBelowTheMaximumExceptForASeededUnitRollOfOne) {

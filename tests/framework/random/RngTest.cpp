@@ -12,8 +12,8 @@ namespace {
 using framework::Rng;
 
 // Seeds whose first raw value (position 0) sits on a boundary of the unit conversion.
-constexpr int SEED_RAW_ZERO = 2030618336;   // raw 0
-constexpr int SEED_UNIT_ONE = 36988250;     // raw 2147483617, which single precision rounds to 2^31
+constexpr int SEED_RAW_ZERO = 2030618336;  // raw 0
+constexpr int SEED_UNIT_ONE = 36988250;    // raw 2147483617, which single precision rounds to 2^31
 
 TEST(RngTest, RawNoiseMatchesReferenceValues) {
     struct Case {
@@ -26,7 +26,8 @@ TEST(RngTest, RawNoiseMatchesReferenceValues) {
         {1, 0, 0x76ED9648}, {12345, 0, 0x3181158F}, {-1, 7, 0x157DD7AF},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Rng(c.seed).Get1dNoiseInt(c.position), c.raw) << "seed " << c.seed << " position " << c.position;
+        EXPECT_EQ(Rng(c.seed).Get1dNoiseInt(c.position), c.raw)
+            << "seed " << c.seed << " position " << c.position;
         EXPECT_EQ(Rng::Noise(c.seed, c.position), c.raw);
     }
 }

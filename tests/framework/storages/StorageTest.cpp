@@ -140,7 +140,7 @@ TEST(StorageTest, DrawingBeforeInitialisationLogsTheAssetName) {
     EXPECT_EQ(seeded.GetElement(), std::nullopt);
     EXPECT_EQ(weighted.GetElement(), std::nullopt);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Storage Names was not initialized ",
-                                                       "Storage Colours was not initialized "}));
+                                                      "Storage Colours was not initialized "}));
 
     weighted.InitializeData(ROLL_0);
     EXPECT_EQ(weighted.GetElement(), "a") << "no generator was made before InitializeData";
