@@ -27,6 +27,13 @@ Vec2 UiRect::AnchoredPosition() const {
     return anchoredPosition_;
 }
 
+Vec2 UiRect::SizeDelta() const {
+    const Canvas* canvas = DrivingCanvas();
+    return canvas != nullptr ? canvas->CanvasSize() : sizeDelta_;
+}
+
+Vec2 UiRect::Pivot() const { return DrivingCanvas() != nullptr ? Vec2(0.5f, 0.5f) : pivot_; }
+
 void UiRect::SetAnchorMin(const Vec2& anchor) { SetAnchors(anchor, anchorMax_); }
 void UiRect::SetAnchorMax(const Vec2& anchor) { SetAnchors(anchorMin_, anchor); }
 

@@ -30,8 +30,9 @@ public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 AnchoredPosition() const;
-    Vec2 SizeDelta() const { return sizeDelta_; }
-    Vec2 Pivot() const { return pivot_; }
+    // A canvas that sizes its own rectangle reports the size it gives it and a centred pivot.
+    Vec2 SizeDelta() const;
+    Vec2 Pivot() const;
     void SetAnchorMin(const Vec2& anchor);
     void SetAnchorMax(const Vec2& anchor);
     void SetAnchors(const Vec2& min, const Vec2& max);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/event/Event.h"
+#include "engine/input/PointerClickHandler.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+namespace level {
+class TypeRegistry;
+}
+
+// Raises OnClick when a pointer that went down on the button is released on it, while the button
+// is interactable (its own flag, and no group above forbids it).
+class Button : public Component, public PointerClickHandler {
+public:
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    // Interactable now: its flag, enabled on an active object, and allowed by the groups above it.
+    bool IsInteractable() const;
+
+    Event<>& OnClick() { return onClick_; }
+
+    void OnPointerClick(const PointerEventData& event) override;
+
+private:
+    friend void RegisterUiComponents(level::TypeRegistry& registry);
+
+    bool interactable_ = true;
+    Event<> onClick_;
+};
+
+}  // namespace engine
