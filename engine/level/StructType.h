@@ -45,6 +45,8 @@ public:
     const std::vector<Base>& Bases() const { return bases_; }
 
     std::unique_ptr<Component> CreateComponent() const;
+    // The address of the registered type inside one of its components, for the field accessors.
+    void* Self(Component& component) const { return componentSelf_(component); }
     std::shared_ptr<void> CreateAsset() const { return createAsset_(); }
     // A default-made instance of a component type, kept to test what a reference field accepts.
     const Component& Prototype() const;
@@ -63,6 +65,7 @@ private:
     std::vector<std::shared_ptr<const StructField>> fields_;
     std::vector<Base> bases_;
     std::function<std::unique_ptr<Component>()> createComponent_;
+    void* (*componentSelf_)(Component&) = nullptr;
     std::function<std::shared_ptr<void>()> createAsset_;
     mutable std::unique_ptr<Component> prototype_;
 };

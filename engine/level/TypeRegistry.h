@@ -56,7 +56,9 @@ public:
     StructRegistration<T> Component(std::string name) {
         static_assert(std::is_base_of_v<engine::Component, T>, "a component type derives from engine::Component");
         std::shared_ptr<StructType> type = table_.Struct<T>();
-        table_.DeclareComponent(*type, name, [] { return std::make_unique<T>(); });
+        table_.DeclareComponent(
+            *type, name, [] { return std::make_unique<T>(); },
+            [](engine::Component& component) -> void* { return &static_cast<T&>(component); });
         ComponentTypes::Register<T>(std::move(name), [type](const engine::Component& from, engine::Component& to,
                                                             const CloneMap& map) {
             type->CopyFields(&static_cast<const T&>(from), &static_cast<T&>(to), map);

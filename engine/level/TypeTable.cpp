@@ -33,7 +33,7 @@ void TypeTable::Name(const std::string& name, std::type_index type) {
 }
 
 void TypeTable::DeclareComponent(StructType& type, std::string name,
-                                 std::function<std::unique_ptr<Component>()> create) {
+                                 std::function<std::unique_ptr<Component>()> create, void* (*self)(Component&)) {
     if (type.registered_) {
         throw std::logic_error("component type registered twice: " + name);
     }
@@ -41,6 +41,7 @@ void TypeTable::DeclareComponent(StructType& type, std::string name,
     type.name_ = std::move(name);
     type.registered_ = true;
     type.createComponent_ = std::move(create);
+    type.componentSelf_ = self;
     components_.emplace(type.name_, &type);
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/level/ReadContext.h"
+#include "engine/level/Reference.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+
+namespace engine::level {
+
+class StructType;
+
+// A level file as read and checked: everything needed to build it, nothing left to fail.
+
+struct ComponentDef {
+    const StructType* type = nullptr;
+    bool enabled = true;
+    std::vector<ReadContext::FieldWrite> writes;
+};
+
+// One object. Values that are not set keep the engine's defaults, or, for a copy of a template,
+// the template root's values.
+struct ObjectDef {
+    std::string pointer;
+    std::optional<std::string> name;
+    std::optional<bool> active;
+    std::optional<int> layer;
+    std::optional<std::string> tag;
+    std::optional<Vec3> position;
+    std::optional<Quat> rotation;
+    std::optional<Vec3> scale;
+    // A copy of this template, with the components and children below added to it.
+    int templateIndex = -1;
+    std::vector<ComponentDef> components;
+    std::vector<ObjectDef> children;
+};
+
+struct TemplateDef {
+    std::string name;
+    std::string pointer;
+    ObjectDef root;
+    bool cyclic = false;  // contains itself; never expanded
+};
+
+struct AssetDef {
+    std::string name;
+    std::string pointer;
+    const StructType* type = nullptr;
+    std::vector<ReadContext::FieldWrite> writes;
+};
+
+struct LevelData {
+    std::vector<ObjectDef> scene;
+    std::vector<TemplateDef> templates;
+    std::vector<AssetDef> assets;
+    std::vector<Reference> references;
+
+    int TemplateIndex(const std::string& name) const;
+    int AssetIndex(const std::string& name) const;
+
+    // What an object ends up with once copies of templates are expanded.
+    std::string EffectiveName(const ObjectDef& object) const;
+    std::vector<const ObjectDef*> EffectiveChildren(const ObjectDef& object) const;
+    std::vector<const ComponentDef*> EffectiveComponents(const ObjectDef& object) const;
+    // Objects of the scene, copies of templates included.
+    std::size_t SceneObjectCount() const;
+};
+
+}  // namespace engine::level

@@ -1,0 +1,304 @@
+#include "engine/level/LevelParser.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/level/Diagnostics.h"
+#include "engine/level/JsonDocument.h"
+#include "engine/level/JsonPointer.h"
+#include "engine/level/NameSuggestion.h"
+#include "engine/level/ReferenceResolver.h"
+#include "engine/level/TemplateCycles.h"
+#include "engine/level/TypeRegistry.h"
+#include "engine/level/ValueReader.h"
+
+namespace engine::level {
+
+namespace {
+
+constexpr int MAX_LAYER = 31;
+
+const std::vector<std::string> DOCUMENT_KEYS = {"format", "version", "scene", "templates", "assets"};
+const std::vector<std::string> OBJECT_KEYS = {"name",  "active",   "layer",      "tag",      "position",
+                                              "rotation", "scale", "components", "children", "template"};
+const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled", "fields"};
+const std::vector<std::string> ASSET_KEYS = {"type", "fields"};
+
+// Reports keys outside `known`; true when there were none.
+bool KnownKeys(const nlohmann::json& object, const std::vector<std::string>& known, const std::string& pointer,
+               const std::string& what, ReadContext& context) {
+    bool ok = true;
+    for (const auto& [key, unused] : object.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
+            context.Error(JsonPointer::Append(pointer, key),
+                          "unknown key \"" + key + "\" in " + what + NameSuggestion::DidYouMean(key, known));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Reads `object[key]` with `read` when present; none when absent or wrong (after reporting).
+template <class Read>
+auto Optional(const nlohmann::json& object, const char* key, const std::string& pointer, Read read)
+    -> decltype(read(object, pointer)) {
+    const auto it = object.find(key);
+    if (it == object.end()) {
+        return std::nullopt;
+    }
+    return read(*it, JsonPointer::Append(pointer, key));
+}
+
+std::vector<std::string> AssetTypeNames(const TypeRegistry& registry) {
+    std::vector<std::string> names;
+    for (const std::string& name : registry.RecordNames()) {
+        if (registry.FindRecord(name)->CanBeAsset()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+LevelParser::LevelParser(const TypeRegistry& registry, Diagnostics& diagnostics)
+    : registry_(registry), diagnostics_(diagnostics) {}
+
+std::optional<LevelData> LevelParser::Parse(std::string_view text) {
+    const std::optional<nlohmann::json> document = JsonDocument::Parse(text, diagnostics_);
+    if (!document || !ReadHeader(*document)) {
+        return std::nullopt;
+    }
+    ReadContext context(diagnostics_, data_.references);
+    KnownKeys(*document, DOCUMENT_KEYS, "", "a level", context);
+
+    // Names first, so that anything may name a template or asset defined further down.
+    const auto assets = document->find("assets");
+    const auto templates = document->find("templates");
+    if (assets != document->end()) {
+        ReadAssets(*assets, context);
+    }
+    if (templates != document->end()) {
+        ReadTemplates(*templates, context);
+    }
+    const auto scene = document->find("scene");
+    if (scene == document->end()) {
+        context.Error("", "missing \"scene\": a list of the scene's root objects");
+    } else {
+        ReadScene(*scene, context);
+    }
+
+    TemplateCycles::Mark(data_, diagnostics_);
+    ReferenceResolver(registry_, data_, diagnostics_).ResolveAll();
+    if (!diagnostics_.Empty()) {
+        return std::nullopt;
+    }
+    return std::move(data_);
+}
+
+bool LevelParser::ReadHeader(const nlohmann::json& document) {
+    if (!document.is_object()) {
+        diagnostics_.AddForFile("expected a level (a JSON object with \"format\", \"version\" and \"scene\")");
+        return false;
+    }
+    const auto format = document.find("format");
+    const auto version = document.find("version");
+    const std::string expectedFormat = "\"" + std::string(FORMAT) + "\"";
+    bool ok = true;
+    if (format == document.end()) {
+        diagnostics_.AddForFile("missing \"format\": " + expectedFormat + "; this is not a level file");
+        ok = false;
+    } else if (!format->is_string() || format->get<std::string>() != FORMAT) {
+        diagnostics_.Add("/format", "expected " + expectedFormat + ", found " + format->dump());
+        ok = false;
+    }
+    if (!ok) {
+        return false;
+    }
+    if (version == document.end()) {
+        diagnostics_.AddForFile("missing \"version\": " + std::to_string(VERSION));
+        return false;
+    }
+    if (!version->is_number_integer() || version->get<std::int64_t>() != VERSION) {
+        diagnostics_.Add("/version",
+                         "unsupported version " + version->dump() + "; this build reads version " + std::to_string(VERSION));
+        return false;
+    }
+    return true;
+}
+
+void LevelParser::ReadAssets(const nlohmann::json& assets, ReadContext& context) {
+    if (!assets.is_object()) {
+        context.Mismatch("/assets", "an object of named assets", assets);
+        return;
+    }
+    for (const auto& [name, value] : assets.items()) {
+        const std::string pointer = JsonPointer::Append("/assets", name);
+        AssetDef asset{name, pointer, nullptr, {}};
+        if (!value.is_object()) {
+            context.Mismatch(pointer, R"(an asset {"type": TYPE, "fields": {...}})", value);
+        } else if (KnownKeys(value, ASSET_KEYS, pointer, "an asset", context)) {
+            const auto type = Optional(value, "type", pointer, [&](const nlohmann::json& v, const std::string& at) {
+                return ValueReader::Text(v, at, context);
+            });
+            if (!value.contains("type")) {
+                context.Error(pointer, "missing \"type\": the record type of the asset");
+            } else if (type) {
+                asset.type = registry_.FindRecord(*type);
+                if (asset.type == nullptr || !asset.type->CanBeAsset()) {
+                    asset.type = nullptr;
+                    context.Error(JsonPointer::Append(pointer, "type"),
+                                  "unknown asset type \"" + *type + "\"" +
+                                      NameSuggestion::DidYouMean(*type, AssetTypeNames(registry_)));
+                } else if (value.contains("fields")) {
+                    context.ReadFields(*asset.type, value.at("fields"), JsonPointer::Append(pointer, "fields"),
+                                       asset.writes);
+                }
+            }
+        }
+        data_.assets.push_back(std::move(asset));
+    }
+}
+
+void LevelParser::ReadTemplates(const nlohmann::json& templates, ReadContext& context) {
+    if (!templates.is_object()) {
+        context.Mismatch("/templates", "an object of named templates", templates);
+        return;
+    }
+    for (const auto& [name, value] : templates.items()) {
+        data_.templates.push_back({name, JsonPointer::Append("/templates", name), {}, false});
+    }
+    for (std::size_t i = 0; i < data_.templates.size(); ++i) {
+        TemplateDef& definition = data_.templates[i];
+        context.SetScope(static_cast<int>(i));
+        if (auto root = ReadObject(templates.at(definition.name), definition.pointer, true, context)) {
+            if (!root->name) {
+                root->name = definition.name;
+            }
+            definition.root = std::move(*root);
+        }
+    }
+    context.SetScope(-1);
+}
+
+void LevelParser::ReadScene(const nlohmann::json& scene, ReadContext& context) {
+    if (!scene.is_array()) {
+        context.Mismatch("/scene", "a list of root objects", scene);
+        return;
+    }
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+        if (auto root = ReadObject(scene[i], JsonPointer::Append("/scene", i), false, context)) {
+            data_.scene.push_back(std::move(*root));
+        }
+    }
+}
+
+std::optional<ObjectDef> LevelParser::ReadObject(const nlohmann::json& value, const std::string& pointer,
+                                                 bool isTemplateRoot, ReadContext& context) {
+    if (!value.is_object()) {
+        context.Mismatch(pointer, "an object", value);
+        return std::nullopt;
+    }
+    KnownKeys(value, OBJECT_KEYS, pointer, "an object", context);
+    ObjectDef object;
+    object.pointer = pointer;
+    const auto text = [&](const nlohmann::json& v, const std::string& at) { return ValueReader::Text(v, at, context); };
+    const auto vector = [&](const nlohmann::json& v, const std::string& at) {
+        return ValueReader::Vector3(v, at, context);
+    };
+
+    if (const auto templateName = Optional(value, "template", pointer, text)) {
+        object.templateIndex = data_.TemplateIndex(*templateName);
+        if (object.templateIndex < 0) {
+            std::vector<std::string> names;
+            for (const TemplateDef& definition : data_.templates) {
+                names.push_back(definition.name);
+            }
+            context.Error(JsonPointer::Append(pointer, "template"),
+                          "unknown template \"" + *templateName + "\"" + NameSuggestion::DidYouMean(*templateName, names));
+        }
+    }
+    object.name = Optional(value, "name", pointer, text);
+    if (object.name && object.name->empty()) {
+        context.Error(JsonPointer::Append(pointer, "name"), "an object name must not be empty");
+    } else if (object.name && object.name->find('/') != std::string::npos) {
+        context.Error(JsonPointer::Append(pointer, "name"), "an object name must not contain '/' (paths use it)");
+    }
+    if (!object.name && !isTemplateRoot && !value.contains("template")) {
+        context.Error(pointer, "missing \"name\"");
+    }
+    object.active = Optional(value, "active", pointer, [&](const nlohmann::json& v, const std::string& at) {
+        return ValueReader::Bool(v, at, context);
+    });
+    object.layer = Optional(value, "layer", pointer, [&](const nlohmann::json& v, const std::string& at) {
+        const auto layer = ValueReader::Integer(v, at, context, 0, MAX_LAYER);
+        return layer ? std::optional<int>(static_cast<int>(*layer)) : std::nullopt;
+    });
+    object.tag = Optional(value, "tag", pointer, text);
+    object.position = Optional(value, "position", pointer, vector);
+    object.rotation = Optional(value, "rotation", pointer, [&](const nlohmann::json& v, const std::string& at) {
+        return ValueReader::Euler(v, at, context);
+    });
+    object.scale = Optional(value, "scale", pointer, vector);
+
+    if (const auto components = value.find("components"); components != value.end()) {
+        ReadComponents(*components, JsonPointer::Append(pointer, "components"), object, context);
+    }
+    if (const auto children = value.find("children"); children != value.end()) {
+        const std::string at = JsonPointer::Append(pointer, "children");
+        if (!children->is_array()) {
+            context.Mismatch(at, "a list of child objects", *children);
+        } else {
+            for (std::size_t i = 0; i < children->size(); ++i) {
+                if (auto child = ReadObject((*children)[i], JsonPointer::Append(at, i), false, context)) {
+                    object.children.push_back(std::move(*child));
+                }
+            }
+        }
+    }
+    return object;
+}
+
+void LevelParser::ReadComponents(const nlohmann::json& value, const std::string& pointer, ObjectDef& object,
+                                 ReadContext& context) {
+    if (!value.is_array()) {
+        context.Mismatch(pointer, R"(a list of components {"type": TYPE, "fields": {...}})", value);
+        return;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string at = JsonPointer::Append(pointer, i);
+        const nlohmann::json& entry = value[i];
+        if (!entry.is_object()) {
+            context.Mismatch(at, R"(a component {"type": TYPE, "fields": {...}})", entry);
+            continue;
+        }
+        KnownKeys(entry, COMPONENT_KEYS, at, "a component", context);
+        if (!entry.contains("type")) {
+            context.Error(at, "missing \"type\": the component type");
+            continue;
+        }
+        const auto typeName = ValueReader::Text(entry.at("type"), JsonPointer::Append(at, "type"), context);
+        if (!typeName) {
+            continue;
+        }
+        ComponentDef component;
+        component.type = registry_.FindComponent(*typeName);
+        if (component.type == nullptr) {
+            context.Error(JsonPointer::Append(at, "type"), "unknown component type \"" + *typeName + "\"" +
+                                                               NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
+            continue;
+        }
+        if (const auto enabled = Optional(entry, "enabled", at, [&](const nlohmann::json& v, const std::string& p) {
+                return ValueReader::Bool(v, p, context);
+            })) {
+            component.enabled = *enabled;
+        }
+        if (const auto fields = entry.find("fields"); fields != entry.end()) {
+            context.ReadFields(*component.type, *fields, JsonPointer::Append(at, "fields"), component.writes);
+        }
+        object.components.push_back(std::move(component));
+    }
+}
+
+}  // namespace engine::level

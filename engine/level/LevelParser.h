@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/level/LevelData.h"
+
+namespace engine::level {
+
+class Diagnostics;
+class ReadContext;
+class TypeRegistry;
+
+// Reads a level file into checked data: the format, every object, component and field value,
+// templates that contain themselves and every reference. Reports all problems it finds; returns
+// the data only when there were none.
+class LevelParser {
+public:
+    static constexpr std::string_view FORMAT = "station-level";
+    static constexpr int VERSION = 1;
+
+    LevelParser(const TypeRegistry& registry, Diagnostics& diagnostics);
+
+    std::optional<LevelData> Parse(std::string_view text);
+
+private:
+    bool ReadHeader(const nlohmann::json& document);
+    void ReadAssets(const nlohmann::json& assets, ReadContext& context);
+    void ReadTemplates(const nlohmann::json& templates, ReadContext& context);
+    void ReadScene(const nlohmann::json& scene, ReadContext& context);
+    // `nameRequired` is false for template roots (named after the template) and copies of templates.
+    std::optional<ObjectDef> ReadObject(const nlohmann::json& value, const std::string& pointer, bool isTemplateRoot,
+                                        ReadContext& context);
+    void ReadComponents(const nlohmann::json& value, const std::string& pointer, ObjectDef& object,
+                        ReadContext& context);
+
+    const TypeRegistry& registry_;
+    Diagnostics& diagnostics_;
+    LevelData data_;
+};
+
+}  // namespace engine::level

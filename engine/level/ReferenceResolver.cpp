@@ -1,0 +1,182 @@
+#include "engine/level/ReferenceResolver.h"
+
+#include <vector>
+
+#include "engine/level/Diagnostics.h"
+#include "engine/level/JsonPointer.h"
+#include "engine/level/LevelData.h"
+#include "engine/level/NameSuggestion.h"
+#include "engine/level/StructType.h"
+#include "engine/level/TypeRegistry.h"
+
+namespace engine::level {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> segments;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) {
+            return segments;
+        }
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
+void ReferenceResolver::ResolveAll() {
+    for (Reference& reference : data_.references) {
+        switch (reference.target) {
+            case Reference::Target::Template:
+                ResolveTemplate(reference);
+                break;
+            case Reference::Target::Asset:
+                ResolveAsset(reference);
+                break;
+            case Reference::Target::Object:
+                if (const ObjectDef* object = ResolvePath(reference); object != nullptr && reference.accepts != nullptr) {
+                    ResolveComponent(reference, *object);
+                }
+                break;
+        }
+    }
+}
+
+void ReferenceResolver::ResolveTemplate(Reference& reference) {
+    reference.index = data_.TemplateIndex(reference.path);
+    if (reference.index < 0) {
+        std::vector<std::string> names;
+        for (const TemplateDef& definition : data_.templates) {
+            names.push_back(definition.name);
+        }
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
+                         "unknown template " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+    }
+}
+
+void ReferenceResolver::ResolveAsset(Reference& reference) {
+    const std::string at = JsonPointer::Append(reference.pointer, "asset");
+    reference.index = data_.AssetIndex(reference.path);
+    if (reference.index < 0) {
+        std::vector<std::string> names;
+        for (const AssetDef& asset : data_.assets) {
+            names.push_back(asset.name);
+        }
+        diagnostics_.Add(at, "unknown asset " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+        return;
+    }
+    const StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;
+    if (type != nullptr && !type->PathTo(*reference.assetType, reference.upcasts)) {
+        diagnostics_.Add(at, "asset " + Quoted(reference.path) + " is a " + type->Name() + ", not a " +
+                                 reference.assetType->Name());
+    }
+}
+
+const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
+    const std::string at = JsonPointer::Append(reference.pointer, "object");
+    const std::string_view path = reference.path;
+    std::vector<std::string_view> segments;
+    const ObjectDef* current = nullptr;
+    std::string walked;
+    if (path.front() == '/') {
+        segments = Split(path.substr(1));
+        const std::string_view rootName = segments.front();
+        std::vector<std::string> rootNames;
+        int found = 0;
+        for (std::size_t i = 0; i < data_.scene.size(); ++i) {
+            rootNames.push_back(data_.EffectiveName(data_.scene[i]));
+            if (rootNames.back() == rootName) {
+                found += 1;
+                reference.index = static_cast<int>(i);
+                current = &data_.scene[i];
+            }
+        }
+        if (found != 1) {
+            diagnostics_.Add(at, found == 0 ? "no scene root object named " + Quoted(rootName) +
+                                                  NameSuggestion::DidYouMean(rootName, rootNames)
+                                            : std::to_string(found) + " scene root objects are named " +
+                                                  Quoted(rootName) + "; the path is ambiguous");
+            return nullptr;
+        }
+        walked = "/" + std::string(rootName);
+        segments.erase(segments.begin());
+    } else {
+        if (reference.scope < 0) {
+            diagnostics_.Add(at, "relative path " + Quoted(path) +
+                                     " outside a template; paths in the scene and in assets start with \"/\"");
+            return nullptr;
+        }
+        reference.relative = true;
+        current = &data_.templates[static_cast<std::size_t>(reference.scope)].root;
+        walked = ".";
+        if (path != ".") {
+            segments = Split(path);
+        }
+    }
+
+    for (const std::string_view segment : segments) {
+        if (segment.empty()) {
+            diagnostics_.Add(at, "empty object name in path " + Quoted(path));
+            return nullptr;
+        }
+        std::vector<std::string> childNames;
+        int found = 0;
+        const ObjectDef* match = nullptr;
+        std::uint32_t matchIndex = 0;
+        const std::vector<const ObjectDef*> children = data_.EffectiveChildren(*current);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            childNames.push_back(data_.EffectiveName(*children[i]));
+            if (childNames.back() == segment) {
+                found += 1;
+                match = children[i];
+                matchIndex = static_cast<std::uint32_t>(i);
+            }
+        }
+        if (found != 1) {
+            diagnostics_.Add(at, found == 0 ? Quoted(walked) + " has no child named " + Quoted(segment) +
+                                                  NameSuggestion::DidYouMean(segment, childNames)
+                                            : Quoted(walked) + " has " + std::to_string(found) + " children named " +
+                                                  Quoted(segment) + "; the path is ambiguous");
+            return nullptr;
+        }
+        reference.childPath.push_back(matchIndex);
+        current = match;
+        walked = (walked == "." ? "" : walked + "/") + std::string(segment);
+    }
+    return current;
+}
+
+void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& object) {
+    const std::vector<const ComponentDef*> components = data_.EffectiveComponents(object);
+    if (!reference.componentName.empty()) {
+        const std::string at = JsonPointer::Append(reference.pointer, "component");
+        reference.component = registry_.FindComponent(reference.componentName);
+        if (reference.component == nullptr) {
+            diagnostics_.Add(at, "unknown component type " + Quoted(reference.componentName) +
+                                     NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
+            return;
+        }
+        if (!reference.accepts(reference.component->Prototype())) {
+            diagnostics_.Add(at, "a " + reference.componentName + " is not a " + reference.acceptedName);
+            return;
+        }
+    }
+    for (const ComponentDef* component : components) {
+        const bool match = reference.component != nullptr ? component->type == reference.component
+                                                           : reference.accepts(component->type->Prototype());
+        if (match) {
+            return;
+        }
+    }
+    diagnostics_.Add(JsonPointer::Append(reference.pointer, "object"),
+                     "object " + Quoted(reference.path) + " has no " +
+                         (reference.component != nullptr ? reference.component->Name() : reference.acceptedName));
+}
+
+}  // namespace engine::level
