@@ -14,8 +14,9 @@ float Math_Utilities::Remap(int value, float aLow, float aHigh, float bLow, floa
 }
 
 int Math_Utilities::Remap(int value, int aLow, int aHigh, int bLow, int bHigh) {
-    return static_cast<int>(Remap(static_cast<float>(value), static_cast<float>(aLow), static_cast<float>(aHigh),
-                                  static_cast<float>(bLow), static_cast<float>(bHigh)));
+    return static_cast<int>(Remap(static_cast<float>(value), static_cast<float>(aLow),
+                                  static_cast<float>(aHigh), static_cast<float>(bLow),
+                                  static_cast<float>(bHigh)));
 }
 
 }  // namespace framework

@@ -31,8 +31,9 @@ engine::RoutineHandle RoutineHost::Execute(float delay, Action action) {
 
 engine::RoutineHandle RoutineHost::ExecuteWhen(Condition condition, Action action) {
     RoutineHost* host = Instance();
-    return host != nullptr ? host->StartRoutine(host->ExecuteWhenRoutine(std::move(condition), std::move(action)))
-                           : engine::RoutineHandle();
+    return host != nullptr
+               ? host->StartRoutine(host->ExecuteWhenRoutine(std::move(condition), std::move(action)))
+               : engine::RoutineHandle();
 }
 
 engine::RoutineHandle RoutineHost::StartHostRoutine(engine::Routine routine) {

@@ -4,7 +4,8 @@
 
 namespace framework {
 
-engine::SceneNode* Utilities::RecursiveFindChild(const engine::SceneNode& parent, const std::string& childName) {
+engine::SceneNode* Utilities::RecursiveFindChild(const engine::SceneNode& parent,
+                                                 const std::string& childName) {
     for (engine::SceneNode* child : parent.Children()) {
         if (child->Object().Name() == childName) {
             return child;
@@ -16,7 +17,9 @@ engine::SceneNode* Utilities::RecursiveFindChild(const engine::SceneNode& parent
     return nullptr;
 }
 
-std::vector<engine::SceneNode*> Utilities::GetChildren(const engine::SceneNode& parent) { return parent.Children(); }
+std::vector<engine::SceneNode*> Utilities::GetChildren(const engine::SceneNode& parent) {
+    return parent.Children();
+}
 
 double Utilities::NextDouble(engine::Random& random, double minValue, double maxValue) {
     return minValue + (maxValue - minValue) * random.NextDouble();

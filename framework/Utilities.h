@@ -26,7 +26,8 @@ public:
 
     // The first node named `childName` below `parent`, depth first: a child's whole subtree is
     // searched before its next sibling. `parent` itself never matches.
-    static engine::SceneNode* RecursiveFindChild(const engine::SceneNode& parent, const std::string& childName);
+    static engine::SceneNode* RecursiveFindChild(const engine::SceneNode& parent,
+                                                 const std::string& childName);
     static std::vector<engine::SceneNode*> GetChildren(const engine::SceneNode& parent);
 
     // minValue + (maxValue - minValue) * r, with r drawn from `random` in [0, 1).

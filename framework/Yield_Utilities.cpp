@@ -22,7 +22,9 @@ struct WaitCache {
     std::optional<engine::WaitForPhysicsStep> fixedStep;
 };
 
-WaitCache& Cache() { return engine::World::Current().ClassState<WaitCache>(); }
+WaitCache& Cache() {
+    return engine::World::Current().ClassState<WaitCache>();
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ void PoolController::InitializePool() {
         // A missing template still takes its place in the list, so later indices stay right.
         if (item.pooledObject) {
             for (int i = 0; i < item.pooledAmount; ++i) {
-                engine::SceneObject& copy = world.Instantiate(*item.pooledObject, item.parent);
+                engine::SceneObject& copy =
+                    world.Instantiate(*item.pooledObject, item.parent ? &item.parent->Node() : nullptr);
                 copy.SetActive(false);
                 pool.emplace_back(copy);
             }

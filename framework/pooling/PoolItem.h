@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/scene/SceneNode.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/pooling/ObjectPoolItemBase.h"
 
 namespace framework {
 
-// One pool of the pool controller: its copies are placed under `parent` (at the scene root when none).
+// One pool of the pool controller: its copies are placed under the node of `parent` (at the scene
+// root when none).
 struct PoolItem : ObjectPoolItemBase {
-    engine::SceneNode* parent = nullptr;
+    engine::Ref<engine::SceneObject> parent;
 };
 
 }  // namespace framework

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/random/Random.h"
+#include "framework/Math_Utilities.h"
+#include "framework/Utilities.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using framework::Math_Utilities;
+using framework::Utilities;
+
+struct FloatRemapCase {
+    float value, aLow, aHigh, bLow, bHigh, expected;
+};
+
+TEST(Remap, FloatValuesClampToTheTargetRangeAndAnEmptySourceRangeGivesItsStart) {
+    const std::vector<FloatRemapCase> cases = {
+        {5, 0, 10, 100, 200, 150}, {-3, 0, 10, 100, 200, 100}, {15, 0, 10, 100, 200, 200},
+        {7, 4, 4, 1, 9, 1},        {2.5f, 0, 10, 1, 0, 0.75f}, {0, 10, 0, 0, 1, 1},
+        {0.25f, 0, 1, -4, 4, -2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(Math_Utilities::Remap(c.value, c.aLow, c.aHigh, c.bLow, c.bHigh), c.expected)
+            << "Remap(" << c.value << ", " << c.aLow << ", " << c.aHigh << ", " << c.bLow << ", " << c.bHigh
+            << ")";
+        const int whole = static_cast<int>(c.value);
+        if (static_cast<float>(whole) == c.value) {
+            EXPECT_FLOAT_EQ(Math_Utilities::Remap(whole, c.aLow, c.aHigh, c.bLow, c.bHigh), c.expected)
+                << "integer value " << whole;
+        }
+    }
+}
+
+struct IntRemapCase {
+    int value, aLow, aHigh, bLow, bHigh, expected;
+};
+
+TEST(Remap, TheIntegerFormTruncatesTowardZero) {
+    const std::vector<IntRemapCase> cases = {
+        {1, 0, 3, 0, 10, 3},   {2, 0, 3, 0, 10, 6}, {5, 0, 10, 100, 200, 150}, {7, 4, 4, 1, 9, 1},
+        {1, 0, 3, 0, -10, -3}, {1, 0, 3, 10, 0, 6}, {99, 0, 10, 0, 5, 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Math_Utilities::Remap(c.value, c.aLow, c.aHigh, c.bLow, c.bHigh), c.expected)
+            << "Remap(" << c.value << ", " << c.aLow << ", " << c.aHigh << ", " << c.bLow << ", " << c.bHigh
+            << ")";
+    }
+}
+
+class SceneUtilities : public testing_support::TestWorld {
+protected:
+    engine::SceneObject& Child(const std::string& name, engine::SceneObject& parent) {
+        return Object(name, &parent.Node());
+    }
+};
+
+TEST_F(SceneUtilities, RecursiveFindChildSearchesEachSubtreeBeforeTheNextSibling) {
+    auto& root = Object("Target");  // the start node itself never matches
+    auto& first = Child("First", root);
+    auto& middle = Child("Middle", first);
+    auto& deep = Child("Target", middle);
+    Child("Target", root);  // a direct child, but later in the child list
+    Child("Other", deep);
+
+    EXPECT_EQ(Utilities::RecursiveFindChild(root.Node(), "Target"), &deep.Node());
+    EXPECT_EQ(Utilities::RecursiveFindChild(root.Node(), "Middle"), &middle.Node());
+    EXPECT_EQ(Utilities::RecursiveFindChild(root.Node(), "Missing"), nullptr);
+    EXPECT_EQ(Utilities::RecursiveFindChild(deep.Node(), "Target"), nullptr);
+}
+
+TEST_F(SceneUtilities, GetChildrenListsTheDirectChildrenInOrder) {
+    auto& root = Object("Root");
+    auto& a = Child("A", root);
+    Child("A1", a);
+    auto& b = Child("B", root);
+    EXPECT_THAT(Utilities::GetChildren(root.Node()), testing::ElementsAre(&a.Node(), &b.Node()));
+    EXPECT_TRUE(Utilities::GetChildren(b.Node()).empty());
+}
+
+TEST(NextDouble, ScalesTheSourcesUnitDrawIntoTheRange) {
+    engine::Random source(42);
+    engine::Random reference(42);
+    for (int i = 0; i < 100; ++i) {
+        const double expected = -2.0 + 5.0 * reference.NextDouble();
+        const double drawn = Utilities::NextDouble(source, -2.0, 3.0);
+        EXPECT_DOUBLE_EQ(drawn, expected);
+        EXPECT_GE(drawn, -2.0);
+        EXPECT_LT(drawn, 3.0);
+    }
+}
+
+}  // namespace
