@@ -1,0 +1,15 @@
+#include "engine/camera/RegisterCameraComponents.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/level/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterCameraComponents(level::TypeRegistry& registry) {
+    registry.Component<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView_)
+        .Field("nearPlane", &Camera::nearPlane_)
+        .Field("farPlane", &Camera::farPlane_);
+}
+
+}  // namespace engine
