@@ -1,0 +1,115 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenSequence.h"
+
+namespace engine {
+
+namespace {
+
+// A running record for a tween of `node`, its handle and its record to fill in.
+struct NodeTween {
+    TweenManager& manager;
+    TweenId id;
+    TweenRecord& record;
+};
+
+NodeTween MakeNodeTween(SceneNode& node, TweenKind kind, float duration) {
+    SceneObject& object = node.Object();
+    TweenManager& manager = object.GetWorld().System<TweenManager>();
+    const TweenId id = manager.Create(kind, object.Life());
+    TweenRecord& record = *manager.Find(id);
+    record.node = &node;
+    record.duration = std::max(duration, 0.0f);
+    return {manager, id, record};
+}
+
+}  // namespace
+
+Tween::Tween(const TweenSequence& sequence) : TweenHandle(sequence.manager_, sequence.id_) {}
+
+Tween Tween::MoveTo(SceneNode& node, const Vec3& position, float duration) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::Move, duration);
+    tween.record.to = position;
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::LocalMoveTo(SceneNode& node, const Vec3& localPosition, float duration) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::LocalMove, duration);
+    tween.record.to = localPosition;
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::RotateTo(SceneNode& node, const Vec3& eulerDegrees, float duration) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::Rotate, duration);
+    tween.record.toRotation = rotation::FromEuler(eulerDegrees);
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::LocalRotateTo(SceneNode& node, const Vec3& localEulerDegrees, float duration) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::LocalRotate, duration);
+    tween.record.toRotation = rotation::FromEuler(localEulerDegrees);
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::ScaleTo(SceneNode& node, const Vec3& scale, float duration) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::Scale, duration);
+    tween.record.to = scale;
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::ScaleTo(SceneNode& node, float uniformScale, float duration) {
+    return ScaleTo(node, Vec3(uniformScale), duration);
+}
+
+Tween Tween::JumpTo(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
+                    bool snapping) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::Jump, duration);
+    tween.record.to = position;
+    tween.record.jumpPower = jumpPower;
+    tween.record.jumpCount = std::max(jumpCount, 1);
+    tween.record.snapping = snapping;
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::LocalJumpTo(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
+                         float duration, bool snapping) {
+    Tween tween = JumpTo(node, localPosition, jumpPower, jumpCount, duration, snapping);
+    tween.Record()->kind = TweenKind::LocalJump;
+    return tween;
+}
+
+Tween Tween::PathThrough(SceneNode& node, std::span<const Vec3> points, float duration) {
+    NodeTween tween = MakeNodeTween(node, TweenKind::Path, duration);
+    tween.record.path.SetPoints(points);
+    return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::ValueThroughAccessors(TweenOwner owner, int size, std::function<void(float*)> read,
+                                   std::function<void(const float*)> write, const float* to, float duration) {
+    TweenManager& manager = owner.GetWorld().System<TweenManager>();
+    const TweenId id = manager.Create(TweenKind::ValueThroughAccessors, owner.Life());
+    TweenRecord& record = *manager.Find(id);
+    record.duration = std::max(duration, 0.0f);
+    record.valueSize = size;
+    std::copy(to, to + size, &record.to.x);
+    record.read = std::move(read);
+    record.write = std::move(write);
+    return Tween(manager, id);
+}
+
+Tween Tween::ValueAtAddress(TweenOwner owner, float* address, int size, const float* to, float duration) {
+    TweenManager& manager = owner.GetWorld().System<TweenManager>();
+    const TweenId id = manager.Create(TweenKind::ValueAtAddress, owner.Life());
+    TweenRecord& record = *manager.Find(id);
+    record.duration = std::max(duration, 0.0f);
+    record.valueSize = size;
+    std::copy(to, to + size, &record.to.x);
+    record.address = address;
+    return Tween(manager, id);
+}
+
+}  // namespace engine
