@@ -1,0 +1,25 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+RigidBody* Collider::AttachedBody() const {
+    for (const SceneNode* node = &Node(); node != nullptr; node = node->Parent()) {
+        for (const auto& component : node->Object().Components()) {
+            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body != nullptr && body->IsActiveAndEnabled()) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Collider::OnEnabled() { GetWorld().System<PhysicsWorld>().Add(*this); }
+
+void Collider::OnDisabled() { GetWorld().System<PhysicsWorld>().Remove(*this); }
+
+}  // namespace engine

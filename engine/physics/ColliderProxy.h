@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/physics/Aabb.h"
+#include "engine/physics/CollisionShape.h"
+
+namespace engine {
+
+class Collider;
+
+// What one physics step knows of a collider: its world volume, bounds and the body it moves with.
+struct ColliderProxy {
+    static constexpr int NO_BODY = -1;
+
+    Collider* collider = nullptr;
+    // Index of the body in the physics world's list, or NO_BODY for a static collider.
+    int body = NO_BODY;
+    // On a body that is not kinematic, which walls push back.
+    bool movable = false;
+    bool trigger = false;
+    CollisionShape shape;
+    Aabb bounds;
+};
+
+}  // namespace engine

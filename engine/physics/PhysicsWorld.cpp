@@ -1,0 +1,206 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeSeparation.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+// Passes over the wall pairs, so that a body pushed out of one wall into another in a corner is
+// pushed out of that one as well.
+constexpr int PUSH_PASSES = 2;
+
+bool InLayerMask(int layer, std::uint32_t mask) {
+    return layer >= 0 && layer < 32 && ((mask >> static_cast<std::uint32_t>(layer)) & 1u) != 0;
+}
+
+}  // namespace
+
+template <class T>
+void PhysicsWorld::RemoveFromRegistry(std::vector<T*>& registry, T& item) {
+    const std::uint32_t index = item.registryIndex_;
+    registry[index] = registry.back();
+    registry[index]->registryIndex_ = index;
+    registry.pop_back();
+}
+
+PhysicsWorld::PhysicsWorld(World&) {}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    body.registryIndex_ = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.push_back(&body);
+    bodyOwnersStale_ = true;
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    RemoveFromRegistry(bodies_, body);
+    bodyOwnersStale_ = true;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.physicsId_ = nextColliderId_++;
+    collider.registryIndex_ = static_cast<std::uint32_t>(colliders_.size());
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    overlaps_.Forget(collider.physicsId_);
+    collider.physicsId_ = 0;
+    RemoveFromRegistry(colliders_, collider);
+}
+
+void PhysicsWorld::Run(float deltaTime) {
+    MoveBodies(deltaTime);
+    BuildProxies();
+    const std::vector<BroadPhase::Pair>& pairs = broadPhase_.FindPairs(proxies_);
+    PushOutOfWalls(pairs);
+    CollectOverlaps(pairs);
+    // Listeners may change anything; the step's own state is complete before the first one runs.
+    dispatcher_.Deliver(events_);
+    events_.clear();
+}
+
+void PhysicsWorld::MoveBodies(float deltaTime) {
+    for (RigidBody* body : bodies_) {
+        SceneNode& node = body->Node();
+        if (body->pendingPosition_) {
+            node.SetPosition(*body->pendingPosition_);
+            body->pendingPosition_.reset();
+        }
+        if (body->isKinematic) {
+            continue;
+        }
+        if (body->useGravity) {
+            body->velocity += gravity_ * deltaTime;
+        }
+        if (body->velocity != Vec3(0)) {
+            node.SetPosition(node.Position() + body->velocity * deltaTime);
+        }
+    }
+}
+
+int PhysicsWorld::BodyIndexOf(const Collider& collider) const {
+    for (const SceneNode* node = &collider.Node(); node != nullptr; node = node->Parent()) {
+        const SceneObject* object = &node->Object();
+        const auto it = std::lower_bound(bodyOwners_.begin(), bodyOwners_.end(), object,
+                                         [](const auto& owner, const SceneObject* key) { return owner.first < key; });
+        if (it != bodyOwners_.end() && it->first == object) {
+            return it->second;
+        }
+    }
+    return ColliderProxy::NO_BODY;
+}
+
+void PhysicsWorld::BuildProxies() {
+    if (bodyOwnersStale_) {
+        bodyOwners_.clear();
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            bodyOwners_.emplace_back(&bodies_[i]->Object(), static_cast<int>(i));
+        }
+        // Of two bodies on one object, the one listed first wins.
+        std::stable_sort(bodyOwners_.begin(), bodyOwners_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        bodyOwnersStale_ = false;
+    }
+    proxies_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& collider = *colliders_[i];
+        ColliderProxy& proxy = proxies_[i];
+        proxy.collider = &collider;
+        proxy.body = BodyIndexOf(collider);
+        proxy.movable = proxy.body != ColliderProxy::NO_BODY && !bodies_[static_cast<std::size_t>(proxy.body)]->isKinematic;
+        proxy.trigger = collider.isTrigger;
+        proxy.shape = collider.WorldShape();
+        proxy.bounds = proxy.shape.Bounds().Expanded(CONTACT_OFFSET);
+    }
+}
+
+void PhysicsWorld::PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs) {
+    wallPairs_.clear();
+    for (auto [a, b] : pairs) {
+        const ColliderProxy* first = &proxies_[static_cast<std::size_t>(a)];
+        const ColliderProxy* second = &proxies_[static_cast<std::size_t>(b)];
+        if (first->trigger || second->trigger) {
+            continue;
+        }
+        if (second->movable && first->body == ColliderProxy::NO_BODY) {
+            std::swap(a, b);
+            std::swap(first, second);
+        }
+        if (first->movable && second->body == ColliderProxy::NO_BODY) {
+            wallPairs_.emplace_back(a, b);
+        }
+    }
+    if (wallPairs_.empty()) {
+        return;
+    }
+    pushes_.assign(bodies_.size(), Vec3(0));
+    for (int pass = 0; pass < PUSH_PASSES; ++pass) {
+        for (const auto& [mover, wall] : wallPairs_) {
+            const ColliderProxy& moving = proxies_[static_cast<std::size_t>(mover)];
+            const auto bodyIndex = static_cast<std::size_t>(moving.body);
+            CollisionShape shape = moving.shape;
+            shape.Translate(pushes_[bodyIndex]);
+            const ShapeSeparation separation =
+                ShapeSeparation::Between(shape, proxies_[static_cast<std::size_t>(wall)].shape);
+            if (!separation.Overlapping()) {
+                continue;
+            }
+            pushes_[bodyIndex] += separation.normal * -separation.distance;
+            Vec3& velocity = bodies_[bodyIndex]->velocity;
+            velocity -= separation.normal * std::min(0.0f, glm::dot(velocity, separation.normal));
+        }
+    }
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (pushes_[i] != Vec3(0)) {
+            bodies_[i]->Node().SetPosition(bodies_[i]->Node().Position() + pushes_[i]);
+        }
+    }
+    for (ColliderProxy& proxy : proxies_) {
+        if (proxy.body != ColliderProxy::NO_BODY) {
+            proxy.shape.Translate(pushes_[static_cast<std::size_t>(proxy.body)]);
+        }
+    }
+}
+
+void PhysicsWorld::CollectOverlaps(const std::vector<BroadPhase::Pair>& pairs) {
+    overlaps_.Begin();
+    for (const auto& [a, b] : pairs) {
+        const ColliderProxy& first = proxies_[static_cast<std::size_t>(a)];
+        const ColliderProxy& second = proxies_[static_cast<std::size_t>(b)];
+        const bool trigger = first.trigger || second.trigger;
+        const float distance = ShapeSeparation::Between(first.shape, second.shape).distance;
+        if (trigger ? distance < 0 : distance < CONTACT_OFFSET) {
+            overlaps_.Add(*first.collider, *second.collider, trigger);
+        }
+    }
+    overlaps_.Finish(events_);
+}
+
+std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                            std::uint32_t layerMask, bool hitTriggers) const {
+    const float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) {
+        return std::nullopt;
+    }
+    const Vec3 unit = direction / length;
+    std::optional<RayHit> nearest;
+    for (Collider* collider : colliders_) {
+        if ((collider->isTrigger && !hitTriggers) || !InLayerMask(collider->Object().Layer(), layerMask)) {
+            continue;
+        }
+        const float reach = nearest ? nearest->distance : maxDistance;
+        if (const auto hit = collider->WorldShape().IntersectRay(origin, unit, reach)) {
+            nearest = RayHit{origin + unit * hit->distance, hit->normal, hit->distance, collider};
+        }
+    }
+    return nearest;
+}
+
+}  // namespace engine

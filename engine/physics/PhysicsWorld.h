@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/OverlapDispatcher.h"
+#include "engine/physics/OverlapEvent.h"
+#include "engine/physics/OverlapTracker.h"
+#include "engine/physics/RayHit.h"
+#include "engine/scene/WorldSystem.h"
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+class SceneObject;
+class World;
+
+// The physics of one world (world.System<PhysicsWorld>()). Each physics step:
+//   1. bodies take their pending moves, then bodies that are not kinematic follow gravity and velocity;
+//   2. those bodies are pushed out of solid colliders that belong to no body, along the axis of least
+//      penetration, losing the velocity that pointed into the wall;
+//   3. overlaps of collider pairs with a body on at least one side are compared with the last step:
+//      trigger enter / leave when either collider is a trigger, contact begin / end between solid
+//      colliders, delivered to TriggerListener / ContactListener components of both objects.
+// Enabled bodies and colliders on active objects take part; disabling or deactivating one drops its
+// pairs without leave or end, and enabling it again inside a volume reports a new enter.
+class PhysicsWorld final : public WorldSystem {
+public:
+    static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+    // Solid colliders closer than this still touch, so that a body resting against a wall keeps its
+    // contact instead of ending and beginning it every step.
+    static constexpr float CONTACT_OFFSET = 0.01f;
+    static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(World& world);
+
+    WorldPhase Phase() const override { return WorldPhase::PhysicsStep; }
+    void Run(float deltaTime) override;
+
+    const Vec3& Gravity() const { return gravity_; }
+    void SetGravity(const Vec3& gravity) { gravity_ = gravity; }
+
+    // Nearest collider entered by the ray from `origin` along `direction` within `maxDistance`, among
+    // colliders whose object's layer is in `layerMask` (bit n for layer n). Colliders that contain the
+    // origin are not hit; triggers only when asked.
+    std::optional<RayHit> RayCast(const Vec3& origin, const Vec3& direction,
+                                  float maxDistance = INFINITE_DISTANCE, std::uint32_t layerMask = ALL_LAYERS,
+                                  bool hitTriggers = false) const;
+
+private:
+    friend class RigidBody;
+    friend class Collider;
+
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Swaps the last entry into the removed one's place.
+    template <class T>
+    static void RemoveFromRegistry(std::vector<T*>& registry, T& item);
+
+    void MoveBodies(float deltaTime);
+    void BuildProxies();
+    int BodyIndexOf(const Collider& collider) const;
+    void PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs);
+    void CollectOverlaps(const std::vector<BroadPhase::Pair>& pairs);
+
+    Vec3 gravity_{0, -9.81f, 0};
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::uint32_t nextColliderId_ = 1;
+
+    // Objects carrying an enabled body with its index, sorted by address for the colliders' look-up.
+    std::vector<std::pair<const SceneObject*, int>> bodyOwners_;
+    bool bodyOwnersStale_ = true;
+
+    std::vector<ColliderProxy> proxies_;
+    std::vector<Vec3> pushes_;
+    std::vector<BroadPhase::Pair> wallPairs_;
+    BroadPhase broadPhase_;
+    OverlapTracker overlaps_;
+    std::vector<OverlapEvent> events_;
+    OverlapDispatcher dispatcher_;
+};
+
+}  // namespace engine
