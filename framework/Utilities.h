@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/RayHit.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneNode.h"
+
+namespace engine {
+class RigidBody;
+}
 
 namespace framework {
 
@@ -30,8 +37,19 @@ public:
                                                  const std::string& childName);
     static std::vector<engine::SceneNode*> GetChildren(const engine::SceneNode& parent);
 
+    // Hands the body to physics: not kinematic, with gravity.
+    static void EnableForces(engine::RigidBody& body);
+    // Takes the body out of physics' hands: kinematic, without gravity.
+    static void DisableForces(engine::RigidBody& body);
+
     // minValue + (maxValue - minValue) * r, with r drawn from `random` in [0, 1).
     static double NextDouble(engine::Random& random, double minValue, double maxValue);
+
+    // Casts a ray of unlimited length from the main camera through the pointer's last position
+    // against every collider (triggers included) on the layers of `targetMask` (bit n for layer n),
+    // and hands the nearest hit to `rayAction`. Without a main camera or a hit nothing happens.
+    static void CastRayAtMousePosition(const std::function<void(const engine::RayHit&)>& rayAction,
+                                       std::uint32_t targetMask);
 };
 
 }  // namespace framework

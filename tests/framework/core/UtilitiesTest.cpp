@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
+#include "engine/input/PointerInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
 #include "framework/Math_Utilities.h"
 #include "framework/Utilities.h"
@@ -80,6 +84,53 @@ TEST_F(SceneUtilities, GetChildrenListsTheDirectChildrenInOrder) {
     auto& b = Child("B", root);
     EXPECT_THAT(Utilities::GetChildren(root.Node()), testing::ElementsAre(&a.Node(), &b.Node()));
     EXPECT_TRUE(Utilities::GetChildren(b.Node()).empty());
+}
+
+TEST_F(SceneUtilities, ForcesSwitchBetweenPhysicsDrivenAndKinematic) {
+    auto& body = Object("Body").Add<engine::RigidBody>();
+    Utilities::DisableForces(body);
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_FALSE(body.useGravity);
+    Utilities::EnableForces(body);
+    EXPECT_FALSE(body.isKinematic);
+    EXPECT_TRUE(body.useGravity);
+}
+
+class PointerRay : public SceneUtilities {
+protected:
+    static constexpr int TARGET_LAYER = 3;
+
+    PointerRay() {
+        Object("Camera").Add<engine::Camera>();  // at the origin, looking along +Z
+        target = &Object("Target");
+        target->SetLayer(TARGET_LAYER);
+        target->Node().SetPosition({0, 0, 10});
+        target->Add<engine::BoxCollider>().isTrigger = true;
+    }
+
+    // Moves the pointer to a screen point and casts; the hits the action received.
+    std::vector<engine::RayHit> CastAt(engine::Vec2 screenPoint, std::uint32_t mask) {
+        world.System<engine::PointerInput>().Move(0, screenPoint);
+        Frames(1);
+        std::vector<engine::RayHit> hits;
+        Utilities::CastRayAtMousePosition([&](const engine::RayHit& hit) { hits.push_back(hit); }, mask);
+        return hits;
+    }
+
+    const engine::Vec2 center{540, 960};  // the middle of the default display
+    engine::SceneObject* target = nullptr;
+};
+
+TEST_F(PointerRay, HitsWhatIsUnderThePointerOnTheMasksLayers) {
+    const auto hits = CastAt(center, 1u << TARGET_LAYER);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(&hits[0].collider->Object(), target);
+    EXPECT_NEAR(hits[0].point.z, 9.5f, 1e-4f);
+}
+
+TEST_F(PointerRay, MissesOtherLayersAndOtherPlaces) {
+    EXPECT_TRUE(CastAt(center, ~(1u << TARGET_LAYER)).empty());
+    EXPECT_TRUE(CastAt({40, 40}, 1u << TARGET_LAYER).empty());
 }
 
 TEST(NextDouble, ScalesTheSourcesUnitDrawIntoTheRange) {
