@@ -28,14 +28,20 @@ Camera* Camera::Main(World& world) {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-int Camera::PixelWidth() const { return DisplaySize::Of(GetWorld()).width; }
-int Camera::PixelHeight() const { return DisplaySize::Of(GetWorld()).height; }
+int Camera::PixelWidth() const {
+    return DisplaySize::Of(GetWorld()).width;
+}
+int Camera::PixelHeight() const {
+    return DisplaySize::Of(GetWorld()).height;
+}
 
 float Camera::Aspect() const {
     return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
-float Camera::HalfHeightAtUnitDepth() const { return std::tan(glm::radians(fieldOfView_) * 0.5f); }
+float Camera::HalfHeightAtUnitDepth() const {
+    return std::tan(glm::radians(fieldOfView_) * 0.5f);
+}
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& worldPoint) const {
     const SceneNode& node = Node();
@@ -66,7 +72,11 @@ Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
     return {node.Position() + direction * nearPlane_, glm::normalize(direction)};
 }
 
-void Camera::OnEnabled() { EnabledComponents<Camera>::Of(GetWorld()).Add(*this); }
-void Camera::OnDisabled() { EnabledComponents<Camera>::Of(GetWorld()).Remove(*this); }
+void Camera::OnEnabled() {
+    EnabledComponents<Camera>::Of(GetWorld()).Add(*this);
+}
+void Camera::OnDisabled() {
+    EnabledComponents<Camera>::Of(GetWorld()).Remove(*this);
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-DisplaySize& DisplaySize::Of(World& world) { return world.ClassState<DisplaySize>(); }
+DisplaySize& DisplaySize::Of(World& world) {
+    return world.ClassState<DisplaySize>();
+}
 
 }  // namespace engine

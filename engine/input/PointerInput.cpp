@@ -28,8 +28,12 @@ bool HandlesPointer(const Component& component) {
 
 }  // namespace
 
-void PointerInput::Press(int pointerId, const Vec2& position) { queue_.push_back({Kind::Press, pointerId, position}); }
-void PointerInput::Move(int pointerId, const Vec2& position) { queue_.push_back({Kind::Move, pointerId, position}); }
+void PointerInput::Press(int pointerId, const Vec2& position) {
+    queue_.push_back({Kind::Press, pointerId, position});
+}
+void PointerInput::Move(int pointerId, const Vec2& position) {
+    queue_.push_back({Kind::Move, pointerId, position});
+}
 void PointerInput::Release(int pointerId, const Vec2& position) {
     queue_.push_back({Kind::Release, pointerId, position});
 }
@@ -55,7 +59,8 @@ void PointerInput::Deliver(const QueuedEvent& event) {
             Down(event.pointerId, event.position);
             break;
         case Kind::Move:
-            if (HeldPointer* held = Find(event.pointerId); held != nullptr && held->position != event.position) {
+            if (HeldPointer* held = Find(event.pointerId);
+                held != nullptr && held->position != event.position) {
                 Drag(*held, event.position);
             }
             break;
@@ -119,7 +124,8 @@ SceneObject* PointerInput::ReceiverAt(const Vec2& position, Camera** camera) con
 }
 
 template <class H>
-void PointerInput::Send(const HeldPointer& held, const Vec2& delta, void (H::*method)(const PointerEventData&)) {
+void PointerInput::Send(const HeldPointer& held, const Vec2& delta,
+                        void (H::*method)(const PointerEventData&)) {
     SceneObject* receiver = held.receiver.Get();
     if (receiver == nullptr || !receiver->IsActiveInScene()) {
         return;
@@ -131,8 +137,8 @@ void PointerInput::Send(const HeldPointer& held, const Vec2& delta, void (H::*me
             handlers.emplace_back(component.get());
         }
     }
-    const PointerEventData event{held.pointerId, held.position, held.pressPosition, delta, held.camera.Get(),
-                                 receiver};
+    const PointerEventData event{held.pointerId, held.position,     held.pressPosition,
+                                 delta,          held.camera.Get(), receiver};
     for (const Ref<Component>& handler : handlers) {
         if (handler && handler->IsActiveAndEnabled()) {
             (dynamic_cast<H*>(handler.Get())->*method)(event);
@@ -148,7 +154,9 @@ void PointerInput::OnObjectDeactivated(SceneObject& object) {
     }
 }
 
-bool PointerInput::IsPressed(int pointerId) const { return Find(pointerId) != nullptr; }
+bool PointerInput::IsPressed(int pointerId) const {
+    return Find(pointerId) != nullptr;
+}
 
 SceneObject* PointerInput::Receiver(int pointerId) const {
     const HeldPointer* held = Find(pointerId);
@@ -162,7 +170,11 @@ auto* PointerInput::FindIn(Self& self, int pointerId) {
     return it == self.held_.end() ? nullptr : &*it;
 }
 
-PointerInput::HeldPointer* PointerInput::Find(int pointerId) { return FindIn(*this, pointerId); }
-const PointerInput::HeldPointer* PointerInput::Find(int pointerId) const { return FindIn(*this, pointerId); }
+PointerInput::HeldPointer* PointerInput::Find(int pointerId) {
+    return FindIn(*this, pointerId);
+}
+const PointerInput::HeldPointer* PointerInput::Find(int pointerId) const {
+    return FindIn(*this, pointerId);
+}
 
 }  // namespace engine

@@ -44,8 +44,10 @@ float Canvas::ScaleFactor() const {
         return scaleFactor_;
     }
     const DisplaySize& display = DisplaySize::Of(GetWorld());
-    const float widthLog = std::log2(static_cast<float>(display.width) / std::max(referenceResolution_.x, 1.0f));
-    const float heightLog = std::log2(static_cast<float>(display.height) / std::max(referenceResolution_.y, 1.0f));
+    const float widthLog =
+        std::log2(static_cast<float>(display.width) / std::max(referenceResolution_.x, 1.0f));
+    const float heightLog =
+        std::log2(static_cast<float>(display.height) / std::max(referenceResolution_.y, 1.0f));
     // Blending the logarithms keeps a match of 0.5 neutral between widening and heightening.
     return std::max(std::exp2(widthLog + (heightLog - widthLog) * widthHeightMatch_), MIN_SCALE_FACTOR);
 }
@@ -103,7 +105,9 @@ std::optional<Vec3> Canvas::ScreenToPlane(const Vec2& screenPoint, const SceneNo
     return ray.PointAt(distance);
 }
 
-bool Canvas::DrivesLayout() const { return renderMode_ != CanvasRenderMode::WorldSpace && IsRootCanvas(); }
+bool Canvas::DrivesLayout() const {
+    return renderMode_ != CanvasRenderMode::WorldSpace && IsRootCanvas();
+}
 
 Vec2 Canvas::CanvasSize() const {
     const DisplaySize& display = DisplaySize::Of(GetWorld());
@@ -136,7 +140,11 @@ void Canvas::OnCreate() {
     }
 }
 
-void Canvas::OnEnabled() { EnabledComponents<Canvas>::Of(GetWorld()).Add(*this); }
-void Canvas::OnDisabled() { EnabledComponents<Canvas>::Of(GetWorld()).Remove(*this); }
+void Canvas::OnEnabled() {
+    EnabledComponents<Canvas>::Of(GetWorld()).Add(*this);
+}
+void Canvas::OnDisabled() {
+    EnabledComponents<Canvas>::Of(GetWorld()).Remove(*this);
+}
 
 }  // namespace engine

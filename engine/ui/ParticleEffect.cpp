@@ -15,7 +15,9 @@ void ParticleEffect::OnEnabled() {
     }
 }
 
-void ParticleEffect::OnDisabled() { Stop(); }
+void ParticleEffect::OnDisabled() {
+    Stop();
+}
 
 void ParticleEffect::OnFrame() {
     if (!playing_) {

@@ -15,8 +15,8 @@ struct Rect {
     Vec2 Center() const { return min + size * 0.5f; }
     // Edges count as inside; a rectangle without area contains nothing.
     bool Contains(const Vec2& point) const {
-        return size.x > 0 && size.y > 0 && point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x &&
-               point.y <= min.y + size.y;
+        return size.x > 0 && size.y > 0 && point.x >= min.x && point.y >= min.y &&
+               point.x <= min.x + size.x && point.y <= min.y + size.y;
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

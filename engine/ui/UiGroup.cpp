@@ -25,7 +25,9 @@ void ForEachGroupAbove(const SceneObject& object, Visit visit) {
 
 }  // namespace
 
-void UiGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void UiGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 float UiGroup::EffectiveAlpha(const SceneObject& object) {
     float alpha = 1;

@@ -46,7 +46,8 @@ bool UiRaycast::Catches(const UiGraphic& graphic, const Vec2& screenPoint) {
         return false;
     }
     const UiRect* rect = graphic.Object().Get<UiRect>();
-    return rect != nullptr && rect->ContainsScreenPoint(screenPoint) && UiGroup::CatchesPointer(graphic.Object());
+    return rect != nullptr && rect->ContainsScreenPoint(screenPoint) &&
+           UiGroup::CatchesPointer(graphic.Object());
 }
 
 }  // namespace engine

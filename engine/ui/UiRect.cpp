@@ -32,10 +32,16 @@ Vec2 UiRect::SizeDelta() const {
     return canvas != nullptr ? canvas->CanvasSize() : sizeDelta_;
 }
 
-Vec2 UiRect::Pivot() const { return DrivingCanvas() != nullptr ? Vec2(0.5f, 0.5f) : pivot_; }
+Vec2 UiRect::Pivot() const {
+    return DrivingCanvas() != nullptr ? Vec2(0.5f, 0.5f) : pivot_;
+}
 
-void UiRect::SetAnchorMin(const Vec2& anchor) { SetAnchors(anchor, anchorMax_); }
-void UiRect::SetAnchorMax(const Vec2& anchor) { SetAnchors(anchorMin_, anchor); }
+void UiRect::SetAnchorMin(const Vec2& anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
+void UiRect::SetAnchorMax(const Vec2& anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
 
 void UiRect::SetAnchors(const Vec2& min, const Vec2& max) {
     AdoptNodeMove();
@@ -125,8 +131,9 @@ std::array<Vec3, 4> UiRect::WorldCorners() const {
     const Rect rect = LayoutRect();
     const Vec2 max = rect.Max();
     const SceneNode& node = Node();
-    return {node.TransformPoint(Vec3(rect.min.x, rect.min.y, 0)), node.TransformPoint(Vec3(max.x, rect.min.y, 0)),
-            node.TransformPoint(Vec3(max.x, max.y, 0)), node.TransformPoint(Vec3(rect.min.x, max.y, 0))};
+    return {node.TransformPoint(Vec3(rect.min.x, rect.min.y, 0)),
+            node.TransformPoint(Vec3(max.x, rect.min.y, 0)), node.TransformPoint(Vec3(max.x, max.y, 0)),
+            node.TransformPoint(Vec3(rect.min.x, max.y, 0))};
 }
 
 Vec2 UiRect::ScreenPosition() const {
@@ -185,8 +192,8 @@ bool UiRect::ContainsScreenPoint(const Vec2& screenPoint) const {
 void UiRect::SetScreenPosition(const Vec2& screenPoint) {
     Place();
     const Canvas* canvas = RootCanvas();
-    const std::optional<Vec3> world =
-        canvas != nullptr ? canvas->ScreenToPlane(screenPoint, Node()) : Vec3(screenPoint, Node().Position().z);
+    const std::optional<Vec3> world = canvas != nullptr ? canvas->ScreenToPlane(screenPoint, Node())
+                                                        : Vec3(screenPoint, Node().Position().z);
     if (!world.has_value()) {
         return;
     }

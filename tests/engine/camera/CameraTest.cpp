@@ -79,7 +79,8 @@ TEST_F(CameraTest, ScreenRayRoundTrip) {
 
             const engine::Ray ray = camera.ScreenPointToRay(screen);
             EXPECT_NEAR(glm::length(ray.direction), 1, TOLERANCE);
-            EXPECT_NEAR(camera.WorldToScreenPoint(ray.origin).z, 0.5f, TOLERANCE);  // starts on the near plane
+            EXPECT_NEAR(camera.WorldToScreenPoint(ray.origin).z, 0.5f,
+                        TOLERANCE);  // starts on the near plane
             const Vec3 toWorld = world - ray.origin;
             EXPECT_NEAR(glm::length(glm::cross(toWorld, ray.direction)), 0, 1e-2f);  // passes through it
             EXPECT_GT(glm::dot(toWorld, ray.direction), 0);

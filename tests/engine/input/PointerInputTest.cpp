@@ -70,8 +70,8 @@ protected:
     std::vector<std::string> journal;
     engine::PointerInput& input = world.System<engine::PointerInput>();
 
-    SceneObject& Element(const std::string& name, engine::SceneNode& parent, const Vec2& position, const Vec2& size,
-                         bool receives = true) {
+    SceneObject& Element(const std::string& name, engine::SceneNode& parent, const Vec2& position,
+                         const Vec2& size, bool receives = true) {
         auto& rect = MakeBox(name, parent, position, size);
         rect.Object().Add<engine::Image>();
         if (receives) {
@@ -115,25 +115,42 @@ TEST_F(PointerInputTest, PressGoesToTheTopmostElementThatTakesIt) {
         {"later sibling over the panel", {680, 1000}, noChange, "Later"},
         {"off every element", {-5, 1000}, noChange, ""},
         {"inactive child", {500, 1000}, [](Scene& s) { s.child->SetActive(false); }, "Panel"},
-        {"child not a raycast target", {500, 1000},
-         [](Scene& s) { s.child->Get<engine::Image>()->SetRaycastTarget(false); }, "Panel"},
-        {"child image disabled", {500, 1000}, [](Scene& s) { s.child->Get<engine::Image>()->SetEnabled(false); },
+        {"child not a raycast target",
+         {500, 1000},
+         [](Scene& s) { s.child->Get<engine::Image>()->SetRaycastTarget(false); },
          "Panel"},
-        {"child without an enabled handler passes it up", {500, 1000},
-         [](Scene& s) { s.child->Get<PointerRecorder>()->SetEnabled(false); }, "Panel"},
-        {"group letting the pointer through", {500, 1000},
-         [](Scene& s) { s.panel->Add<engine::UiGroup>().SetBlocksPointer(false); }, "Back"},
+        {"child image disabled",
+         {500, 1000},
+         [](Scene& s) { s.child->Get<engine::Image>()->SetEnabled(false); },
+         "Panel"},
+        {"child without an enabled handler passes it up",
+         {500, 1000},
+         [](Scene& s) { s.child->Get<PointerRecorder>()->SetEnabled(false); },
+         "Panel"},
+        {"group letting the pointer through",
+         {500, 1000},
+         [](Scene& s) { s.panel->Add<engine::UiGroup>().SetBlocksPointer(false); },
+         "Back"},
         {"group that blocks", {500, 1000}, [](Scene& s) { s.panel->Add<engine::UiGroup>(); }, "Child"},
-        {"panel scaled to nothing", {500, 1000}, [](Scene& s) { s.panel->Node().SetLocalScale({0, 0, 0}); }, "Back"},
-        {"cover without a handler on a later canvas", {500, 1000},
+        {"panel scaled to nothing",
+         {500, 1000},
+         [](Scene& s) {
+             s.panel->Node().SetLocalScale({0, 0, 0});
+         },
+         "Back"},
+        {"cover without a handler on a later canvas",
+         {500, 1000},
          [this](Scene& s) {
              auto& cover = MakeCanvas("Cover");
              cover.SetSortingOrder(1);
-             MakeRect("Sheet", cover.Node(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object().Add<engine::Image>();
+             MakeRect("Sheet", cover.Node(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                 .Object()
+                 .Add<engine::Image>();
              cover.Node().SetParent(s.canvas->Node().Parent(), false);
          },
          ""},
-        {"canvas sorted below", {500, 1000},
+        {"canvas sorted below",
+         {500, 1000},
          [this](Scene& s) {
              auto& under = MakeCanvas("Under");
              under.SetSortingOrder(-1);
@@ -165,8 +182,8 @@ TEST_F(PointerInputTest, DragsAndTheUpFollowThePressedElementWherever) {
     input.Press(3, {500, 1000});
     input.Move(3, {520, 990});
     Frames(1);
-    input.Move(3, {520, 990});  // no movement, no drag
-    input.Move(3, {100, 100});  // over the background
+    input.Move(3, {520, 990});   // no movement, no drag
+    input.Move(3, {100, 100});   // over the background
     input.Move(3, {-50, 3000});  // off the screen
     input.Release(3, {100, 100});
     Frames(1);
@@ -273,9 +290,12 @@ TEST_F(ButtonClicks, ClickOnlyOnUpOverTheButtonAfterADownOnIt) {
         {"down off, up on", {off, on}, noChange, 0},
         {"down on, out and back, up on", {on, off, on}, noChange, 1},
         {"not interactable", {on, on}, [](engine::Button& b) { b.SetInteractable(false); }, 0},
-        {"group not interactable", {on, on},
-         [](engine::Button& b) { b.Object().Add<engine::UiGroup>().SetInteractable(false); }, 0},
-        {"disabled group does not count", {on, on},
+        {"group not interactable",
+         {on, on},
+         [](engine::Button& b) { b.Object().Add<engine::UiGroup>().SetInteractable(false); },
+         0},
+        {"disabled group does not count",
+         {on, on},
          [](engine::Button& b) {
              auto& group = b.Object().Add<engine::UiGroup>();
              group.SetInteractable(false);
@@ -288,7 +308,9 @@ TEST_F(ButtonClicks, ClickOnlyOnUpOverTheButtonAfterADownOnIt) {
         auto& holder = Object(std::string("Case ") + c.name);
         auto& canvas = MakeCanvas();
         canvas.Node().SetParent(&holder.Node(), false);
-        MakeRect("Back", canvas.Node(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object().Add<engine::Image>();
+        MakeRect("Back", canvas.Node(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+            .Object()
+            .Add<engine::Image>();
         SceneObject& buttonObject = Element("Button", canvas.Node(), {0, 0}, {200, 100}, false);
         auto& button = buttonObject.Add<engine::Button>();
         // The label is what the pointer hits; the press reaches the button above it.

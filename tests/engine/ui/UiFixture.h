@@ -15,11 +15,14 @@ class UiFixture : public TestWorld {
 protected:
     UiFixture() { engine::DisplaySize::Of(world) = {1000, 2000}; }
 
-    engine::Canvas& MakeCanvas(const std::string& name = "Canvas") { return Object(name).Add<engine::Canvas>(); }
+    engine::Canvas& MakeCanvas(const std::string& name = "Canvas") {
+        return Object(name).Add<engine::Canvas>();
+    }
 
-    engine::UiRect& MakeRect(const std::string& name, engine::SceneNode& parent, const engine::Vec2& anchorMin,
-                             const engine::Vec2& anchorMax, const engine::Vec2& pivot,
-                             const engine::Vec2& anchoredPosition, const engine::Vec2& sizeDelta) {
+    engine::UiRect& MakeRect(const std::string& name, engine::SceneNode& parent,
+                             const engine::Vec2& anchorMin, const engine::Vec2& anchorMax,
+                             const engine::Vec2& pivot, const engine::Vec2& anchoredPosition,
+                             const engine::Vec2& sizeDelta) {
         auto& rect = Object(name, &parent).Add<engine::UiRect>();
         rect.SetAnchors(anchorMin, anchorMax);
         rect.SetPivot(pivot);
@@ -35,7 +38,8 @@ protected:
     }
 };
 
-inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected, float tolerance = 1e-2f) {
+inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected,
+                           float tolerance = 1e-2f) {
     EXPECT_NEAR(actual.min.x, expected.min.x, tolerance);
     EXPECT_NEAR(actual.min.y, expected.min.y, tolerance);
     EXPECT_NEAR(actual.size.x, expected.size.x, tolerance);
