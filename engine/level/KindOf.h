@@ -53,7 +53,7 @@ std::shared_ptr<const FieldKind> KindOf(TypeTable& table) {
     if constexpr (IS_SCALAR<M>) {
         return std::make_shared<ScalarKind<M>>();
     } else if constexpr (std::is_enum_v<M>) {
-        return std::make_shared<EnumKind<M>>(table.Enum<M>());
+        return std::make_shared<EnumKind<M>>(*table.Enum<M>());
     } else if constexpr (IsVector<M>::value) {
         return std::make_shared<ListKind<typename M::value_type>>(KindOf<typename M::value_type>(table));
     } else if constexpr (IsRef<M>::value) {
@@ -62,13 +62,13 @@ std::shared_ptr<const FieldKind> KindOf(TypeTable& table) {
             return std::make_shared<ObjectRefKind>();
         } else {
             static_assert(std::is_polymorphic_v<Target>, "Ref<T> fields name a component type or an interface");
-            return std::make_shared<ComponentRefKind<Target>>(table.Struct<Target>());
+            return std::make_shared<ComponentRefKind<Target>>(*table.Struct<Target>());
         }
     } else if constexpr (std::is_pointer_v<M> && std::is_class_v<std::remove_pointer_t<M>>) {
         using Asset = std::remove_pointer_t<M>;
-        return std::make_shared<AssetRefKind<Asset>>(table.RequiredStruct<std::remove_const_t<Asset>>());
+        return std::make_shared<AssetRefKind<Asset>>(*table.RequiredStruct<std::remove_const_t<Asset>>());
     } else if constexpr (std::is_class_v<M>) {
-        return std::make_shared<RecordKind>(table.RequiredStruct<M>());
+        return std::make_shared<RecordKind>(*table.RequiredStruct<M>());
     } else {
         static_assert(UNSUPPORTED<M>, "this member type cannot be a level data field");
     }

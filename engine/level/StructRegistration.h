@@ -15,13 +15,13 @@ namespace engine::level {
 template <class T>
 class StructRegistration {
 public:
-    StructRegistration(TypeTable& table, std::shared_ptr<StructType> type) : table_(table), type_(std::move(type)) {}
+    StructRegistration(TypeTable& table, StructType& type) : table_(table), type_(type) {}
 
     // The field kind is deduced from the member type; `C` may be a base of T.
     template <class C, class M>
     StructRegistration& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base of it");
-        table_.AddField(*type_, std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_), member));
+        table_.AddField(type_, std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_), member));
         return *this;
     }
 
@@ -30,7 +30,7 @@ public:
     template <class B>
     StructRegistration& Inherits() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Inherits names a base class");
-        table_.Inherit(*type_, table_.Struct<B>(), &Upcast<B>);
+        table_.Inherit(type_, *table_.Struct<B>(), &Upcast<B>);
         return *this;
     }
 
@@ -41,7 +41,7 @@ private:
     }
 
     TypeTable& table_;
-    std::shared_ptr<StructType> type_;
+    StructType& type_;
 };
 
 }  // namespace engine::level

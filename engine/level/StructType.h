@@ -23,7 +23,7 @@ class StructType {
 public:
     // A registered base (`Inherits<B>()`) and how to reach it from a pointer to this type.
     struct Base {
-        std::shared_ptr<const StructType> type;
+        const StructType* type;
         void* (*upcast)(void* derived);
     };
 

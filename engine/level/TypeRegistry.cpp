@@ -5,7 +5,7 @@
 namespace engine::level {
 
 void TypeRegistry::Verify() const {
-    const std::vector<std::string> missing = table_.Unregistered();
+    const std::vector<std::string> missing = table_->Unregistered();
     if (missing.empty()) {
         return;
     }

@@ -55,26 +55,27 @@ public:
     template <class T>
     StructRegistration<T> Component(std::string name) {
         static_assert(std::is_base_of_v<engine::Component, T>, "a component type derives from engine::Component");
-        std::shared_ptr<StructType> type = table_.Struct<T>();
-        table_.DeclareComponent(
-            *type, name, [] { return std::make_unique<T>(); },
+        StructType& type = *table_->Struct<T>();
+        table_->DeclareComponent(
+            type, name, [] { return std::make_unique<T>(); },
             [](engine::Component& component) -> void* { return &static_cast<T&>(component); });
-        ComponentTypes::Register<T>(std::move(name), [type](const engine::Component& from, engine::Component& to,
-                                                            const CloneMap& map) {
-            type->CopyFields(&static_cast<const T&>(from), &static_cast<T&>(to), map);
+        // The copier keeps the whole table: the fields of T may lead to any of its types.
+        ComponentTypes::Register<T>(std::move(name), [table = table_, &type](const engine::Component& from,
+                                                                            engine::Component& to, const CloneMap& map) {
+            type.CopyFields(&static_cast<const T&>(from), &static_cast<T&>(to), map);
         });
-        return StructRegistration<T>(table_, std::move(type));
+        return StructRegistration<T>(*table_, type);
     }
 
     template <class R>
     StructRegistration<R> Record(std::string name) {
-        std::shared_ptr<StructType> type = table_.Struct<R>();
+        StructType& type = *table_->Struct<R>();
         std::function<std::shared_ptr<void>()> createAsset;
         if constexpr (std::is_default_constructible_v<R> && !std::is_abstract_v<R>) {
             createAsset = [] { return std::make_shared<R>(); };
         }
-        table_.DeclareRecord(*type, std::move(name), std::move(createAsset));
-        return StructRegistration<R>(table_, std::move(type));
+        table_->DeclareRecord(type, std::move(name), std::move(createAsset));
+        return StructRegistration<R>(*table_, type);
     }
 
     template <class E>
@@ -84,20 +85,20 @@ public:
         for (const auto& [valueName, value] : values) {
             named.emplace_back(std::string(valueName), static_cast<std::int64_t>(value));
         }
-        table_.DeclareEnum(*table_.Enum<E>(), std::move(name), std::move(named));
+        table_->DeclareEnum(*table_->Enum<E>(), std::move(name), std::move(named));
     }
 
-    const StructType* FindComponent(std::string_view name) const { return table_.FindComponent(name); }
-    const StructType* FindRecord(std::string_view name) const { return table_.FindRecord(name); }
-    std::vector<std::string> ComponentNames() const { return table_.ComponentNames(); }
-    std::vector<std::string> RecordNames() const { return table_.RecordNames(); }
+    const StructType* FindComponent(std::string_view name) const { return table_->FindComponent(name); }
+    const StructType* FindRecord(std::string_view name) const { return table_->FindRecord(name); }
+    std::vector<std::string> ComponentNames() const { return table_->ComponentNames(); }
+    std::vector<std::string> RecordNames() const { return table_->RecordNames(); }
 
     // Throws std::logic_error naming every record or enumeration that a field uses but nobody
     // registered; RegisterAllComponents calls it last.
     void Verify() const;
 
 private:
-    TypeTable table_;
+    std::shared_ptr<TypeTable> table_ = std::make_shared<TypeTable>();
 };
 
 }  // namespace engine::level

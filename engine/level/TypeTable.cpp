@@ -9,20 +9,20 @@
 
 namespace engine::level {
 
-std::shared_ptr<StructType> TypeTable::Struct(std::type_index type) {
+StructType* TypeTable::Struct(std::type_index type) {
     auto& slot = structs_[type];
     if (slot == nullptr) {
-        slot = std::make_shared<StructType>(type);
+        slot = std::make_unique<StructType>(type);
     }
-    return slot;
+    return slot.get();
 }
 
-std::shared_ptr<EnumType> TypeTable::Enum(std::type_index type) {
+EnumType* TypeTable::Enum(std::type_index type) {
     auto& slot = enums_[type];
     if (slot == nullptr) {
-        slot = std::make_shared<EnumType>(type);
+        slot = std::make_unique<EnumType>(type);
     }
-    return slot;
+    return slot.get();
 }
 
 void TypeTable::Name(const std::string& name, std::type_index type) {
@@ -73,14 +73,14 @@ void TypeTable::AddField(StructType& type, std::shared_ptr<const StructField> fi
     type.fields_.push_back(std::move(field));
 }
 
-void TypeTable::Inherit(StructType& type, const std::shared_ptr<StructType>& base, void* (*upcast)(void*)) {
-    if (!base->registered_) {
+void TypeTable::Inherit(StructType& type, const StructType& base, void* (*upcast)(void*)) {
+    if (!base.registered_) {
         throw std::logic_error(type.name_ + " inherits from a type that is not registered yet; register the base first");
     }
-    for (const auto& field : base->fields_) {
+    for (const auto& field : base.fields_) {
         AddField(type, std::make_shared<InheritedField>(field, upcast));
     }
-    type.bases_.push_back({base, upcast});
+    type.bases_.push_back({&base, upcast});
 }
 
 const StructType* TypeTable::FindComponent(std::string_view name) const {

@@ -16,26 +16,28 @@
 namespace engine::level {
 
 // The types of one registry, by C++ type and by name. A type gets its entry on first mention,
-// so that a field may name a record or enumeration registered later.
+// so that a field may name a record or enumeration registered later. The table owns every entry;
+// field kinds point at entries, and the copiers given to ComponentTypes keep the table alive.
+// (Types may refer to themselves, so shared ownership between entries would leak.)
 class TypeTable {
 public:
     template <class T>
-    std::shared_ptr<StructType> Struct() {
+    StructType* Struct() {
         return Struct(typeid(T));
     }
-    std::shared_ptr<StructType> Struct(std::type_index type);
+    StructType* Struct(std::type_index type);
     // The entry of a type that must be registered before level data is read (records and assets).
     template <class T>
-    std::shared_ptr<StructType> RequiredStruct() {
-        auto type = Struct<T>();
+    StructType* RequiredStruct() {
+        StructType* type = Struct<T>();
         required_.push_back(type);
         return type;
     }
     template <class E>
-    std::shared_ptr<EnumType> Enum() {
+    EnumType* Enum() {
         return Enum(typeid(E));
     }
-    std::shared_ptr<EnumType> Enum(std::type_index type);
+    EnumType* Enum(std::type_index type);
 
     // Registration; each throws std::logic_error on a programming mistake (a name used twice, a
     // base that is not registered yet).
@@ -44,7 +46,7 @@ public:
     void DeclareRecord(StructType& type, std::string name, std::function<std::shared_ptr<void>()> createAsset);
     void DeclareEnum(EnumType& type, std::string name, std::vector<std::pair<std::string, std::int64_t>> values);
     void AddField(StructType& type, std::shared_ptr<const StructField> field);
-    void Inherit(StructType& type, const std::shared_ptr<StructType>& base, void* (*upcast)(void*));
+    void Inherit(StructType& type, const StructType& base, void* (*upcast)(void*));
 
     const StructType* FindComponent(std::string_view name) const;
     const StructType* FindRecord(std::string_view name) const;
@@ -56,12 +58,12 @@ public:
 private:
     void Name(const std::string& name, std::type_index type);
 
-    std::unordered_map<std::type_index, std::shared_ptr<StructType>> structs_;
-    std::unordered_map<std::type_index, std::shared_ptr<EnumType>> enums_;
+    std::unordered_map<std::type_index, std::unique_ptr<StructType>> structs_;
+    std::unordered_map<std::type_index, std::unique_ptr<EnumType>> enums_;
     std::map<std::string, const StructType*, std::less<>> components_;
     std::map<std::string, const StructType*, std::less<>> records_;
     std::map<std::string, std::type_index, std::less<>> names_;
-    std::vector<std::shared_ptr<const StructType>> required_;
+    std::vector<const StructType*> required_;
 };
 
 }  // namespace engine::level

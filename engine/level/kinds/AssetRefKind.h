@@ -15,12 +15,12 @@ namespace engine::level {
 template <class A>
 class AssetRefKind final : public FieldKind {
 public:
-    explicit AssetRefKind(std::shared_ptr<const StructType> type) : type_(std::move(type)) {}
+    explicit AssetRefKind(const StructType& type) : type_(type) {}
 
     std::string Expected() const override { return R"(an asset reference {"asset": NAME})"; }
 
     ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
-        const auto reference = ValueReader::AssetReference(value, pointer, context, *type_);
+        const auto reference = ValueReader::AssetReference(value, pointer, context, type_);
         if (!reference) {
             return {};
         }
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const StructType> type_;
+    const StructType& type_;
 };
 
 }  // namespace engine::level

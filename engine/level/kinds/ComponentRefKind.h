@@ -17,12 +17,12 @@ namespace engine::level {
 template <class T>
 class ComponentRefKind final : public FieldKind {
 public:
-    explicit ComponentRefKind(std::shared_ptr<const StructType> type) : type_(std::move(type)) {}
+    explicit ComponentRefKind(const StructType& type) : type_(type) {}
 
-    std::string Expected() const override { return "a reference to a " + type_->DisplayName(); }
+    std::string Expected() const override { return "a reference to a " + type_.DisplayName(); }
 
     ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
-        const auto reference = ValueReader::ComponentReference(value, pointer, context, &Accepts, type_->DisplayName());
+        const auto reference = ValueReader::ComponentReference(value, pointer, context, &Accepts, type_.DisplayName());
         if (!reference) {
             return {};
         }
@@ -41,7 +41,7 @@ private:
     static bool Accepts(const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }
 
     // Named when T is a registered component; interfaces are shown by their C++ name.
-    std::shared_ptr<const StructType> type_;
+    const StructType& type_;
 };
 
 }  // namespace engine::level

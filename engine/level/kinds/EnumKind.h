@@ -14,12 +14,12 @@ namespace engine::level {
 template <class E>
 class EnumKind final : public FieldKind {
 public:
-    explicit EnumKind(std::shared_ptr<const EnumType> type) : type_(std::move(type)) {}
+    explicit EnumKind(const EnumType& type) : type_(type) {}
 
-    std::string Expected() const override { return "a " + type_->Name() + " name"; }
+    std::string Expected() const override { return "a " + type_.Name() + " name"; }
 
     ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
-        const auto read = ValueReader::EnumValue(*type_, value, pointer, context);
+        const auto read = ValueReader::EnumValue(type_, value, pointer, context);
         if (!read) {
             return {};
         }
@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const EnumType> type_;
+    const EnumType& type_;
 };
 
 }  // namespace engine::level

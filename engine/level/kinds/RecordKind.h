@@ -13,19 +13,19 @@ namespace engine::level {
 // A nested record: a registered plain struct, written as a JSON object of its fields.
 class RecordKind final : public FieldKind {
 public:
-    explicit RecordKind(std::shared_ptr<const StructType> type) : type_(std::move(type)) {}
+    explicit RecordKind(const StructType& type) : type_(type) {}
 
-    std::string Expected() const override { return "a " + type_->Name() + " record"; }
+    std::string Expected() const override { return "a " + type_.Name() + " record"; }
 
     ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
-        auto writer = ValueReader::Record(*type_, value, pointer, context);
+        auto writer = ValueReader::Record(type_, value, pointer, context);
         return writer ? std::move(*writer) : ValueWriter{};
     }
 
-    void Copy(const void* from, void* to, const CloneMap& map) const override { type_->CopyFields(from, to, map); }
+    void Copy(const void* from, void* to, const CloneMap& map) const override { type_.CopyFields(from, to, map); }
 
 private:
-    std::shared_ptr<const StructType> type_;
+    const StructType& type_;
 };
 
 }  // namespace engine::level
