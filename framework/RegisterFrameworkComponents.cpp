@@ -1,13 +1,56 @@
 #include "framework/RegisterFrameworkComponents.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/level/TypeRegistry.h"
 #include "framework/RoutineHost.h"
+#include "framework/effects/AbstractObjectFollow.h"
+#include "framework/effects/FollowRotationMode.h"
+#include "framework/effects/ObjectFollow.h"
+#include "framework/effects/Rotator.h"
+#include "framework/effects/TweenTransitionData.h"
 #include "framework/events/EventController.h"
 #include "framework/pooling/ObjectPoolItemBase.h"
 #include "framework/pooling/PoolController.h"
 #include "framework/pooling/PoolItem.h"
+#include "framework/random/RandomFloatData.h"
+#include "framework/random/RandomIntData.h"
+#include "framework/random/RandomVector3Data.h"
+#include "framework/storages/StringSeededStorage.h"
+#include "framework/storages/StringWeightedStorage.h"
+#include "framework/storages/WeightedObjectStorage.h"
 
 namespace framework {
+namespace {
+
+// Random value descriptors: nested records in their owners' fields.
+template <class Data>
+void RegisterRandomData(engine::level::TypeRegistry& registry, std::string name) {
+    registry.Record<Data>(std::move(name))
+        .Field("useSeed", &Data::useSeed)
+        .Field("seed", &Data::seed)
+        .Field("minValue", &Data::minValue)
+        .Field("maxValue", &Data::maxValue);
+}
+
+template <class T>
+void RegisterTweenTransitionData(engine::level::TypeRegistry& registry, std::string name) {
+    using Data = TweenTransitionData<T>;
+    registry.Record<Data>(std::move(name))
+        .Field("startValue", &Data::startValue)
+        .Field("endValue", &Data::endValue)
+        .Field("transitionDuration", &Data::transitionDuration);
+}
+
+template <class Storage>
+void RegisterWeightedStorage(engine::level::TypeRegistry& registry, std::string name) {
+    registry.Record<Storage>(std::move(name))
+        .Field("elements", &Storage::elements)
+        .Field("percentages", &Storage::percentages);
+}
+
+}  // namespace
 
 void RegisterFrameworkComponents(engine::level::TypeRegistry& registry) {
     // Bus and routine host: no editor values; a scene may hold them or leave them to their first use.
@@ -19,6 +62,35 @@ void RegisterFrameworkComponents(engine::level::TypeRegistry& registry) {
         .Field("pooledAmount", &ObjectPoolItemBase::pooledAmount);
     registry.Record<PoolItem>("PoolItem").Inherits<ObjectPoolItemBase>().Field("parent", &PoolItem::parent);
     registry.Component<PoolController>("PoolController").Field("itemsToPool", &PoolController::itemsToPool);
+
+    RegisterRandomData<RandomFloatData>(registry, "RandomFloatData");
+    RegisterRandomData<RandomIntData>(registry, "RandomIntData");
+    RegisterRandomData<RandomVector3Data>(registry, "RandomVector3Data");
+    RegisterTweenTransitionData<float>(registry, "FloatTweenTransitionData");
+    RegisterTweenTransitionData<engine::Vec3>(registry, "Vector3TweenTransitionData");
+
+    // Element storages are named assets of the level.
+    registry.Record<StringSeededStorage>("StringSeededStorage")
+        .Field("elements", &StringSeededStorage::elements);
+    RegisterWeightedStorage<StringWeightedStorage>(registry, "StringWeightedStorage");
+    RegisterWeightedStorage<WeightedObjectStorage>(registry, "WeightedObjectStorage");
+
+    registry.Enum<FollowRotationMode>("FollowRotationMode",
+                                      {{"XYZ", FollowRotationMode::XYZ}, {"Y", FollowRotationMode::Y}});
+    registry.Record<AbstractObjectFollow>("AbstractObjectFollow")
+        .Field("followRotation", &AbstractObjectFollow::followRotation)
+        .Field("followRotationMode", &AbstractObjectFollow::followRotationMode)
+        .Field("offset", &AbstractObjectFollow::offset);
+    registry.Component<ObjectFollow>("ObjectFollow")
+        .Inherits<AbstractObjectFollow>()
+        .Field("target", &ObjectFollow::target);
+    registry.Component<Rotator>("Rotator")
+        .Field("rotationSpeed", &Rotator::rotationSpeed)
+        .Field("rotateBetweenValues", &Rotator::rotateBetweenValues)
+        .Field("rotationVectorData", &Rotator::rotationVectorData)
+        .Field("rotationVector", &Rotator::rotationVector)
+        .Field("rotateDirectly", &Rotator::rotateDirectly)
+        .Field("isRotating", &Rotator::isRotating);
 }
 
 }  // namespace framework
