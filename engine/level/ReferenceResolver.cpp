@@ -57,6 +57,10 @@ void ReferenceResolver::ResolveTemplate(Reference& reference) {
         }
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
                          "unknown template " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+    } else if (reference.index == reference.scope) {
+        // Copies map every reference into the copied tree, so this would name each copy instead.
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
+                         "template " + Quoted(reference.path) + " names itself; inside it, its root is {\"object\": \".\"}");
     }
 }
 

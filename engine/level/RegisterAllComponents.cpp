@@ -4,15 +4,17 @@
 #include "engine/level/TypeRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
+#include "game/RegisterGameComponents.h"
 
 namespace engine::level {
 
 void RegisterAllComponents(TypeRegistry& registry) {
-    // One call per folder, each in its own file next to the types it registers; bases before
-    // the folders that derive from them (engine, framework, game, ui).
+    // One call per folder, each next to the types it registers; bases before the folders that
+    // derive from them.
     RegisterCameraComponents(registry);
     RegisterUiComponents(registry);
     framework::RegisterFrameworkComponents(registry);
+    game::RegisterGameComponents(registry);
     registry.Verify();
 }
 

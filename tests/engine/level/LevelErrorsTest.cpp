@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"templates containing each other",
                   Level("[]", R"({"A": {"children": [{"template": "B"}]}, "B": {"children": [{"name": "X", "children": [{"template": "A"}]}]}})"),
                   "test.json:/templates/B/children/0/children/0/template: template \"A\" contains itself (A -> B -> A)"},
+        ErrorCase{"template naming itself", Level("[]", R"({"Car": {"components": [{"type": "Holder", "fields": {"target": {"template": "Car"}}}]}})"),
+                  "test.json:/templates/Car/components/0/fields/target/template: template \"Car\" names itself; inside it, its root is {\"object\": \".\"}"},
         ErrorCase{"ambiguous path", Level(R"([{"name": "A", "children": [{"name": "W"}, {"name": "W"}]},
                                              {"name": "H", "components": [{"type": "Holder", "fields": {"target": {"object": "/A/W"}}}]}])"),
                   "test.json:/scene/1/components/0/fields/target/object: \"/A\" has 2 children named \"W\"; the path is ambiguous"}),
