@@ -5,6 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSequence.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -86,6 +89,30 @@ Tween Tween::PathThrough(SceneNode& node, std::span<const Vec3> points, float du
     NodeTween tween = MakeNodeTween(node, TweenKind::Path, duration);
     tween.record.path.SetPoints(points);
     return Tween(tween.manager, tween.id);
+}
+
+Tween Tween::FadeTo(UiGraphic& graphic, float alpha, float duration) {
+    return ValueThroughAccessors(
+        graphic, 1, [&graphic](float* out) { *out = graphic.Alpha(); },
+        [&graphic](const float* in) { graphic.SetAlpha(*in); }, &alpha, duration);
+}
+
+Tween Tween::FadeTo(UiGroup& group, float alpha, float duration) {
+    return ValueThroughAccessors(
+        group, 1, [&group](float* out) { *out = group.Alpha(); },
+        [&group](const float* in) { group.SetAlpha(*in); }, &alpha, duration);
+}
+
+Tween Tween::AnchoredMoveTo(UiRect& rect, const Vec2& anchoredPosition, float duration) {
+    return ValueThroughAccessors(
+        rect, 2,
+        [&rect](float* out) {
+            const Vec2 position = rect.AnchoredPosition();
+            out[0] = position.x;
+            out[1] = position.y;
+        },
+        [&rect](const float* in) { rect.SetAnchoredPosition(Vec2(in[0], in[1])); }, &anchoredPosition.x,
+        duration);
 }
 
 Tween Tween::ValueThroughAccessors(TweenOwner owner, int size, std::function<void(float*)> read,

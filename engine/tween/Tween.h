@@ -13,6 +13,9 @@ namespace engine {
 
 class SceneNode;
 class TweenSequence;
+class UiGraphic;
+class UiGroup;
+class UiRect;
 
 // Handle to one value animation. The factories start it at once; it reads its start values when
 // its start delay is over and ends `delay + duration` seconds after it was made. Durations are in
@@ -44,20 +47,33 @@ public:
     // reports 0 when the tween starts, then each point as it is reached.
     static Tween PathThrough(SceneNode& node, std::span<const Vec3> points, float duration);
 
+    // The alpha of an image's or a text's colour; red, green and blue stay.
+    static Tween FadeTo(UiGraphic& graphic, float alpha, float duration);
+    // The alpha of a group (and so of everything inside it).
+    static Tween FadeTo(UiGroup& group, float alpha, float duration);
+    static Tween AnchoredMoveTo(UiRect& rect, const Vec2& anchoredPosition, float duration);
+
     // A float, Vec2 or Vec3 read and written through accessors; starts from the getter's value.
     template <class T>
     static Tween ValueTo(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
-                         std::type_identity_t<std::function<void(const T&)>> setter, const T& to, float duration);
+                         std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
+                         float duration);
     // A float, Vec2 or Vec3 field of `owner`, written in place.
     template <class T>
     static Tween ValueTo(TweenOwner owner, T* target, const std::type_identity_t<T>& to, float duration);
+
+    // Path tweens: the index of the point just reached, 0 (where the tween started) to n.
+    Tween& WhenWaypointReached(std::function<void(int)> callback) {
+        return Set([&callback](TweenRecord& record) { record.onWaypoint = std::move(callback); });
+    }
 
 private:
     friend class TweenSequence;
     Tween(TweenManager& manager, TweenId id) : TweenHandle(&manager, id) {}
 
     static Tween ValueThroughAccessors(TweenOwner owner, int size, std::function<void(float*)> read,
-                                       std::function<void(const float*)> write, const float* to, float duration);
+                                       std::function<void(const float*)> write, const float* to,
+                                       float duration);
     static Tween ValueAtAddress(TweenOwner owner, float* address, int size, const float* to, float duration);
 
     template <class T>
@@ -70,7 +86,8 @@ private:
 
 template <class T>
 Tween Tween::ValueTo(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
-                     std::type_identity_t<std::function<void(const T&)>> setter, const T& to, float duration) {
+                     std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
+                     float duration) {
     auto read = [getter = std::move(getter)](float* out) {
         const T value = getter();
         std::memcpy(out, &value, sizeof(T));

@@ -10,9 +10,9 @@
 namespace engine {
 
 // What `Tween` and `TweenSequence` handles share: a slot and a generation in the tween manager.
-// A handle stays safe after its tween has ended: it reads as not active and changing or stopping
-// it does nothing. Setters return the handle for chaining; set the start delay before the tween
-// goes into a sequence. Inside a sequence a tween plays once (its loops are the sequence's
+// A handle stays safe after its tween has ended (not after its world): it reads as not active and
+// changing or stopping it does nothing. Setters return the handle for chaining; set the start delay before
+// the tween goes into a sequence. Inside a sequence a tween plays once (its loops are the sequence's
 // business), and stopping it stops the whole sequence.
 template <class Self>
 class TweenHandle {
@@ -34,7 +34,9 @@ public:
         }
     }
 
-    Self& WithEase(Ease ease) { return Set([ease](TweenRecord& record) { record.ease = ease; }); }
+    Self& WithEase(Ease ease) {
+        return Set([ease](TweenRecord& record) { record.ease = ease; });
+    }
     Self& WithStartDelay(float seconds) {
         return Set([seconds](TweenRecord& record) { record.delay = std::max(seconds, 0.0f); });
     }
@@ -45,10 +47,6 @@ public:
     // After the start delay, once.
     Self& WhenStarted(std::function<void()> callback) {
         return Set([&callback](TweenRecord& record) { record.onStart = std::move(callback); });
-    }
-    // Path tweens: the index of the point just reached, 0 (where the tween started) to n.
-    Self& WhenWaypointReached(std::function<void(int)> callback) {
-        return Set([&callback](TweenRecord& record) { record.onWaypoint = std::move(callback); });
     }
     Self& WhenCompleted(std::function<void()> callback) {
         return Set([&callback](TweenRecord& record) { record.onComplete = std::move(callback); });
@@ -63,10 +61,6 @@ protected:
 
     TweenRecord* Record() const { return manager_ != nullptr ? manager_->Find(id_) : nullptr; }
 
-    TweenManager* manager_ = nullptr;
-    TweenId id_;
-
-private:
     template <class Change>
     Self& Set(Change change) {
         if (TweenRecord* record = Record()) {
@@ -74,6 +68,9 @@ private:
         }
         return static_cast<Self&>(*this);
     }
+
+    TweenManager* manager_ = nullptr;
+    TweenId id_;
 };
 
 }  // namespace engine

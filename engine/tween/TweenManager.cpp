@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-bool Unstarted(const TweenRecord& record) { return !record.started && record.elapsed == 0; }
+bool Unstarted(const TweenRecord& record) {
+    return !record.started && record.elapsed == 0;
+}
 
 }  // namespace
 
@@ -44,11 +46,12 @@ void TweenManager::Run(float deltaTime) {
 }
 
 std::size_t TweenManager::RunningCount() {
-    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [this](std::uint32_t slot) {
-        TweenRecord& record = pool_.At(slot);
-        return record.state == TweenState::Running && record.parent == TweenRecord::NO_PARENT &&
-               playback_.TargetsAlive(record);
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(running_.begin(), running_.end(), [this](std::uint32_t slot) {
+            TweenRecord& record = pool_.At(slot);
+            return record.state == TweenState::Running && record.parent == TweenRecord::NO_PARENT &&
+                   playback_.TargetsAlive(record);
+        }));
 }
 
 TweenId TweenManager::Create(TweenKind kind, LifeToken::Ptr life) {
@@ -93,15 +96,18 @@ void TweenManager::AddToSequence(TweenId sequenceId, TweenId id, Placement place
     }
     if (child == nullptr || child == sequence || child->parent != TweenRecord::NO_PARENT ||
         child->state != TweenState::Running || !Unstarted(*child)) {
-        Log::Error("TweenSequence: only a tween that has not started and belongs to no sequence can be added");
+        Log::Error(
+            "TweenSequence: only a tween that has not started and belongs to no sequence can be added");
         return;
     }
     child->parent = sequenceId.slot;  // the sequence plays it from now on
 
-    const double offset = placement == Placement::Append ? sequence->timelineLength : sequence->lastAppendOffset;
+    const double offset =
+        placement == Placement::Append ? sequence->timelineLength : sequence->lastAppendOffset;
     sequence->entries.push_back({id.slot, offset});
     sequence->lastAppendOffset = offset;
-    sequence->timelineLength = std::max(sequence->timelineLength, offset + child->delay + child->LoopLength());
+    sequence->timelineLength =
+        std::max(sequence->timelineLength, offset + child->delay + child->LoopLength());
 }
 
 void TweenManager::AppendWait(TweenId sequenceId, float seconds) {
@@ -135,7 +141,8 @@ TweenRecord* TweenManager::UnstartedSequence(TweenId id) {
     if (sequence == nullptr || sequence->state != TweenState::Running) {
         return nullptr;  // ended or killed: nothing left to build
     }
-    if (sequence->kind != TweenKind::Sequence || !Unstarted(*sequence) || sequence->parent != TweenRecord::NO_PARENT) {
+    if (sequence->kind != TweenKind::Sequence || !Unstarted(*sequence) ||
+        sequence->parent != TweenRecord::NO_PARENT) {
         Log::Error("TweenSequence: a sequence can only be built before it starts and before it is nested");
         return nullptr;
     }

@@ -42,8 +42,9 @@ bool TweenPlayback::TargetsAlive(TweenRecord& record) {
     if (record.kind != TweenKind::Sequence) {
         return record.life.IsAlive();
     }
-    return std::all_of(record.entries.begin(), record.entries.end(),
-                       [this](const TweenRecord::SequenceEntry& entry) { return TargetsAlive(pool_.At(entry.slot)); });
+    return std::all_of(
+        record.entries.begin(), record.entries.end(),
+        [this](const TweenRecord::SequenceEntry& entry) { return TargetsAlive(pool_.At(entry.slot)); });
 }
 
 void TweenPlayback::Play(TweenRecord& root) {

@@ -5,18 +5,20 @@ namespace engine {
 std::uint32_t TweenPool::Acquire() {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
-        slot = static_cast<std::uint32_t>(records_.size());
-        records_.emplace_back();
+        if (size_ % CHUNK_SIZE == 0) {
+            chunks_.push_back(std::make_unique<TweenRecord[]>(CHUNK_SIZE));
+        }
+        slot = size_++;
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
-    records_[slot].state = TweenState::Running;
+    At(slot).state = TweenState::Running;
     return slot;
 }
 
 void TweenPool::Release(std::uint32_t slot) {
-    TweenRecord& record = records_[slot];
+    TweenRecord& record = At(slot);
     for (const TweenRecord::SequenceEntry& entry : record.entries) {
         Release(entry.slot);
     }
@@ -25,10 +27,10 @@ void TweenPool::Release(std::uint32_t slot) {
 }
 
 TweenRecord* TweenPool::Find(std::uint32_t slot, std::uint32_t generation) {
-    if (slot >= records_.size()) {
+    if (slot >= size_) {
         return nullptr;
     }
-    TweenRecord& record = records_[slot];
+    TweenRecord& record = At(slot);
     return record.generation == generation && record.state != TweenState::Free ? &record : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/tween/TweenRecord.h"
@@ -17,12 +17,16 @@ public:
     // Frees the slot and, for a sequence, the slots of its entries.
     void Release(std::uint32_t slot);
 
-    TweenRecord& At(std::uint32_t slot) { return records_[slot]; }
+    TweenRecord& At(std::uint32_t slot) { return chunks_[slot / CHUNK_SIZE][slot % CHUNK_SIZE]; }
     // The live record that the handle (slot, generation) names, or none.
     TweenRecord* Find(std::uint32_t slot, std::uint32_t generation);
 
 private:
-    std::deque<TweenRecord> records_;
+    // Records sit side by side in chunks that are never moved or freed while the pool lives.
+    static constexpr std::uint32_t CHUNK_SIZE = 256;
+
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    std::uint32_t size_ = 0;
     std::vector<std::uint32_t> freeSlots_;
 };
 

@@ -18,27 +18,44 @@ float JumpHeight(float eased, float power, int count) {
     return 4.0f * power * within * (1.0f - within);
 }
 
-Vec3 Snapped(const Vec3& position) { return Vec3(std::round(position.x), std::round(position.y), std::round(position.z)); }
+Vec3 Snapped(const Vec3& position) {
+    return Vec3(std::round(position.x), std::round(position.y), std::round(position.z));
+}
 
 }  // namespace
 
 void TweenRecord::CaptureStart() {
     switch (kind) {
         case TweenKind::Move:
-        case TweenKind::Jump: from = node->Position(); break;
+        case TweenKind::Jump:
+            from = node->Position();
+            break;
         case TweenKind::LocalMove:
-        case TweenKind::LocalJump: from = node->LocalPosition(); break;
-        case TweenKind::Rotate: fromRotation = node->Rotation(); break;
-        case TweenKind::LocalRotate: fromRotation = node->LocalRotation(); break;
-        case TweenKind::Scale: from = node->LocalScale(); break;
-        case TweenKind::Path: path.Begin(node->Position()); break;
+        case TweenKind::LocalJump:
+            from = node->LocalPosition();
+            break;
+        case TweenKind::Rotate:
+            fromRotation = node->Rotation();
+            break;
+        case TweenKind::LocalRotate:
+            fromRotation = node->LocalRotation();
+            break;
+        case TweenKind::Scale:
+            from = node->LocalScale();
+            break;
+        case TweenKind::Path:
+            path.Begin(node->Position());
+            break;
         case TweenKind::ValueAtAddress:
             for (int i = 0; i < valueSize; ++i) {
                 from[i] = address[i];
             }
             break;
-        case TweenKind::ValueThroughAccessors: read(&from.x); break;
-        case TweenKind::Sequence: break;
+        case TweenKind::ValueThroughAccessors:
+            read(&from.x);
+            break;
+        case TweenKind::Sequence:
+            break;
     }
     startCaptured = true;
 }
@@ -46,11 +63,21 @@ void TweenRecord::CaptureStart() {
 void TweenRecord::Apply(float eased) {
     const Vec3 value = from + (to - from) * eased;
     switch (kind) {
-        case TweenKind::Move: node->SetPosition(value); break;
-        case TweenKind::LocalMove: node->SetLocalPosition(value); break;
-        case TweenKind::Rotate: node->SetRotation(rotation::Slerp(fromRotation, toRotation, eased)); break;
-        case TweenKind::LocalRotate: node->SetLocalRotation(rotation::Slerp(fromRotation, toRotation, eased)); break;
-        case TweenKind::Scale: node->SetLocalScale(value); break;
+        case TweenKind::Move:
+            node->SetPosition(value);
+            break;
+        case TweenKind::LocalMove:
+            node->SetLocalPosition(value);
+            break;
+        case TweenKind::Rotate:
+            node->SetRotation(rotation::Slerp(fromRotation, toRotation, eased));
+            break;
+        case TweenKind::LocalRotate:
+            node->SetLocalRotation(rotation::Slerp(fromRotation, toRotation, eased));
+            break;
+        case TweenKind::Scale:
+            node->SetLocalScale(value);
+            break;
         case TweenKind::Jump:
         case TweenKind::LocalJump: {
             Vec3 position = value + Vec3(0, JumpHeight(eased, jumpPower, jumpCount), 0);
@@ -64,14 +91,19 @@ void TweenRecord::Apply(float eased) {
             }
             break;
         }
-        case TweenKind::Path: node->SetPosition(path.PositionAt(eased * path.Length())); break;
+        case TweenKind::Path:
+            node->SetPosition(path.PositionAt(eased * path.Length()));
+            break;
         case TweenKind::ValueAtAddress:
             for (int i = 0; i < valueSize; ++i) {
                 address[i] = value[i];
             }
             break;
-        case TweenKind::ValueThroughAccessors: write(&value.x); break;
-        case TweenKind::Sequence: break;
+        case TweenKind::ValueThroughAccessors:
+            write(&value.x);
+            break;
+        case TweenKind::Sequence:
+            break;
     }
 }
 

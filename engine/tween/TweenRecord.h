@@ -52,9 +52,9 @@ struct TweenRecord {
     TweenState state = TweenState::Free;
     TweenKind kind = TweenKind::Move;
     Ease ease = DEFAULT_EASE;
-    bool started = false;       // the start delay is over (for an entry of a sequence: in this loop)
+    bool started = false;        // the start delay is over (for an entry of a sequence: in this loop)
     bool startCaptured = false;  // the start values were read; loops rewind to them
-    bool entryDone = false;     // an entry of a sequence finished in this loop
+    bool entryDone = false;      // an entry of a sequence finished in this loop
     bool advancing = false;
     bool completeRequested = false;
     std::uint32_t parent = NO_PARENT;

@@ -69,7 +69,8 @@ TEST_P(ShortestRotation, TurnsAcrossZeroInsteadOfTheLongWayRound) {
     }
     for (int frame = 1; frame <= 8; ++frame) {
         Steps(1);
-        EXPECT_NEAR(engine::rotation::DeltaAngle(startYaw, yaw()), 20.0f * frame / 8, 1e-3f) << "frame " << frame;
+        EXPECT_NEAR(engine::rotation::DeltaAngle(startYaw, yaw()), 20.0f * frame / 8, 1e-3f)
+            << "frame " << frame;
     }
 }
 
@@ -141,10 +142,12 @@ public:
 TEST_F(NodeTween, ValueTweensThroughAccessorsAndInPlace) {
     auto& gauge = object.Add<Gauge>();
     engine::Vec2 shown(0, 0);
-    Tween::ValueTo<float>(gauge, [&] { return gauge.level; }, [&](const float& v) { gauge.level = v; }, 2, 1)
+    Tween::ValueTo<float>(
+        gauge, [&] { return gauge.level; }, [&](const float& v) { gauge.level = v; }, 2, 1)
         .WithEase(Ease::Linear);
     Tween::ValueTo(gauge, &gauge.offset, Vec3(4, 0, -4), 1).WithEase(Ease::Linear);
-    Tween::ValueTo<engine::Vec2>(object, [&] { return shown; }, [&](const engine::Vec2& v) { shown = v; }, {1, 1}, 1)
+    Tween::ValueTo<engine::Vec2>(
+        object, [&] { return shown; }, [&](const engine::Vec2& v) { shown = v; }, {1, 1}, 1)
         .WithEase(Ease::InQuad);
     Steps(4);
     EXPECT_FLOAT_EQ(gauge.level, 1);

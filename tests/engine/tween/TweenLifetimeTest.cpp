@@ -69,7 +69,8 @@ TEST_F(TweenLifetime, TargetDestroyedKillsItSilentlyButInactiveTargetsKeepMoving
                                  .Append(Tween::MoveTo(other.Node(), {4, 0, 0}, 1))
                                  .Join(Tween::ScaleTo(doomed.Node(), 2, 2))
                                  .WhenCompleted(Note("sequence-"));
-    Tween inactive = Tween::MoveTo(node, {0, 4, 0}, 1).WithEase(Ease::Linear).WhenCompleted(Note("inactive-"));
+    Tween inactive =
+        Tween::MoveTo(node, {0, 4, 0}, 1).WithEase(Ease::Linear).WhenCompleted(Note("inactive-"));
     object.SetActive(false);
     Steps(2);
     world.Destroy(doomed);
@@ -166,7 +167,8 @@ TEST_F(TweenLifetime, HandlesOutliveTheirTweens) {
     EXPECT_TRUE(second.IsActive());
     EXPECT_FALSE(first == second);
 
-    Tween kept = TweenSequence::Create(world).Append(Tween::ScaleTo(node, 1, 2));  // a sequence in a Tween field
+    Tween kept =
+        TweenSequence::Create(world).Append(Tween::ScaleTo(node, 1, 2));  // a sequence in a Tween field
     EXPECT_TRUE(kept.IsActive());
     kept.Kill();
     Steps(8);

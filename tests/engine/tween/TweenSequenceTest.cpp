@@ -20,7 +20,9 @@ TEST_F(Sequence, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
     TweenSequence::Create(world)
         .Append(Tween::MoveTo(node, {0, 0, 4}, 1).WhenStarted(Note("a+")).WhenCompleted(Note("a-")))
         .Join(Tween::ScaleTo(node, 2, 1.5f).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
-        .Append(Tween::LocalMoveTo(other.Node(), {1, 0, 0}, 0.5f).WhenStarted(Note("c+")).WhenCompleted(Note("c-")))
+        .Append(Tween::LocalMoveTo(other.Node(), {1, 0, 0}, 0.5f)
+                    .WhenStarted(Note("c+"))
+                    .WhenCompleted(Note("c-")))
         .WhenStarted(Note("seq+"))
         .WhenCompleted(Note("seq-"));
     Steps(8);
@@ -28,8 +30,8 @@ TEST_F(Sequence, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
     ExpectNear(other.Node().LocalPosition(), {0, 0, 0});
     Steps(8);
     ExpectNear(other.Node().LocalPosition(), {1, 0, 0});
-    EXPECT_THAT(events, ElementsAre(At("seq+", STEP), At("a+", STEP), At("b+", STEP), At("a-", 1), At("b-", 1.5f),
-                                    At("c+", 1.5f), At("c-", 2), At("seq-", 2)));
+    EXPECT_THAT(events, ElementsAre(At("seq+", STEP), At("a+", STEP), At("b+", STEP), At("a-", 1),
+                                    At("b-", 1.5f), At("c+", 1.5f), At("c-", 2), At("seq-", 2)));
     EXPECT_EQ(Running(), 0u);
 }
 
@@ -96,7 +98,8 @@ TEST_F(Sequence, CompletingPlaysTheRestWithItsCallbacksInOrder) {
     TweenSequence sequence =
         TweenSequence::Create(world)
             .Append(Tween::MoveTo(node, {0, 0, 4}, 1).WhenCompleted(Note("a-")))
-            .Append(Tween::MoveTo(other.Node(), {4, 0, 0}, 1).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
+            .Append(
+                Tween::MoveTo(other.Node(), {4, 0, 0}, 1).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
             .WhenCompleted(Note("seq-"));
     Steps(2);
     sequence.Complete();

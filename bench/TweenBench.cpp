@@ -1,0 +1,101 @@
+// Cost of one frame with 10,000 running tweens, and the heap allocations of such a frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSequence.h"
+
+namespace {
+
+std::size_t heapAllocations = 0;
+
+}  // namespace
+
+// Counting replacements of the global allocation functions; GCC cannot see that the pair matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++heapAllocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+constexpr int TWEEN_COUNT = 10000;
+constexpr float FRAME = 1.0f / 60.0f;
+
+using engine::Tween;
+using engine::Vec3;
+
+// Ticks the world past the first frames and measures the steady ones.
+void MeasureFrames(benchmark::State& state, engine::World& world) {
+    for (int i = 0; i < 10; ++i) {
+        world.Tick(FRAME);
+    }
+    const std::size_t before = heapAllocations;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        world.Tick(FRAME);
+        ++frames;
+    }
+    state.SetItemsProcessed(state.iterations() * TWEEN_COUNT);
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(heapAllocations - before) / static_cast<double>(frames);
+}
+
+// Every tween a looping world move, so that none ends while measured.
+void MoveTweens(benchmark::State& state) {
+    engine::World world;
+    for (int i = 0; i < TWEEN_COUNT; ++i) {
+        auto& object = world.CreateObject("Moved");
+        Tween::MoveTo(object.Node(), Vec3(static_cast<float>(i), 1, 2), 1.5f).WithLoops(-1);
+    }
+    MeasureFrames(state, world);
+}
+BENCHMARK(MoveTweens)->Unit(benchmark::kMicrosecond);
+
+// What the game runs: moves joined with rotations in sequences, jumps, paths and local moves.
+void MixedTweens(benchmark::State& state) {
+    engine::World world;
+    const std::vector<Vec3> path{{0, 0, 5}, {5, 0, 5}, {5, 0, 10}, {10, 0, 10}};
+    int made = 0;
+    while (made < TWEEN_COUNT) {
+        engine::SceneNode& node = world.CreateObject("Moved").Node();
+        switch (made % 4) {
+            case 0:
+                engine::TweenSequence::Create(world)
+                    .Append(Tween::MoveTo(node, Vec3(1, 2, 3), 0.5f))
+                    .Join(Tween::RotateTo(node, Vec3(0, 90, 0), 0.5f))
+                    .AppendWait(0.5f)
+                    .WithLoops(-1);
+                made += 2;
+                continue;
+            case 1:
+                Tween::JumpTo(node, Vec3(2, 0, 2), 2.5f, 1, 0.75f).WithLoops(-1);
+                break;
+            case 2:
+                Tween::PathThrough(node, path, 3).WithLoops(-1).WhenWaypointReached([](int) {});
+                break;
+            case 3:
+                Tween::LocalMoveTo(node, Vec3(0, 0, 1), 0.3f).WithLoops(-1);
+                break;
+        }
+        ++made;
+    }
+    MeasureFrames(state, world);
+}
+BENCHMARK(MixedTweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
