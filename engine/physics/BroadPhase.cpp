@@ -32,26 +32,27 @@ const std::vector<BroadPhase::Pair>& BroadPhase::FindPairs(const std::vector<Col
     openOnBodies_.clear();
     openStatic_.clear();
     auto proxy = [&proxies](int index) -> const ColliderProxy& { return proxies[static_cast<std::size_t>(index)]; };
-    auto closeBefore = [&](std::vector<int>& open, float left) {
-        std::erase_if(open, [&](int index) { return proxy(index).bounds.max.x < left; });
-    };
-    auto compareWith = [&](int index, const std::vector<int>& open) {
+    // Compares with the open proxies, closing (swap-removing) those that end left of this one:
+    // every later proxy starts further right, so they can meet nothing more.
+    auto sweep = [&](int index, std::vector<int>& open) {
         const ColliderProxy& current = proxy(index);
-        for (const int other : open) {
-            const ColliderProxy& candidate = proxy(other);
-            if (current.body != candidate.body && current.bounds.Overlaps(candidate.bounds)) {
-                pairs_.emplace_back(other, index);
+        for (std::size_t k = 0; k < open.size();) {
+            const ColliderProxy& candidate = proxy(open[k]);
+            if (candidate.bounds.max.x < current.bounds.min.x) {
+                open[k] = open.back();
+                open.pop_back();
+                continue;
             }
+            if (current.body != candidate.body && current.bounds.Overlaps(candidate.bounds)) {
+                pairs_.emplace_back(open[k], index);
+            }
+            ++k;
         }
     };
     for (const int index : order_) {
-        const ColliderProxy& current = proxy(index);
-        const float left = current.bounds.min.x;
-        closeBefore(openOnBodies_, left);
-        closeBefore(openStatic_, left);
-        compareWith(index, openOnBodies_);
-        if (current.body != ColliderProxy::NO_BODY) {
-            compareWith(index, openStatic_);
+        sweep(index, openOnBodies_);
+        if (proxy(index).body != ColliderProxy::NO_BODY) {
+            sweep(index, openStatic_);
             openOnBodies_.push_back(index);
         } else {
             openStatic_.push_back(index);

@@ -31,7 +31,8 @@ CollisionShape CollisionShape::Box(const Vec3& center, const Quat& rotation, con
     CollisionShape shape;
     shape.kind_ = Kind::Box;
     shape.center_ = center;
-    shape.axes_ = {rotation * Vec3(1, 0, 0), rotation * Vec3(0, 1, 0), rotation * Vec3(0, 0, 1)};
+    const glm::mat3 basis = glm::mat3_cast(rotation);
+    shape.axes_ = {basis[0], basis[1], basis[2]};
     shape.halfExtents_ = halfExtents;
     return shape;
 }

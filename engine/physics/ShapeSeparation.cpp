@@ -1,6 +1,7 @@
 #include "engine/physics/ShapeSeparation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,8 +12,6 @@ namespace engine {
 namespace {
 
 constexpr float TINY = 1e-6f;
-// Golden-section steps for the nearest point of a segment to a box; shrinks the interval below 1e-6.
-constexpr int SEARCH_STEPS = 30;
 // Edge-edge axes of two boxes must beat the best face axis by this much to be chosen, so that
 // resting boxes are pushed along a face normal rather than a nearly equal edge direction.
 constexpr float EDGE_AXIS_BIAS = 1e-3f;
@@ -27,9 +26,56 @@ ShapeSeparation BetweenRounded(const CollisionShape& first, const CollisionShape
     return {length - first.Radius() - second.Radius(), normal};
 }
 
-// Distance from a point in the box's frame to the box.
-float BoxDistance(const Vec3& local, const Vec3& halfExtents) {
-    return glm::length(local - glm::clamp(local, -halfExtents, halfExtents));
+// Parameter in [0, 1] of the point of segment start + t * along (box frame) nearest to the box.
+// The squared distance is a sum of per-axis terms that are each zero inside the slab and quadratic
+// outside it, so between the parameters where the segment crosses a slab face it is one quadratic;
+// the least of the pieces' minima is the answer.
+float NearestParameterToBox(const Vec3& start, const Vec3& along, const Vec3& half) {
+    std::array<float, 8> cuts{};
+    std::size_t cutCount = 0;
+    cuts[cutCount++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(along[i]) > TINY) {
+            for (const float face : {-half[i], half[i]}) {
+                const float t = (face - start[i]) / along[i];
+                if (t > 0 && t < 1) {
+                    cuts[cutCount++] = t;
+                }
+            }
+        }
+    }
+    cuts[cutCount++] = 1;
+    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(cutCount));
+    float bestT = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t piece = 0; piece + 1 < cutCount; ++piece) {
+        const float low = cuts[piece];
+        const float high = cuts[piece + 1];
+        const Vec3 middle = start + along * ((low + high) * 0.5f);
+        // Per axis, the offset from the face the piece lies beyond (zero inside the slab).
+        Vec3 face(0);
+        Vec3 active(0);
+        for (int i = 0; i < 3; ++i) {
+            if (middle[i] > half[i]) {
+                face[i] = half[i];
+                active[i] = 1;
+            } else if (middle[i] < -half[i]) {
+                face[i] = -half[i];
+                active[i] = 1;
+            }
+        }
+        const Vec3 offset = (start - face) * active;
+        const Vec3 slope = along * active;
+        const float curvature = glm::dot(slope, slope);
+        const float t = curvature > TINY * TINY ? std::clamp(-glm::dot(offset, slope) / curvature, low, high) : low;
+        const Vec3 gap = offset + slope * t;
+        const float distance = glm::dot(gap, gap);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            bestT = t;
+        }
+    }
+    return bestT;
 }
 
 // A segment through the box: least overlap over the separating axes of a segment and a box
@@ -78,23 +124,7 @@ ShapeSeparation RoundedAndBox(const CollisionShape& rounded, const CollisionShap
     const Vec3 start = box.ToBoxFrame(rounded.Start());
     const Vec3 end = box.ToBoxFrame(rounded.End());
     const Vec3& half = box.HalfExtents();
-    // The distance from a point of the segment to the box is convex along the segment, so a
-    // golden-section search finds the nearest point.
-    float low = 0;
-    float high = 1;
-    if (glm::dot(end - start, end - start) > TINY * TINY) {
-        constexpr float RATIO = 0.618034f;
-        for (int step = 0; step < SEARCH_STEPS; ++step) {
-            const float a = high - (high - low) * RATIO;
-            const float b = low + (high - low) * RATIO;
-            if (BoxDistance(start + (end - start) * a, half) <= BoxDistance(start + (end - start) * b, half)) {
-                high = b;
-            } else {
-                low = a;
-            }
-        }
-    }
-    const Vec3 nearest = start + (end - start) * ((low + high) * 0.5f);
+    const Vec3 nearest = start + (end - start) * NearestParameterToBox(start, end - start, half);
     const Vec3 offset = nearest - glm::clamp(nearest, -half, half);
     const float length = glm::length(offset);
     if (length <= TINY) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "engine/math/Quat.h"
@@ -65,6 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
                        {1, 0, 0}},
         SeparationCase{"BoxesOverlapping", Box({0, 1.8f, 0}, {1, 1, 1}), Box({0, 0, 0}, {3, 1, 3}), -0.2f, {0, 1, 0}}),
     [](const auto& info) { return info.param.name; });
+
+// Against a brute-force walk along the segment, for capsules in all kinds of places around turned boxes.
+TEST(CapsuleBoxSeparation, MatchesTheNearestSampledPointOfTheSegment) {
+    std::mt19937 generator(7);
+    std::uniform_real_distribution<float> coordinate(-3, 3);
+    std::uniform_real_distribution<float> extent(0.2f, 1.5f);
+    std::uniform_real_distribution<float> angle(0, 360);
+    for (int round = 0; round < 300; ++round) {
+        const CollisionShape box =
+            CollisionShape::Box({coordinate(generator), 0, 0}, rotation::FromEuler(angle(generator), angle(generator), 0),
+                                {extent(generator), extent(generator), extent(generator)});
+        const Vec3 start(coordinate(generator), coordinate(generator), coordinate(generator));
+        const Vec3 end(coordinate(generator), coordinate(generator), coordinate(generator));
+        const float radius = 0.1f;
+        float sampled = 1e9f;
+        for (int i = 0; i <= 4000; ++i) {
+            const Vec3 local = box.ToBoxFrame(start + (end - start) * (static_cast<float>(i) / 4000));
+            sampled = std::min(sampled, glm::length(local - glm::clamp(local, -box.HalfExtents(), box.HalfExtents())));
+        }
+        if (sampled < 0.01f) {
+            continue;  // through the box: depth is checked by the table above
+        }
+        const ShapeSeparation separation = ShapeSeparation::Between(Capsule(start, end, radius), box);
+        ASSERT_NEAR(separation.distance, sampled - radius, 2e-3f) << "round " << round;
+    }
+}
 
 struct RayCase {
     std::string name;
