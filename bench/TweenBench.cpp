@@ -60,7 +60,7 @@ void MoveTweens(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < TWEEN_COUNT; ++i) {
         auto& object = world.CreateObject("Moved");
-        Tween::MoveTo(object.Node(), Vec3(static_cast<float>(i), 1, 2), 1.5f).WithLoops(-1);
+        Tween::Move(object.Node(), Vec3(static_cast<float>(i), 1, 2), 1.5f).WithLoops(-1);
     }
     MeasureFrames(state, world);
 }
@@ -76,20 +76,20 @@ void MixedTweens(benchmark::State& state) {
         switch (made % 4) {
             case 0:
                 engine::TweenSequence::Create(world)
-                    .Append(Tween::MoveTo(node, Vec3(1, 2, 3), 0.5f))
-                    .Join(Tween::RotateTo(node, Vec3(0, 90, 0), 0.5f))
+                    .Append(Tween::Move(node, Vec3(1, 2, 3), 0.5f))
+                    .Join(Tween::Rotate(node, Vec3(0, 90, 0), 0.5f))
                     .AppendWait(0.5f)
                     .WithLoops(-1);
                 made += 2;
                 continue;
             case 1:
-                Tween::JumpTo(node, Vec3(2, 0, 2), 2.5f, 1, 0.75f).WithLoops(-1);
+                Tween::Jump(node, Vec3(2, 0, 2), 2.5f, 1, 0.75f).WithLoops(-1);
                 break;
             case 2:
-                Tween::PathThrough(node, path, 3).WithLoops(-1).WhenWaypointReached([](int) {});
+                Tween::Path(node, path, 3).WithLoops(-1).WhenWaypointReached([](int) {});
                 break;
             case 3:
-                Tween::LocalMoveTo(node, Vec3(0, 0, 1), 0.3f).WithLoops(-1);
+                Tween::LocalMove(node, Vec3(0, 0, 1), 0.3f).WithLoops(-1);
                 break;
         }
         ++made;

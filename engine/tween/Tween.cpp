@@ -34,41 +34,41 @@ NodeTween MakeNodeTween(SceneNode& node, TweenKind kind, float duration) {
 
 Tween::Tween(const TweenSequence& sequence) : TweenHandle(sequence.manager_, sequence.id_) {}
 
-Tween Tween::MoveTo(SceneNode& node, const Vec3& position, float duration) {
+Tween Tween::Move(SceneNode& node, const Vec3& position, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Move, duration);
     tween.record.to = position;
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::LocalMoveTo(SceneNode& node, const Vec3& localPosition, float duration) {
+Tween Tween::LocalMove(SceneNode& node, const Vec3& localPosition, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::LocalMove, duration);
     tween.record.to = localPosition;
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::RotateTo(SceneNode& node, const Vec3& eulerDegrees, float duration) {
+Tween Tween::Rotate(SceneNode& node, const Vec3& eulerDegrees, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Rotate, duration);
     tween.record.toRotation = rotation::FromEuler(eulerDegrees);
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::LocalRotateTo(SceneNode& node, const Vec3& localEulerDegrees, float duration) {
+Tween Tween::LocalRotate(SceneNode& node, const Vec3& localEulerDegrees, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::LocalRotate, duration);
     tween.record.toRotation = rotation::FromEuler(localEulerDegrees);
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::ScaleTo(SceneNode& node, const Vec3& scale, float duration) {
+Tween Tween::Scale(SceneNode& node, const Vec3& scale, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Scale, duration);
     tween.record.to = scale;
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::ScaleTo(SceneNode& node, float uniformScale, float duration) {
-    return ScaleTo(node, Vec3(uniformScale), duration);
+Tween Tween::Scale(SceneNode& node, float uniformScale, float duration) {
+    return Scale(node, Vec3(uniformScale), duration);
 }
 
-Tween Tween::JumpTo(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
+Tween Tween::Jump(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
                     bool snapping) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Jump, duration);
     tween.record.to = position;
@@ -78,32 +78,32 @@ Tween Tween::JumpTo(SceneNode& node, const Vec3& position, float jumpPower, int 
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::LocalJumpTo(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
+Tween Tween::LocalJump(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
                          float duration, bool snapping) {
-    Tween tween = JumpTo(node, localPosition, jumpPower, jumpCount, duration, snapping);
+    Tween tween = Jump(node, localPosition, jumpPower, jumpCount, duration, snapping);
     tween.Record()->kind = TweenKind::LocalJump;
     return tween;
 }
 
-Tween Tween::PathThrough(SceneNode& node, std::span<const Vec3> points, float duration) {
+Tween Tween::Path(SceneNode& node, std::span<const Vec3> points, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Path, duration);
     tween.record.path.SetPoints(points);
     return Tween(tween.manager, tween.id);
 }
 
-Tween Tween::FadeTo(UiGraphic& graphic, float alpha, float duration) {
+Tween Tween::Fade(UiGraphic& graphic, float alpha, float duration) {
     return ValueThroughAccessors(
         graphic, 1, [&graphic](float* out) { *out = graphic.Alpha(); },
         [&graphic](const float* in) { graphic.SetAlpha(*in); }, &alpha, duration);
 }
 
-Tween Tween::FadeTo(UiGroup& group, float alpha, float duration) {
+Tween Tween::Fade(UiGroup& group, float alpha, float duration) {
     return ValueThroughAccessors(
         group, 1, [&group](float* out) { *out = group.Alpha(); },
         [&group](const float* in) { group.SetAlpha(*in); }, &alpha, duration);
 }
 
-Tween Tween::AnchoredMoveTo(UiRect& rect, const Vec2& anchoredPosition, float duration) {
+Tween Tween::AnchoredMove(UiRect& rect, const Vec2& anchoredPosition, float duration) {
     return ValueThroughAccessors(
         rect, 2,
         [&rect](float* out) {

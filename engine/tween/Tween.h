@@ -27,40 +27,40 @@ public:
     // A sequence kept where a tween is expected (one field for either).
     Tween(const TweenSequence& sequence);
 
-    static Tween MoveTo(SceneNode& node, const Vec3& position, float duration);
-    static Tween LocalMoveTo(SceneNode& node, const Vec3& localPosition, float duration);
+    static Tween Move(SceneNode& node, const Vec3& position, float duration);
+    static Tween LocalMove(SceneNode& node, const Vec3& localPosition, float duration);
     // The shortest way to the rotation that the Euler angles describe.
-    static Tween RotateTo(SceneNode& node, const Vec3& eulerDegrees, float duration);
-    static Tween LocalRotateTo(SceneNode& node, const Vec3& localEulerDegrees, float duration);
+    static Tween Rotate(SceneNode& node, const Vec3& eulerDegrees, float duration);
+    static Tween LocalRotate(SceneNode& node, const Vec3& localEulerDegrees, float duration);
     // Local scale.
-    static Tween ScaleTo(SceneNode& node, const Vec3& scale, float duration);
-    static Tween ScaleTo(SceneNode& node, float uniformScale, float duration);
+    static Tween Scale(SceneNode& node, const Vec3& scale, float duration);
+    static Tween Scale(SceneNode& node, float uniformScale, float duration);
     // `jumpCount` arcs from where the node is to `position`, each rising `jumpPower` above the
     // straight line between them (world up; the parent's up for the local jump). `snapping`
     // rounds the position to whole units.
-    static Tween JumpTo(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
+    static Tween Jump(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
                         bool snapping = false);
-    static Tween LocalJumpTo(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
+    static Tween LocalJump(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
                              float duration, bool snapping = false);
     // Straight segments in 3D from where the node is (point 0) through the world points (1 to n)
     // at an even speed along the path's length; the node is not turned. WhenWaypointReached
     // reports 0 when the tween starts, then each point as it is reached.
-    static Tween PathThrough(SceneNode& node, std::span<const Vec3> points, float duration);
+    static Tween Path(SceneNode& node, std::span<const Vec3> points, float duration);
 
     // The alpha of an image's or a text's colour; red, green and blue stay.
-    static Tween FadeTo(UiGraphic& graphic, float alpha, float duration);
+    static Tween Fade(UiGraphic& graphic, float alpha, float duration);
     // The alpha of a group (and so of everything inside it).
-    static Tween FadeTo(UiGroup& group, float alpha, float duration);
-    static Tween AnchoredMoveTo(UiRect& rect, const Vec2& anchoredPosition, float duration);
+    static Tween Fade(UiGroup& group, float alpha, float duration);
+    static Tween AnchoredMove(UiRect& rect, const Vec2& anchoredPosition, float duration);
 
     // A float, Vec2 or Vec3 read and written through accessors; starts from the getter's value.
     template <class T>
-    static Tween ValueTo(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
+    static Tween Value(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
                          std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
                          float duration);
     // A float, Vec2 or Vec3 field of `owner`, written in place.
     template <class T>
-    static Tween ValueTo(TweenOwner owner, T* target, const std::type_identity_t<T>& to, float duration);
+    static Tween Value(TweenOwner owner, T* target, const std::type_identity_t<T>& to, float duration);
 
     // Path tweens: the index of the point just reached, 0 (where the tween started) to n.
     Tween& WhenWaypointReached(std::function<void(int)> callback) {
@@ -85,7 +85,7 @@ private:
 };
 
 template <class T>
-Tween Tween::ValueTo(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
+Tween Tween::Value(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
                      std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
                      float duration) {
     auto read = [getter = std::move(getter)](float* out) {
@@ -102,7 +102,7 @@ Tween Tween::ValueTo(TweenOwner owner, std::type_identity_t<std::function<T()>> 
 }
 
 template <class T>
-Tween Tween::ValueTo(TweenOwner owner, T* target, const std::type_identity_t<T>& to, float duration) {
+Tween Tween::Value(TweenOwner owner, T* target, const std::type_identity_t<T>& to, float duration) {
     return ValueAtAddress(std::move(owner), reinterpret_cast<float*>(target), FloatCount<T>(),
                           reinterpret_cast<const float*>(&to), duration);
 }

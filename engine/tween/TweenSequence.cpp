@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSequence.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -10,16 +11,22 @@ TweenSequence TweenSequence::Create(World& world) {
 }
 
 TweenSequence& TweenSequence::Append(const Tween& tween) {
-    if (manager_ != nullptr && tween.manager_ == manager_) {
-        manager_->AddToSequence(id_, tween.id_, TweenManager::Placement::Append);
-    }
-    return *this;
+    return Add(tween, TweenManager::Placement::Append);
 }
 
 TweenSequence& TweenSequence::Join(const Tween& tween) {
-    if (manager_ != nullptr && tween.manager_ == manager_) {
-        manager_->AddToSequence(id_, tween.id_, TweenManager::Placement::Join);
+    return Add(tween, TweenManager::Placement::Join);
+}
+
+TweenSequence& TweenSequence::Add(const Tween& tween, TweenManager::Placement placement) {
+    if (manager_ == nullptr) {
+        return *this;
     }
+    if (tween.manager_ != manager_) {
+        Log::Error("TweenSequence: the tween belongs to another world or to none");
+        return *this;
+    }
+    manager_->AddToSequence(id_, tween.id_, placement);
     return *this;
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     friend class Tween;
     TweenSequence(TweenManager& manager, TweenId id) : TweenHandle(&manager, id) {}
+    TweenSequence& Add(const Tween& tween, TweenManager::Placement placement);
 };
 
 }  // namespace engine

@@ -19,9 +19,9 @@ TEST_F(CanvasTween, FadesImagesAndGroupsAndMovesAnchoredPositions) {
     auto& rect = Object("Rect").Add<engine::UiRect>();
     rect.SetAnchoredPosition({10, 20});
 
-    Tween::FadeTo(image, 0, 1).WithEase(Ease::Linear);
-    Tween::FadeTo(group, 0.5f, 1).WithEase(Ease::Linear);
-    Tween::AnchoredMoveTo(rect, {30, -20}, 1).WithEase(Ease::Linear);
+    Tween::Fade(image, 0, 1).WithEase(Ease::Linear);
+    Tween::Fade(group, 0.5f, 1).WithEase(Ease::Linear);
+    Tween::AnchoredMove(rect, {30, -20}, 1).WithEase(Ease::Linear);
     Steps(4);
     EXPECT_FLOAT_EQ(image.Alpha(), 0.5f);
     EXPECT_FLOAT_EQ(group.Alpha(), 0.75f);
@@ -37,8 +37,8 @@ TEST_F(CanvasTween, FadesOfATwoImageBarRunJoinedAndStopWhereTheyStand) {
     auto& fill = Object("Fill").Add<engine::Image>();
     auto& outline = Object("Outline").Add<engine::Image>();
     Tween fade = engine::TweenSequence::Create(world)
-                     .Append(Tween::FadeTo(fill, 0, 1).WithEase(Ease::Linear))
-                     .Join(Tween::FadeTo(outline, 0, 1).WithEase(Ease::Linear));
+                     .Append(Tween::Fade(fill, 0, 1).WithEase(Ease::Linear))
+                     .Join(Tween::Fade(outline, 0, 1).WithEase(Ease::Linear));
     Steps(2);
     fade.Kill();
     Steps(4);

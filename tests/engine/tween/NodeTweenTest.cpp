@@ -24,9 +24,9 @@ TEST_F(NodeTween, MovesReadTheirStartAfterTheDelayAndEndOnTime) {
     node.SetParent(&parent.Node(), false);
     auto& other = Object("Other");
 
-    Tween world = Tween::MoveTo(node, {10, 0, 4}, 1).WithEase(Ease::Linear).WithStartDelay(0.5f);
+    Tween world = Tween::Move(node, {10, 0, 4}, 1).WithEase(Ease::Linear).WithStartDelay(0.5f);
     world.WhenStarted(Note("start")).WhenCompleted(Note("end"));
-    Tween local = Tween::LocalMoveTo(other.Node(), {0, 2, 0}, 1).WithEase(Ease::Linear);
+    Tween local = Tween::LocalMove(other.Node(), {0, 2, 0}, 1).WithEase(Ease::Linear);
     Steps(2);  // 0.25 s: the delayed move has not read its start yet
     node.SetLocalPosition({0, 0, 2});
     Steps(6);  // 1.0 s: half way from where the node was when the delay ended
@@ -39,8 +39,34 @@ TEST_F(NodeTween, MovesReadTheirStartAfterTheDelayAndEndOnTime) {
     EXPECT_FALSE(world.IsActive());
 }
 
+// Starts a move from its per-frame hook on the frame it is told to.
+class Mover : public engine::Component {
+public:
+    std::uint64_t startFrame = 0;
+    Tween move;
+
+protected:
+    void OnFrame() override {
+        if (GetWorld().FrameCount() == startFrame) {
+            move = Tween::Move(Node(), {0, 0, 1}, 0.5f);
+        }
+    }
+};
+
+TEST_F(NodeTween, EndsItsDurationAfterItWasMadeEvenFromInsideAFrame) {
+    auto& mover = object.Add<Mover>();
+    mover.startFrame = 2;
+    Steps(2);
+    EXPECT_EQ(node.Position().z, 0);  // made in this frame's hooks: first moved in the next one
+    Steps(3);
+    EXPECT_TRUE(mover.move.IsActive());
+    Steps(1);
+    EXPECT_FALSE(mover.move.IsActive());
+    EXPECT_FLOAT_EQ(world.Time(), 2 * STEP + 0.5f);
+}
+
 TEST_F(NodeTween, DefaultEaseIsOutQuad) {
-    Tween::ScaleTo(node, 3, 1);
+    Tween::Scale(node, 3, 1);
     Steps(4);
     ExpectNear(node.LocalScale(), Vec3(1 + 2 * 0.75f));
 }
@@ -63,9 +89,9 @@ TEST_P(ShortestRotation, TurnsAcrossZeroInsteadOfTheLongWayRound) {
     const float endYaw = engine::rotation::NormalizeAngle(startYaw + 20);
     const Vec3 target(0, endYaw, 0);
     if (local) {
-        Tween::LocalRotateTo(node, target, 1).WithEase(Ease::Linear);
+        Tween::LocalRotate(node, target, 1).WithEase(Ease::Linear);
     } else {
-        Tween::RotateTo(node, target, 1).WithEase(Ease::Linear);
+        Tween::Rotate(node, target, 1).WithEase(Ease::Linear);
     }
     for (int frame = 1; frame <= 8; ++frame) {
         Steps(1);
@@ -85,8 +111,8 @@ TEST_F(NodeTween, JumpRisesByItsPowerAboveTheStraightLine) {
     node.SetLocalPosition({0, 0, 0});
     auto& twice = Object("Twice");
 
-    Tween::LocalJumpTo(node, {4, 2, 0}, 2.5f, 1, 1).WithEase(Ease::Linear);
-    Tween::JumpTo(twice.Node(), {8, 0, 0}, 1, 2, 1).WithEase(Ease::Linear);
+    Tween::LocalJump(node, {4, 2, 0}, 2.5f, 1, 1).WithEase(Ease::Linear);
+    Tween::Jump(twice.Node(), {8, 0, 0}, 1, 2, 1).WithEase(Ease::Linear);
     float highest = 0;
     std::vector<float> twiceHeights;
     for (int frame = 1; frame <= 8; ++frame) {
@@ -102,7 +128,7 @@ TEST_F(NodeTween, JumpRisesByItsPowerAboveTheStraightLine) {
 }
 
 TEST_F(NodeTween, SnappingJumpKeepsWholeUnits) {
-    Tween::JumpTo(node, {3, 0, 0}, 1.4f, 1, 1, true).WithEase(Ease::Linear);
+    Tween::Jump(node, {3, 0, 0}, 1.4f, 1, 1, true).WithEase(Ease::Linear);
     Steps(3);
     ExpectNear(node.Position(), {1, 1, 0});  // (1.125, 1.3125) rounded
 }
@@ -112,7 +138,7 @@ const std::vector<Vec3> PATH{{0, 0, 2}, {4, 0, 2}, {4, 2, 2}};
 
 TEST_F(NodeTween, PathReportsWaypointsFromZeroAndCompletesOnTime) {
     std::vector<std::string> reached;
-    Tween path = Tween::PathThrough(node, PATH, 2).WithEase(Ease::Linear);
+    Tween path = Tween::Path(node, PATH, 2).WithEase(Ease::Linear);
     path.WhenWaypointReached([&](int index) { reached.push_back(At(std::to_string(index), world.Time())); })
         .WhenCompleted(Note("end"));
     Steps(1);
@@ -128,7 +154,7 @@ TEST_F(NodeTween, PathReportsWaypointsFromZeroAndCompletesOnTime) {
 TEST_F(NodeTween, PathStartingOnItsFirstPointReachesItAtOnce) {
     node.SetPosition(PATH[0]);
     std::vector<int> reached;
-    Tween::PathThrough(node, PATH, 1).WhenWaypointReached([&](int index) { reached.push_back(index); });
+    Tween::Path(node, PATH, 1).WhenWaypointReached([&](int index) { reached.push_back(index); });
     Steps(1);
     EXPECT_THAT(reached, ElementsAre(0, 1));
 }
@@ -142,11 +168,11 @@ public:
 TEST_F(NodeTween, ValueTweensThroughAccessorsAndInPlace) {
     auto& gauge = object.Add<Gauge>();
     engine::Vec2 shown(0, 0);
-    Tween::ValueTo<float>(
+    Tween::Value<float>(
         gauge, [&] { return gauge.level; }, [&](const float& v) { gauge.level = v; }, 2, 1)
         .WithEase(Ease::Linear);
-    Tween::ValueTo(gauge, &gauge.offset, Vec3(4, 0, -4), 1).WithEase(Ease::Linear);
-    Tween::ValueTo<engine::Vec2>(
+    Tween::Value(gauge, &gauge.offset, Vec3(4, 0, -4), 1).WithEase(Ease::Linear);
+    Tween::Value<engine::Vec2>(
         object, [&] { return shown; }, [&](const engine::Vec2& v) { shown = v; }, {1, 1}, 1)
         .WithEase(Ease::InQuad);
     Steps(4);

@@ -34,7 +34,7 @@ class StoppingTween : public tween_test::TweenWorld, public testing::WithParamIn
 
 TEST_P(StoppingTween, KillLeavesItWhereItStandsCompleteJumpsToTheEnd) {
     const StopCase& c = GetParam();
-    Tween move = Tween::MoveTo(node, {0, 0, 4}, 1).WithEase(Ease::Linear).WhenCompleted(Note("end"));
+    Tween move = Tween::Move(node, {0, 0, 4}, 1).WithEase(Ease::Linear).WhenCompleted(Note("end"));
     Steps(4);
     if (c.stop == Stop::Kill) {
         move.Kill();
@@ -63,14 +63,14 @@ TEST_F(TweenLifetime, TargetDestroyedKillsItSilentlyButInactiveTargetsKeepMoving
     auto& doomed = Object("Doomed");
     auto& other = Object("Other");
     auto& gauge = doomed.Add<Gauge>();
-    Tween move = Tween::MoveTo(doomed.Node(), {0, 0, 4}, 1).WhenCompleted(Note("move-"));
-    Tween value = Tween::ValueTo(gauge, &gauge.level, 1, 1).WhenCompleted(Note("value-"));
+    Tween move = Tween::Move(doomed.Node(), {0, 0, 4}, 1).WhenCompleted(Note("move-"));
+    Tween value = Tween::Value(gauge, &gauge.level, 1, 1).WhenCompleted(Note("value-"));
     TweenSequence sequence = TweenSequence::Create(world)
-                                 .Append(Tween::MoveTo(other.Node(), {4, 0, 0}, 1))
-                                 .Join(Tween::ScaleTo(doomed.Node(), 2, 2))
+                                 .Append(Tween::Move(other.Node(), {4, 0, 0}, 1))
+                                 .Join(Tween::Scale(doomed.Node(), 2, 2))
                                  .WhenCompleted(Note("sequence-"));
     Tween inactive =
-        Tween::MoveTo(node, {0, 4, 0}, 1).WithEase(Ease::Linear).WhenCompleted(Note("inactive-"));
+        Tween::Move(node, {0, 4, 0}, 1).WithEase(Ease::Linear).WhenCompleted(Note("inactive-"));
     object.SetActive(false);
     Steps(2);
     world.Destroy(doomed);
@@ -88,7 +88,7 @@ TEST_F(TweenLifetime, TargetDestroyedKillsItSilentlyButInactiveTargetsKeepMoving
 TEST_F(TweenLifetime, CallbackKillingItsOwnTweenStopsEverythingAfterIt) {
     std::vector<int> reached;
     Tween path;
-    path = Tween::PathThrough(node, THREE_STEPS, 1)
+    path = Tween::Path(node, THREE_STEPS, 1)
                .WithEase(Ease::Linear)
                .WhenWaypointReached([&](int index) {
                    reached.push_back(index);
@@ -106,7 +106,7 @@ TEST_F(TweenLifetime, CallbackKillingItsOwnTweenStopsEverythingAfterIt) {
 TEST_F(TweenLifetime, CallbackCompletingItsOwnTweenPlaysTheRestOnce) {
     std::vector<int> reached;
     Tween path;
-    path = Tween::PathThrough(node, THREE_STEPS, 1)
+    path = Tween::Path(node, THREE_STEPS, 1)
                .WhenWaypointReached([&](int index) {
                    reached.push_back(index);
                    path.Complete();
@@ -122,7 +122,7 @@ TEST_F(TweenLifetime, CallbackDestroyingItsTargetEndsTheTweenSilently) {
     auto& car = Object("Car");
     std::vector<int> reached;
     const std::vector<Vec3> points{{0, 0, 1}, {0, 0, 2}};
-    Tween::PathThrough(car.Node(), points, 1)
+    Tween::Path(car.Node(), points, 1)
         .WithEase(Ease::Linear)
         .WhenWaypointReached([&](int index) {
             reached.push_back(index);
@@ -132,8 +132,8 @@ TEST_F(TweenLifetime, CallbackDestroyingItsTargetEndsTheTweenSilently) {
         })
         .WhenCompleted(Note("end"));
     TweenSequence::Create(world)
-        .Append(Tween::ScaleTo(node, 2, 0.25f).WhenCompleted([&] { world.Destroy(object); }))
-        .Append(Tween::ScaleTo(node, 1, 0.25f))
+        .Append(Tween::Scale(node, 2, 0.25f).WhenCompleted([&] { world.Destroy(object); }))
+        .Append(Tween::Scale(node, 1, 0.25f))
         .WhenCompleted(Note("sequence-"));
     Steps(8);
     EXPECT_THAT(reached, ElementsAre(0, 1));
@@ -142,8 +142,8 @@ TEST_F(TweenLifetime, CallbackDestroyingItsTargetEndsTheTweenSilently) {
 }
 
 TEST_F(TweenLifetime, CallbackStartingTheNextTweenOnTheSameNode) {
-    Tween::MoveTo(node, {0, 0, 1}, 0.25f).WhenCompleted([&] {
-        Tween::MoveTo(node, {0, 0, 2}, 0.25f).WithEase(Ease::Linear).WhenCompleted(Note("second-"));
+    Tween::Move(node, {0, 0, 1}, 0.25f).WhenCompleted([&] {
+        Tween::Move(node, {0, 0, 2}, 0.25f).WithEase(Ease::Linear).WhenCompleted(Note("second-"));
     });
     Steps(3);
     EXPECT_FLOAT_EQ(node.Position().z, 1.5f);  // the second one began the frame after the first ended
@@ -158,17 +158,17 @@ TEST_F(TweenLifetime, HandlesOutliveTheirTweens) {
     none.Complete();
     none.WithEase(Ease::Linear).WhenCompleted(Note("never"));
 
-    Tween first = Tween::ScaleTo(node, 2, STEP);
+    Tween first = Tween::Scale(node, 2, STEP);
     Steps(1);
     EXPECT_FALSE(first.IsActive());
-    Tween second = Tween::MoveTo(node, {0, 0, 4}, 1).WhenCompleted(Note("second-"));  // may reuse the slot
+    Tween second = Tween::Move(node, {0, 0, 4}, 1).WhenCompleted(Note("second-"));  // may reuse the slot
     first.Kill();
     first.WhenCompleted(Note("first-"));
     EXPECT_TRUE(second.IsActive());
     EXPECT_FALSE(first == second);
 
     Tween kept =
-        TweenSequence::Create(world).Append(Tween::ScaleTo(node, 1, 2));  // a sequence in a Tween field
+        TweenSequence::Create(world).Append(Tween::Scale(node, 1, 2));  // a sequence in a Tween field
     EXPECT_TRUE(kept.IsActive());
     kept.Kill();
     Steps(8);

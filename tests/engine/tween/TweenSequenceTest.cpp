@@ -18,9 +18,9 @@ using Sequence = tween_test::TweenWorld;
 TEST_F(Sequence, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
     auto& other = Object("Other");
     TweenSequence::Create(world)
-        .Append(Tween::MoveTo(node, {0, 0, 4}, 1).WhenStarted(Note("a+")).WhenCompleted(Note("a-")))
-        .Join(Tween::ScaleTo(node, 2, 1.5f).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
-        .Append(Tween::LocalMoveTo(other.Node(), {1, 0, 0}, 0.5f)
+        .Append(Tween::Move(node, {0, 0, 4}, 1).WhenStarted(Note("a+")).WhenCompleted(Note("a-")))
+        .Join(Tween::Scale(node, 2, 1.5f).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
+        .Append(Tween::LocalMove(other.Node(), {1, 0, 0}, 0.5f)
                     .WhenStarted(Note("c+"))
                     .WhenCompleted(Note("c-")))
         .WhenStarted(Note("seq+"))
@@ -37,9 +37,9 @@ TEST_F(Sequence, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
 
 TEST_F(Sequence, PrependedWaitDelaysEverythingAndAnAppendedWaitSeparates) {
     TweenSequence::Create(world)
-        .Append(Tween::MoveTo(node, {0, 0, 1}, 0.5f).WithEase(Ease::Linear).WhenStarted(Note("a+")))
+        .Append(Tween::Move(node, {0, 0, 1}, 0.5f).WithEase(Ease::Linear).WhenStarted(Note("a+")))
         .AppendWait(0.5f)
-        .Append(Tween::MoveTo(node, {0, 0, 2}, 0.5f).WithEase(Ease::Linear).WhenStarted(Note("b+")))
+        .Append(Tween::Move(node, {0, 0, 2}, 0.5f).WithEase(Ease::Linear).WhenStarted(Note("b+")))
         .PrependWait(0.25f)
         .WithStartDelay(0.25f)
         .WhenStarted(Note("seq+"))
@@ -56,9 +56,9 @@ TEST_F(Sequence, InfiniteLoopRestartsFromTheBeginningUntilCompleted) {
     // The bobbing of a pointing arrow: up, higher, back down, again and again.
     int completed = 0;
     TweenSequence bob = TweenSequence::Create(world)
-                            .Append(Tween::LocalMoveTo(node, {0, 1, 0}, 0.5f).WithEase(Ease::Linear))
-                            .Append(Tween::LocalMoveTo(node, {0, 2, 0}, 0.5f).WithEase(Ease::Linear))
-                            .Append(Tween::LocalMoveTo(node, {0, 1, 0}, 0.5f).WithEase(Ease::Linear))
+                            .Append(Tween::LocalMove(node, {0, 1, 0}, 0.5f).WithEase(Ease::Linear))
+                            .Append(Tween::LocalMove(node, {0, 2, 0}, 0.5f).WithEase(Ease::Linear))
+                            .Append(Tween::LocalMove(node, {0, 1, 0}, 0.5f).WithEase(Ease::Linear))
                             .WithLoops(-1)
                             .WhenCompleted([&] { ++completed; });
     Steps(2);
@@ -80,7 +80,7 @@ TEST_F(Sequence, InfiniteLoopRestartsFromTheBeginningUntilCompleted) {
 
 TEST_F(Sequence, TweenLoopsRestartAndCompleteOnceAfterTheLast) {
     float value = 0;
-    Tween counted = Tween::ValueTo(object, &value, 1, 0.5f)
+    Tween counted = Tween::Value(object, &value, 1, 0.5f)
                         .WithEase(Ease::Linear)
                         .WithLoops(3)
                         .WhenStarted(Note("start"))
@@ -97,9 +97,9 @@ TEST_F(Sequence, CompletingPlaysTheRestWithItsCallbacksInOrder) {
     auto& other = Object("Other");
     TweenSequence sequence =
         TweenSequence::Create(world)
-            .Append(Tween::MoveTo(node, {0, 0, 4}, 1).WhenCompleted(Note("a-")))
+            .Append(Tween::Move(node, {0, 0, 4}, 1).WhenCompleted(Note("a-")))
             .Append(
-                Tween::MoveTo(other.Node(), {4, 0, 0}, 1).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
+                Tween::Move(other.Node(), {4, 0, 0}, 1).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
             .WhenCompleted(Note("seq-"));
     Steps(2);
     sequence.Complete();
@@ -109,11 +109,11 @@ TEST_F(Sequence, CompletingPlaysTheRestWithItsCallbacksInOrder) {
 }
 
 TEST_F(Sequence, IsBuiltOnlyFromTweensThatHaveNotStarted) {
-    Tween running = Tween::MoveTo(node, {0, 0, 4}, 1);
-    TweenSequence sequence = TweenSequence::Create(world).Append(Tween::ScaleTo(node, 2, 1));
+    Tween running = Tween::Move(node, {0, 0, 4}, 1);
+    TweenSequence sequence = TweenSequence::Create(world).Append(Tween::Scale(node, 2, 1));
     Steps(1);
     TweenSequence::Create(world).Append(running);
-    sequence.Append(Tween::ScaleTo(node, 3, 1));
+    sequence.Append(Tween::Scale(node, 3, 1));
     EXPECT_EQ(log.Lines().size(), 2u);
     Steps(8);
     // Refused tweens run on their own.
