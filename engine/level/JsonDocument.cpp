@@ -16,8 +16,8 @@ class DuplicateKeyFinder {
 public:
     explicit DuplicateKeyFinder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
-    bool OnEvent(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
+    bool OnEvent(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
         switch (event) {
             case Event::object_start:
             case Event::array_start:
@@ -92,17 +92,17 @@ std::string Reason(const std::string& what) {
 
 }  // namespace
 
-std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, Diagnostics& diagnostics) {
+std::optional<Json> JsonDocument::Parse(std::string_view text, Diagnostics& diagnostics) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         diagnostics.AddForFile("the file is empty; a level is a JSON object with \"format\", \"version\" and \"scene\"");
         return std::nullopt;
     }
     DuplicateKeyFinder finder(diagnostics);
     try {
-        return nlohmann::json::parse(text, [&finder](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        return Json::parse(text, [&finder](int, Json::parse_event_t event, Json& parsed) {
             return finder.OnEvent(event, parsed);
         });
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const Json::parse_error& error) {
         // Count lines and columns ourselves from the byte where parsing stopped.
         const std::size_t end = std::min(text.size(), error.byte == 0 ? 0 : error.byte - 1);
         std::size_t line = 1;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/level/Json.h"
+
 namespace engine::level {
 
 class Diagnostics;
@@ -13,7 +15,7 @@ class Diagnostics;
 // key that appears twice in one object (the JSON library would silently keep the last).
 class JsonDocument {
 public:
-    static std::optional<nlohmann::json> Parse(std::string_view text, Diagnostics& diagnostics);
+    static std::optional<Json> Parse(std::string_view text, Diagnostics& diagnostics);
 };
 
 }  // namespace engine::level

@@ -26,7 +26,7 @@ const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled", "fields"};
 const std::vector<std::string> ASSET_KEYS = {"type", "fields"};
 
 // Reports keys outside `known`; true when there were none.
-bool KnownKeys(const nlohmann::json& object, const std::vector<std::string>& known, const std::string& pointer,
+bool KnownKeys(const Json& object, const std::vector<std::string>& known, const std::string& pointer,
                const std::string& what, ReadContext& context) {
     bool ok = true;
     for (const auto& [key, unused] : object.items()) {
@@ -41,7 +41,7 @@ bool KnownKeys(const nlohmann::json& object, const std::vector<std::string>& kno
 
 // Reads `object[key]` with `read` when present; none when absent or wrong (after reporting).
 template <class Read>
-auto Optional(const nlohmann::json& object, const char* key, const std::string& pointer, Read read)
+auto Optional(const Json& object, const char* key, const std::string& pointer, Read read)
     -> decltype(read(object, pointer)) {
     const auto it = object.find(key);
     if (it == object.end()) {
@@ -66,7 +66,7 @@ LevelParser::LevelParser(const TypeRegistry& registry, Diagnostics& diagnostics)
     : registry_(registry), diagnostics_(diagnostics) {}
 
 std::optional<LevelData> LevelParser::Parse(std::string_view text) {
-    const std::optional<nlohmann::json> document = JsonDocument::Parse(text, diagnostics_);
+    const std::optional<Json> document = JsonDocument::Parse(text, diagnostics_);
     if (!document || !ReadHeader(*document)) {
         return std::nullopt;
     }
@@ -97,7 +97,7 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
     return std::move(data_);
 }
 
-bool LevelParser::ReadHeader(const nlohmann::json& document) {
+bool LevelParser::ReadHeader(const Json& document) {
     if (!document.is_object()) {
         diagnostics_.AddForFile("expected a level (a JSON object with \"format\", \"version\" and \"scene\")");
         return false;
@@ -128,7 +128,7 @@ bool LevelParser::ReadHeader(const nlohmann::json& document) {
     return true;
 }
 
-void LevelParser::ReadAssets(const nlohmann::json& assets, ReadContext& context) {
+void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
     if (!assets.is_object()) {
         context.Mismatch("/assets", "an object of named assets", assets);
         return;
@@ -139,7 +139,7 @@ void LevelParser::ReadAssets(const nlohmann::json& assets, ReadContext& context)
         if (!value.is_object()) {
             context.Mismatch(pointer, R"(an asset {"type": TYPE, "fields": {...}})", value);
         } else if (KnownKeys(value, ASSET_KEYS, pointer, "an asset", context)) {
-            const auto type = Optional(value, "type", pointer, [&](const nlohmann::json& v, const std::string& at) {
+            const auto type = Optional(value, "type", pointer, [&](const Json& v, const std::string& at) {
                 return ValueReader::Text(v, at, context);
             });
             if (!value.contains("type")) {
@@ -161,7 +161,7 @@ void LevelParser::ReadAssets(const nlohmann::json& assets, ReadContext& context)
     }
 }
 
-void LevelParser::ReadTemplates(const nlohmann::json& templates, ReadContext& context) {
+void LevelParser::ReadTemplates(const Json& templates, ReadContext& context) {
     if (!templates.is_object()) {
         context.Mismatch("/templates", "an object of named templates", templates);
         return;
@@ -182,7 +182,7 @@ void LevelParser::ReadTemplates(const nlohmann::json& templates, ReadContext& co
     context.SetScope(-1);
 }
 
-void LevelParser::ReadScene(const nlohmann::json& scene, ReadContext& context) {
+void LevelParser::ReadScene(const Json& scene, ReadContext& context) {
     if (!scene.is_array()) {
         context.Mismatch("/scene", "a list of root objects", scene);
         return;
@@ -194,7 +194,7 @@ void LevelParser::ReadScene(const nlohmann::json& scene, ReadContext& context) {
     }
 }
 
-std::optional<ObjectDef> LevelParser::ReadObject(const nlohmann::json& value, const std::string& pointer,
+std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::string& pointer,
                                                  bool isTemplateRoot, ReadContext& context) {
     if (!value.is_object()) {
         context.Mismatch(pointer, "an object", value);
@@ -203,8 +203,8 @@ std::optional<ObjectDef> LevelParser::ReadObject(const nlohmann::json& value, co
     KnownKeys(value, OBJECT_KEYS, pointer, "an object", context);
     ObjectDef object;
     object.pointer = pointer;
-    const auto text = [&](const nlohmann::json& v, const std::string& at) { return ValueReader::Text(v, at, context); };
-    const auto vector = [&](const nlohmann::json& v, const std::string& at) {
+    const auto text = [&](const Json& v, const std::string& at) { return ValueReader::Text(v, at, context); };
+    const auto vector = [&](const Json& v, const std::string& at) {
         return ValueReader::Vector3(v, at, context);
     };
 
@@ -228,16 +228,16 @@ std::optional<ObjectDef> LevelParser::ReadObject(const nlohmann::json& value, co
     if (!object.name && !isTemplateRoot && !value.contains("template")) {
         context.Error(pointer, "missing \"name\"");
     }
-    object.active = Optional(value, "active", pointer, [&](const nlohmann::json& v, const std::string& at) {
+    object.active = Optional(value, "active", pointer, [&](const Json& v, const std::string& at) {
         return ValueReader::Bool(v, at, context);
     });
-    object.layer = Optional(value, "layer", pointer, [&](const nlohmann::json& v, const std::string& at) {
+    object.layer = Optional(value, "layer", pointer, [&](const Json& v, const std::string& at) {
         const auto layer = ValueReader::Integer(v, at, context, 0, MAX_LAYER);
         return layer ? std::optional<int>(static_cast<int>(*layer)) : std::nullopt;
     });
     object.tag = Optional(value, "tag", pointer, text);
     object.position = Optional(value, "position", pointer, vector);
-    object.rotation = Optional(value, "rotation", pointer, [&](const nlohmann::json& v, const std::string& at) {
+    object.rotation = Optional(value, "rotation", pointer, [&](const Json& v, const std::string& at) {
         return ValueReader::Euler(v, at, context);
     });
     object.scale = Optional(value, "scale", pointer, vector);
@@ -260,7 +260,7 @@ std::optional<ObjectDef> LevelParser::ReadObject(const nlohmann::json& value, co
     return object;
 }
 
-void LevelParser::ReadComponents(const nlohmann::json& value, const std::string& pointer, ObjectDef& object,
+void LevelParser::ReadComponents(const Json& value, const std::string& pointer, ObjectDef& object,
                                  ReadContext& context) {
     if (!value.is_array()) {
         context.Mismatch(pointer, R"(a list of components {"type": TYPE, "fields": {...}})", value);
@@ -268,7 +268,7 @@ void LevelParser::ReadComponents(const nlohmann::json& value, const std::string&
     }
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string at = JsonPointer::Append(pointer, i);
-        const nlohmann::json& entry = value[i];
+        const Json& entry = value[i];
         if (!entry.is_object()) {
             context.Mismatch(at, R"(a component {"type": TYPE, "fields": {...}})", entry);
             continue;
@@ -289,7 +289,7 @@ void LevelParser::ReadComponents(const nlohmann::json& value, const std::string&
                                                                NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
             continue;
         }
-        if (const auto enabled = Optional(entry, "enabled", at, [&](const nlohmann::json& v, const std::string& p) {
+        if (const auto enabled = Optional(entry, "enabled", at, [&](const Json& v, const std::string& p) {
                 return ValueReader::Bool(v, p, context);
             })) {
             component.enabled = *enabled;

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/level/Json.h"
 #include "engine/level/LevelData.h"
 
 namespace engine::level {
@@ -26,14 +25,14 @@ public:
     std::optional<LevelData> Parse(std::string_view text);
 
 private:
-    bool ReadHeader(const nlohmann::json& document);
-    void ReadAssets(const nlohmann::json& assets, ReadContext& context);
-    void ReadTemplates(const nlohmann::json& templates, ReadContext& context);
-    void ReadScene(const nlohmann::json& scene, ReadContext& context);
+    bool ReadHeader(const Json& document);
+    void ReadAssets(const Json& assets, ReadContext& context);
+    void ReadTemplates(const Json& templates, ReadContext& context);
+    void ReadScene(const Json& scene, ReadContext& context);
     // `nameRequired` is false for template roots (named after the template) and copies of templates.
-    std::optional<ObjectDef> ReadObject(const nlohmann::json& value, const std::string& pointer, bool isTemplateRoot,
+    std::optional<ObjectDef> ReadObject(const Json& value, const std::string& pointer, bool isTemplateRoot,
                                         ReadContext& context);
-    void ReadComponents(const nlohmann::json& value, const std::string& pointer, ObjectDef& object,
+    void ReadComponents(const Json& value, const std::string& pointer, ObjectDef& object,
                         ReadContext& context);
 
     const TypeRegistry& registry_;

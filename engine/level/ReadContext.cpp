@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MAX_SHOWN_VALUE = 40;
 
 // A short picture of a JSON value for "found ..." in messages.
-std::string Describe(const nlohmann::json& value) {
+std::string Describe(const Json& value) {
     if (value.is_object()) {
         return "an object";
     }
@@ -32,7 +32,7 @@ std::string Describe(const nlohmann::json& value) {
 
 void ReadContext::Error(const std::string& pointer, std::string message) { diagnostics_.Add(pointer, message); }
 
-void ReadContext::Mismatch(const std::string& pointer, const std::string& expected, const nlohmann::json& found) {
+void ReadContext::Mismatch(const std::string& pointer, const std::string& expected, const Json& found) {
     Error(pointer, "expected " + expected + ", found " + Describe(found));
 }
 
@@ -46,7 +46,7 @@ int ReadContext::AddReference(Reference reference) {
     return static_cast<int>(references_.size() - 1);
 }
 
-bool ReadContext::ReadFields(const StructType& type, const nlohmann::json& fields, const std::string& pointer,
+bool ReadContext::ReadFields(const StructType& type, const Json& fields, const std::string& pointer,
                              std::vector<FieldWrite>& writes) {
     if (!fields.is_object()) {
         Mismatch(pointer, "an object of " + type.Name() + " fields", fields);

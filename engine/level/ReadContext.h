@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/level/FieldKind.h"
+#include "engine/level/Json.h"
 #include "engine/level/Reference.h"
 
 namespace engine::level {
@@ -29,7 +28,7 @@ public:
 
     void Error(const std::string& pointer, std::string message);
     // "expected <what>, found <value>".
-    void Mismatch(const std::string& pointer, const std::string& expected, const nlohmann::json& found);
+    void Mismatch(const std::string& pointer, const std::string& expected, const Json& found);
     bool HasErrorsSince(std::size_t count) const;
     std::size_t ErrorCount() const;
 
@@ -39,7 +38,7 @@ public:
     void SetScope(int templateIndex) { scope_ = templateIndex; }
 
     // Reads a JSON object of field values for `type`; false after reporting when any is wrong.
-    bool ReadFields(const StructType& type, const nlohmann::json& fields, const std::string& pointer,
+    bool ReadFields(const StructType& type, const Json& fields, const std::string& pointer,
                     std::vector<FieldWrite>& writes);
 
 private:

@@ -28,7 +28,7 @@ std::string Joined(const std::vector<std::string>& names) {
 
 // A JSON array of exactly `size` numbers.
 template <std::size_t SIZE>
-std::optional<std::array<float, SIZE>> Floats(const nlohmann::json& value, const std::string& pointer,
+std::optional<std::array<float, SIZE>> Floats(const Json& value, const std::string& pointer,
                                               ReadContext& context, const std::string& expected) {
     if (!value.is_array() || value.size() != SIZE) {
         context.Mismatch(pointer, expected, value);
@@ -62,7 +62,7 @@ std::optional<int> HexPair(const std::string& text, std::size_t at) {
 }
 
 // The keys of a reference object other than those its form allows.
-bool OnlyKeys(const nlohmann::json& value, std::initializer_list<const char*> allowed, const std::string& pointer,
+bool OnlyKeys(const Json& value, std::initializer_list<const char*> allowed, const std::string& pointer,
               ReadContext& context) {
     bool ok = true;
     for (const auto& [key, unused] : value.items()) {
@@ -81,7 +81,7 @@ bool OnlyKeys(const nlohmann::json& value, std::initializer_list<const char*> al
     return ok;
 }
 
-std::optional<std::string> TextAt(const nlohmann::json& value, const char* key, const std::string& pointer,
+std::optional<std::string> TextAt(const Json& value, const char* key, const std::string& pointer,
                                   ReadContext& context) {
     const std::string at = JsonPointer::Append(pointer, key);
     const auto& text = value.at(key);
@@ -94,7 +94,7 @@ std::optional<std::string> TextAt(const nlohmann::json& value, const char* key, 
 
 }  // namespace
 
-std::optional<bool> ValueReader::Bool(const nlohmann::json& value, const std::string& pointer, ReadContext& context) {
+std::optional<bool> ValueReader::Bool(const Json& value, const std::string& pointer, ReadContext& context) {
     if (!value.is_boolean()) {
         context.Mismatch(pointer, "true or false", value);
         return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<bool> ValueReader::Bool(const nlohmann::json& value, const std::st
     return value.get<bool>();
 }
 
-std::optional<std::int64_t> ValueReader::Integer(const nlohmann::json& value, const std::string& pointer,
+std::optional<std::int64_t> ValueReader::Integer(const Json& value, const std::string& pointer,
                                                  ReadContext& context, std::int64_t min, std::int64_t max) {
     const bool integral = value.is_number_integer() ||
                           (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
@@ -123,7 +123,7 @@ std::optional<std::int64_t> ValueReader::Integer(const nlohmann::json& value, co
     return value.is_number_float() ? static_cast<std::int64_t>(value.get<double>()) : value.get<std::int64_t>();
 }
 
-std::optional<double> ValueReader::Number(const nlohmann::json& value, const std::string& pointer,
+std::optional<double> ValueReader::Number(const Json& value, const std::string& pointer,
                                           ReadContext& context, double limit) {
     if (!value.is_number()) {
         context.Mismatch(pointer, "a number", value);
@@ -137,7 +137,7 @@ std::optional<double> ValueReader::Number(const nlohmann::json& value, const std
     return number;
 }
 
-std::optional<std::string> ValueReader::Text(const nlohmann::json& value, const std::string& pointer,
+std::optional<std::string> ValueReader::Text(const Json& value, const std::string& pointer,
                                              ReadContext& context) {
     if (!value.is_string()) {
         context.Mismatch(pointer, "a text", value);
@@ -146,26 +146,26 @@ std::optional<std::string> ValueReader::Text(const nlohmann::json& value, const 
     return value.get<std::string>();
 }
 
-std::optional<Vec2> ValueReader::Vector2(const nlohmann::json& value, const std::string& pointer,
+std::optional<Vec2> ValueReader::Vector2(const Json& value, const std::string& pointer,
                                          ReadContext& context) {
     const auto numbers = Floats<2>(value, pointer, context, "[x, y]");
     return numbers ? std::optional<Vec2>(Vec2((*numbers)[0], (*numbers)[1])) : std::nullopt;
 }
 
-std::optional<Vec3> ValueReader::Vector3(const nlohmann::json& value, const std::string& pointer,
+std::optional<Vec3> ValueReader::Vector3(const Json& value, const std::string& pointer,
                                          ReadContext& context) {
     const auto numbers = Floats<3>(value, pointer, context, "[x, y, z]");
     return numbers ? std::optional<Vec3>(Vec3((*numbers)[0], (*numbers)[1], (*numbers)[2])) : std::nullopt;
 }
 
-std::optional<Quat> ValueReader::Euler(const nlohmann::json& value, const std::string& pointer,
+std::optional<Quat> ValueReader::Euler(const Json& value, const std::string& pointer,
                                        ReadContext& context) {
     const auto numbers = Floats<3>(value, pointer, context, "Euler angles [x, y, z]");
     return numbers ? std::optional<Quat>(rotation::FromEuler((*numbers)[0], (*numbers)[1], (*numbers)[2]))
                    : std::nullopt;
 }
 
-std::optional<Color> ValueReader::Colour(const nlohmann::json& value, const std::string& pointer,
+std::optional<Color> ValueReader::Colour(const Json& value, const std::string& pointer,
                                          ReadContext& context) {
     static const std::string EXPECTED = R"(a colour [r, g, b], [r, g, b, a] or "#RRGGBB", "#RRGGBBAA")";
     if (value.is_string()) {
@@ -205,7 +205,7 @@ std::optional<Color> ValueReader::Colour(const nlohmann::json& value, const std:
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::optional<std::int64_t> ValueReader::EnumValue(const EnumType& type, const nlohmann::json& value,
+std::optional<std::int64_t> ValueReader::EnumValue(const EnumType& type, const Json& value,
                                                    const std::string& pointer, ReadContext& context) {
     if (!value.is_string()) {
         context.Mismatch(pointer, "a " + type.Name() + " name", value);
@@ -224,7 +224,7 @@ std::optional<std::int64_t> ValueReader::EnumValue(const EnumType& type, const n
     return std::nullopt;
 }
 
-std::optional<std::vector<ValueWriter>> ValueReader::List(const FieldKind& element, const nlohmann::json& value,
+std::optional<std::vector<ValueWriter>> ValueReader::List(const FieldKind& element, const Json& value,
                                                           const std::string& pointer, ReadContext& context) {
     if (!value.is_array()) {
         context.Mismatch(pointer, "a list of " + element.Expected(), value);
@@ -240,7 +240,7 @@ std::optional<std::vector<ValueWriter>> ValueReader::List(const FieldKind& eleme
     return ok ? std::optional(std::move(writers)) : std::nullopt;
 }
 
-std::optional<ValueWriter> ValueReader::Record(const StructType& type, const nlohmann::json& value,
+std::optional<ValueWriter> ValueReader::Record(const StructType& type, const Json& value,
                                                const std::string& pointer, ReadContext& context) {
     std::vector<ReadContext::FieldWrite> writes;
     if (!context.ReadFields(type, value, pointer, writes)) {
@@ -253,7 +253,7 @@ std::optional<ValueWriter> ValueReader::Record(const StructType& type, const nlo
     });
 }
 
-std::optional<int> ValueReader::ObjectReference(const nlohmann::json& value, const std::string& pointer,
+std::optional<int> ValueReader::ObjectReference(const Json& value, const std::string& pointer,
                                                 ReadContext& context) {
     if (value.is_null()) {
         return -1;
@@ -278,7 +278,7 @@ std::optional<int> ValueReader::ObjectReference(const nlohmann::json& value, con
     return context.AddReference(std::move(reference));
 }
 
-std::optional<int> ValueReader::ComponentReference(const nlohmann::json& value, const std::string& pointer,
+std::optional<int> ValueReader::ComponentReference(const Json& value, const std::string& pointer,
                                                    ReadContext& context, bool (*accepts)(const Component&),
                                                    std::string acceptedName) {
     if (value.is_null()) {
@@ -308,7 +308,7 @@ std::optional<int> ValueReader::ComponentReference(const nlohmann::json& value, 
     return context.AddReference(std::move(reference));
 }
 
-std::optional<int> ValueReader::AssetReference(const nlohmann::json& value, const std::string& pointer,
+std::optional<int> ValueReader::AssetReference(const Json& value, const std::string& pointer,
                                                ReadContext& context, const StructType& assetType) {
     if (value.is_null()) {
         return -1;

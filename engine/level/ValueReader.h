@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/level/FieldKind.h"
+#include "engine/level/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
@@ -26,33 +25,33 @@ class StructType;
 // Kept out of the kind templates so that only this file sees the JSON library.
 class ValueReader {
 public:
-    static std::optional<bool> Bool(const nlohmann::json& value, const std::string& pointer, ReadContext& context);
-    static std::optional<std::int64_t> Integer(const nlohmann::json& value, const std::string& pointer,
+    static std::optional<bool> Bool(const Json& value, const std::string& pointer, ReadContext& context);
+    static std::optional<std::int64_t> Integer(const Json& value, const std::string& pointer,
                                                ReadContext& context, std::int64_t min, std::int64_t max);
-    static std::optional<double> Number(const nlohmann::json& value, const std::string& pointer, ReadContext& context,
+    static std::optional<double> Number(const Json& value, const std::string& pointer, ReadContext& context,
                                         double limit);
-    static std::optional<std::string> Text(const nlohmann::json& value, const std::string& pointer,
+    static std::optional<std::string> Text(const Json& value, const std::string& pointer,
                                            ReadContext& context);
-    static std::optional<Vec2> Vector2(const nlohmann::json& value, const std::string& pointer, ReadContext& context);
-    static std::optional<Vec3> Vector3(const nlohmann::json& value, const std::string& pointer, ReadContext& context);
-    static std::optional<Quat> Euler(const nlohmann::json& value, const std::string& pointer, ReadContext& context);
-    static std::optional<Color> Colour(const nlohmann::json& value, const std::string& pointer, ReadContext& context);
-    static std::optional<std::int64_t> EnumValue(const EnumType& type, const nlohmann::json& value,
+    static std::optional<Vec2> Vector2(const Json& value, const std::string& pointer, ReadContext& context);
+    static std::optional<Vec3> Vector3(const Json& value, const std::string& pointer, ReadContext& context);
+    static std::optional<Quat> Euler(const Json& value, const std::string& pointer, ReadContext& context);
+    static std::optional<Color> Colour(const Json& value, const std::string& pointer, ReadContext& context);
+    static std::optional<std::int64_t> EnumValue(const EnumType& type, const Json& value,
                                                  const std::string& pointer, ReadContext& context);
     // One writer per element, in order.
-    static std::optional<std::vector<ValueWriter>> List(const FieldKind& element, const nlohmann::json& value,
+    static std::optional<std::vector<ValueWriter>> List(const FieldKind& element, const Json& value,
                                                         const std::string& pointer, ReadContext& context);
     // A record value: the writers of the fields it sets.
-    static std::optional<ValueWriter> Record(const StructType& type, const nlohmann::json& value,
+    static std::optional<ValueWriter> Record(const StructType& type, const Json& value,
                                              const std::string& pointer, ReadContext& context);
 
     // References return the id of the kept reference, or -1 for null (none).
-    static std::optional<int> ObjectReference(const nlohmann::json& value, const std::string& pointer,
+    static std::optional<int> ObjectReference(const Json& value, const std::string& pointer,
                                               ReadContext& context);
-    static std::optional<int> ComponentReference(const nlohmann::json& value, const std::string& pointer,
+    static std::optional<int> ComponentReference(const Json& value, const std::string& pointer,
                                                  ReadContext& context, bool (*accepts)(const Component&),
                                                  std::string acceptedName);
-    static std::optional<int> AssetReference(const nlohmann::json& value, const std::string& pointer,
+    static std::optional<int> AssetReference(const Json& value, const std::string& pointer,
                                              ReadContext& context, const StructType& assetType);
 };
 

@@ -19,7 +19,7 @@ public:
 
     std::string Expected() const override { return R"(an asset reference {"asset": NAME})"; }
 
-    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
         const auto reference = ValueReader::AssetReference(value, pointer, context, type_);
         if (!reference) {
             return {};

@@ -18,7 +18,7 @@ public:
 
     std::string Expected() const override { return "a " + type_.Name() + " name"; }
 
-    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
         const auto read = ValueReader::EnumValue(type_, value, pointer, context);
         if (!read) {
             return {};

@@ -19,7 +19,7 @@ public:
 
     std::string Expected() const override { return "a list of " + element_->Expected(); }
 
-    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
         auto elements = ValueReader::List(*element_, value, pointer, context);
         if (!elements) {
             return {};

@@ -10,7 +10,7 @@ namespace engine::level {
 
 std::string ObjectRefKind::Expected() const { return R"(an object reference {"object": PATH} or {"template": NAME})"; }
 
-ValueWriter ObjectRefKind::Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const {
+ValueWriter ObjectRefKind::Read(const Json& value, const std::string& pointer, ReadContext& context) const {
     const auto reference = ValueReader::ObjectReference(value, pointer, context);
     if (!reference) {
         return {};

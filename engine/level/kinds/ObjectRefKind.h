@@ -10,7 +10,7 @@ namespace engine::level {
 class ObjectRefKind final : public FieldKind {
 public:
     std::string Expected() const override;
-    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override;
+    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override;
     void Copy(const void* from, void* to, const CloneMap& map) const override;
 };
 

@@ -17,7 +17,7 @@ public:
 
     std::string Expected() const override { return "a " + type_.Name() + " record"; }
 
-    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
         auto writer = ValueReader::Record(type_, value, pointer, context);
         return writer ? std::move(*writer) : ValueWriter{};
     }

@@ -36,7 +36,7 @@ public:
         }
     }
 
-    ValueWriter Read(const nlohmann::json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
         const std::optional<M> read = ReadValue(value, pointer, context);
         if (!read) {
             return {};
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    static std::optional<M> ReadValue(const nlohmann::json& value, const std::string& pointer, ReadContext& context) {
+    static std::optional<M> ReadValue(const Json& value, const std::string& pointer, ReadContext& context) {
         if constexpr (std::is_same_v<M, bool>) {
             return ValueReader::Bool(value, pointer, context);
         } else if constexpr (std::is_integral_v<M>) {
