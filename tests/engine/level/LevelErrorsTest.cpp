@@ -19,8 +19,8 @@ void PrintTo(const ErrorCase& error, std::ostream* out) { *out << error.what; }
 // One object holding one Holder with the given fields, after a Station tree to point at.
 std::string HolderWith(const std::string& fields) {
     return Level(R"([{"name": "Station", "children": [{"name": "Slots", "children": [{"name": "Slot0"}]}]},
-                     {"name": "H", "components": [{"type": "Holder", "fields": )" + fields + "}]}]",
-                 R"({"CarA": {"components": [{"type": "Probe"}]}})",
+                     {"name": "H", "components": [{"type": "TestHolder", "fields": )" + fields + "}]}]",
+                 R"({"CarA": {"components": [{"type": "TestProbe"}]}})",
                  R"({"Prices": {"type": "PriceTable"}, "OnePrice": {"type": "Price"}})");
 }
 
@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"missing name", Level(R"([{"children": []}])"), "test.json:/scene/0: missing \"name\""},
         ErrorCase{"layer out of range", Level(R"([{"name": "A", "layer": 40}])"),
                   "test.json:/scene/0/layer: 40 is out of range (0 to 31)"},
-        ErrorCase{"unknown component", Level(R"([{"name": "A", "components": [{"type": "Holdr"}]}])"),
-                  "test.json:/scene/0/components/0/type: unknown component type \"Holdr\"; did you mean \"Holder\"?"},
+        ErrorCase{"unknown component", Level(R"([{"name": "A", "components": [{"type": "TestHoldr"}]}])"),
+                  "test.json:/scene/0/components/0/type: unknown component type \"TestHoldr\"; did you mean \"TestHolder\"?"},
         ErrorCase{"unknown field", HolderWith(R"({"cuont": 3})"),
-                  "test.json:" + HOLDER_FIELDS + "/cuont: unknown field \"cuont\" of Holder; did you mean \"count\"?"},
+                  "test.json:" + HOLDER_FIELDS + "/cuont: unknown field \"cuont\" of TestHolder; did you mean \"count\"?"},
         ErrorCase{"unknown field far from any", HolderWith(R"({"zzzzzz": 3})"),
-                  "test.json:" + HOLDER_FIELDS + "/zzzzzz: unknown field \"zzzzzz\" of Holder"},
-        ErrorCase{"inherited field misspelt", Level(R"([{"name": "A", "components": [{"type": "Probe", "fields": {"intervall": 1}}]}])"),
-                  "test.json:/scene/0/components/0/fields/intervall: unknown field \"intervall\" of Probe; did you mean \"interval\"?"},
+                  "test.json:" + HOLDER_FIELDS + "/zzzzzz: unknown field \"zzzzzz\" of TestHolder"},
+        ErrorCase{"inherited field misspelt", Level(R"([{"name": "A", "components": [{"type": "TestProbe", "fields": {"intervall": 1}}]}])"),
+                  "test.json:/scene/0/components/0/fields/intervall: unknown field \"intervall\" of TestProbe; did you mean \"interval\"?"},
         ErrorCase{"integer as text", HolderWith(R"({"count": "cheap"})"),
                   "test.json:" + HOLDER_FIELDS + "/count: expected an integer, found \"cheap\""},
         ErrorCase{"fraction for an integer", HolderWith(R"({"count": 2.5})"),
@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"relative path in the scene", HolderWith(R"({"target": {"object": "Slots"}})"),
                   "test.json:" + HOLDER_FIELDS + "/target/object: relative path \"Slots\" outside a template; paths in the scene and in assets start with \"/\""},
         ErrorCase{"object without the component", HolderWith(R"({"peer": {"object": "/Station/Slots"}})"),
-                  "test.json:" + HOLDER_FIELDS + "/peer/object: object \"/Station/Slots\" has no Holder"},
-        ErrorCase{"object without the named component", HolderWith(R"({"marked": {"object": "/H", "component": "Probe"}})"),
-                  "test.json:" + HOLDER_FIELDS + "/marked/object: object \"/H\" has no Probe"},
-        ErrorCase{"named component of the wrong type", HolderWith(R"({"peer": {"object": "/H", "component": "Probe"}})"),
-                  "test.json:" + HOLDER_FIELDS + "/peer/component: a Probe is not a Holder"},
+                  "test.json:" + HOLDER_FIELDS + "/peer/object: object \"/Station/Slots\" has no TestHolder"},
+        ErrorCase{"object without the named component", HolderWith(R"({"marked": {"object": "/H", "component": "TestProbe"}})"),
+                  "test.json:" + HOLDER_FIELDS + "/marked/object: object \"/H\" has no TestProbe"},
+        ErrorCase{"named component of the wrong type", HolderWith(R"({"peer": {"object": "/H", "component": "TestProbe"}})"),
+                  "test.json:" + HOLDER_FIELDS + "/peer/component: a TestProbe is not a TestHolder"},
         ErrorCase{"unknown template", HolderWith(R"({"target": {"template": "CarB"}})"),
                   "test.json:" + HOLDER_FIELDS + "/target/template: unknown template \"CarB\"; did you mean \"CarA\"?"},
         ErrorCase{"reference form", HolderWith(R"({"target": "/Station"})"),
@@ -114,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"templates containing each other",
                   Level("[]", R"({"A": {"children": [{"template": "B"}]}, "B": {"children": [{"name": "X", "children": [{"template": "A"}]}]}})"),
                   "test.json:/templates/B/children/0/children/0/template: template \"A\" contains itself (A -> B -> A)"},
-        ErrorCase{"template naming itself", Level("[]", R"({"Car": {"components": [{"type": "Holder", "fields": {"target": {"template": "Car"}}}]}})"),
+        ErrorCase{"template naming itself", Level("[]", R"({"Car": {"components": [{"type": "TestHolder", "fields": {"target": {"template": "Car"}}}]}})"),
                   "test.json:/templates/Car/components/0/fields/target/template: template \"Car\" names itself; inside it, its root is {\"object\": \".\"}"},
         ErrorCase{"ambiguous path", Level(R"([{"name": "A", "children": [{"name": "W"}, {"name": "W"}]},
-                                             {"name": "H", "components": [{"type": "Holder", "fields": {"target": {"object": "/A/W"}}}]}])"),
+                                             {"name": "H", "components": [{"type": "TestHolder", "fields": {"target": {"object": "/A/W"}}}]}])"),
                   "test.json:/scene/1/components/0/fields/target/object: \"/A\" has 2 children named \"W\"; the path is ambiguous"}),
     [](const testing::TestParamInfo<ErrorCase>& info) {
         std::string name;
@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(LevelTest, ReportsEveryProblemNotOnlyTheFirst) {
-    const auto check = Check(Level(R"([{"name": "A", "components": [{"type": "Holder", "fields": {"count": true, "speed": "x"}}]},
+    const auto check = Check(Level(R"([{"name": "A", "components": [{"type": "TestHolder", "fields": {"count": true, "speed": "x"}}]},
                                        {"name": "B", "components": [{"type": "Nope"}]}])",
-                                   R"({"T": {"components": [{"type": "Holder", "fields": {"target": {"object": "Missing"}}}]}})"));
+                                   R"({"T": {"components": [{"type": "TestHolder", "fields": {"target": {"object": "Missing"}}}]}})"));
     EXPECT_THAT(check.errors,
                 ElementsAre("test.json:/scene/0/components/0/fields/count: expected an integer, found true",
                             "test.json:/scene/0/components/0/fields/speed: expected a number, found \"x\"",
@@ -142,10 +142,10 @@ TEST_F(LevelTest, AFileWithErrorsChangesNothingInTheWorld) {
     Object("Existing");
     const std::size_t before = world.ObjectCount();
     // Everything is fine but one reference at the very end.
-    const std::string content = Level(R"([{"name": "A", "components": [{"type": "Probe", "fields": {"note": "a"}}],
+    const std::string content = Level(R"([{"name": "A", "components": [{"type": "TestProbe", "fields": {"note": "a"}}],
                                            "children": [{"name": "B"}, {"template": "T"}]},
-                                          {"name": "C", "components": [{"type": "Holder", "fields": {"target": {"object": "/A/Nope"}}}]}])",
-                                      R"({"T": {"components": [{"type": "Probe"}]}})",
+                                          {"name": "C", "components": [{"type": "TestHolder", "fields": {"target": {"object": "/A/Nope"}}}]}])",
+                                      R"({"T": {"components": [{"type": "TestProbe"}]}})",
                                       R"({"Prices": {"type": "PriceTable"}})");
     try {
         Load(content);

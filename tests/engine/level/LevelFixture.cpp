@@ -9,7 +9,7 @@ void RegisterTestTypes(engine::level::TypeRegistry& registry) {
     registry.Record<Price>("Price").Field("amount", &Price::amount).Field("currency", &Price::currency);
     registry.Record<PriceTable>("PriceTable").Field("prices", &PriceTable::prices);
     registry.Record<DiscountTable>("DiscountTable").Inherits<PriceTable>().Field("discount", &DiscountTable::discount);
-    registry.Component<Holder>("Holder")
+    registry.Component<Holder>("TestHolder")
         .Field("count", &Holder::count)
         .Field("small", &Holder::small)
         .Field("speed", &Holder::speed)
@@ -29,8 +29,8 @@ void RegisterTestTypes(engine::level::TypeRegistry& registry) {
         .Field("peer", &Holder::peer)
         .Field("marked", &Holder::marked)
         .Field("table", &Holder::table);
-    registry.Component<AreaBase>("AreaBase").Field("interval", &AreaBase::interval);
-    registry.Component<Probe>("Probe").Inherits<AreaBase>().Field("note", &Probe::note);
+    registry.Component<AreaBase>("TestAreaBase").Field("interval", &AreaBase::interval);
+    registry.Component<Probe>("TestProbe").Inherits<AreaBase>().Field("note", &Probe::note);
     registry.Verify();
 }
 

@@ -18,14 +18,14 @@ TEST_F(LevelTest, ReadsEveryFieldKindAndObjectSetting) {
         {"name": "Station", "tag": "Ground", "layer": 3, "position": [1, 2, 3], "rotation": [0, 90, 0],
          "scale": [2, 2, 2], "children": [{"name": "Slot", "active": false}]},
         {"name": "H", "components": [
-            {"type": "Probe", "enabled": false, "fields": {"interval": 2, "note": "n"}},
-            {"type": "Holder", "fields": {
+            {"type": "TestProbe", "enabled": false, "fields": {"interval": 2, "note": "n"}},
+            {"type": "TestHolder", "fields": {
                 "count": -7, "small": 200, "speed": 1.5, "flag": true, "label": "Pit", "size": [1, 2],
                 "offset": [1, 2, 3], "turn": [0, 90, 0], "tint": "#FF000080", "fuel": "Diesel",
                 "fuels": ["Electric", "Petrol"], "switches": [true, false, true],
                 "price": {"amount": 5, "currency": "gold"}, "prices": [{"amount": 1}, {"amount": 2}],
                 "target": {"object": "/Station/Slot"}, "targets": [{"template": "Car"}, null, {"object": "/H"}],
-                "peer": {"object": "/H"}, "marked": {"object": "/H", "component": "Probe"},
+                "peer": {"object": "/H"}, "marked": {"object": "/H", "component": "TestProbe"},
                 "table": {"asset": "Discounts"}}}]}])",
                                   R"({"Car": {}})",
                                   R"({"Discounts": {"type": "DiscountTable", "fields": {"discount": 0.5, "prices": [{"amount": 9}]}}})"));
@@ -78,25 +78,25 @@ TEST_F(LevelTest, ReadsEveryFieldKindAndObjectSetting) {
 
 TEST_F(LevelTest, CreationHooksOfTheSceneRunInPreOrderWithTheFieldsAlreadySet) {
     Load(Level(R"([
-        {"name": "A", "components": [{"type": "Probe", "fields": {"note": "1"}}, {"type": "Probe", "fields": {"note": "2"}}],
-         "children": [{"name": "B", "components": [{"type": "Probe", "fields": {"note": "3"}}],
-                       "children": [{"name": "C", "components": [{"type": "Probe", "fields": {"note": "4"}}]}]},
-                      {"name": "D", "active": false, "components": [{"type": "Probe", "fields": {"note": "later"}}]},
-                      {"name": "E", "components": [{"type": "Probe", "fields": {"note": "5"}}]}]},
-        {"name": "F", "components": [{"type": "Probe", "fields": {"note": "6"}}]}])"));
+        {"name": "A", "components": [{"type": "TestProbe", "fields": {"note": "1"}}, {"type": "TestProbe", "fields": {"note": "2"}}],
+         "children": [{"name": "B", "components": [{"type": "TestProbe", "fields": {"note": "3"}}],
+                       "children": [{"name": "C", "components": [{"type": "TestProbe", "fields": {"note": "4"}}]}]},
+                      {"name": "D", "active": false, "components": [{"type": "TestProbe", "fields": {"note": "later"}}]},
+                      {"name": "E", "components": [{"type": "TestProbe", "fields": {"note": "5"}}]}]},
+        {"name": "F", "components": [{"type": "TestProbe", "fields": {"note": "6"}}]}])"));
     EXPECT_THAT(world.ClassState<ProbeJournal>().entries, ElementsAre("A:1", "A:2", "B:3", "C:4", "E:5", "F:6"));
 }
 
 // A car template: its root points at its own wheel, at itself and at a scene object.
 const std::string CAR_LEVEL = Level(
     R"([{"name": "Station", "children": [{"name": "Pit"}]}])",
-    R"({"Car": {"components": [{"type": "Probe", "fields": {"note": "root"}},
-                               {"type": "Holder", "fields": {"count": 4,
+    R"({"Car": {"components": [{"type": "TestProbe", "fields": {"note": "root"}},
+                               {"type": "TestHolder", "fields": {"count": 4,
                                   "target": {"object": "Body/Wheel"},
                                   "targets": [{"object": "."}, {"object": "/Station/Pit"}, {"template": "Spare"}],
-                                  "peer": {"object": "."}, "marked": {"object": "Body", "component": "Probe"}}}],
-                "children": [{"name": "Body", "components": [{"type": "Probe", "fields": {"note": "body"}}],
-                              "children": [{"name": "Wheel", "components": [{"type": "Probe", "fields": {"note": "wheel"}}]}]}]},
+                                  "peer": {"object": "."}, "marked": {"object": "Body", "component": "TestProbe"}}}],
+                "children": [{"name": "Body", "components": [{"type": "TestProbe", "fields": {"note": "body"}}],
+                              "children": [{"name": "Wheel", "components": [{"type": "TestProbe", "fields": {"note": "wheel"}}]}]}]},
         "Spare": {}})");
 
 TEST_F(LevelTest, TemplateCopiesPointInsideThemselvesAndOutsideAtTheScene) {
@@ -144,11 +144,11 @@ TEST_F(LevelTest, TemplatesInsideTemplatesAndTheSceneAreExpandedWithTheirOwnScop
                {"template": "Slot", "name": "Slot0", "position": [-6, 0, 0]},
                {"template": "Slot", "name": "Slot1", "active": false,
                 "children": [{"name": "Sign"}],
-                "components": [{"type": "Holder", "fields": {"target": {"object": "/Station/Slot1/Sign"}}}]}]}])",
-        R"({"Wheel": {"components": [{"type": "Holder", "fields": {"peer": {"object": "."}}}]},
+                "components": [{"type": "TestHolder", "fields": {"target": {"object": "/Station/Slot1/Sign"}}}]}]}])",
+        R"({"Wheel": {"components": [{"type": "TestHolder", "fields": {"peer": {"object": "."}}}]},
             "Slot": {"position": [0, 0, 8], "children": [
                 {"name": "Lift", "children": [{"template": "Wheel", "name": "FrontLeft"}]}],
-                "components": [{"type": "Holder", "fields": {"target": {"object": "Lift/FrontLeft"}}}]}})"));
+                "components": [{"type": "TestHolder", "fields": {"target": {"object": "Lift/FrontLeft"}}}]}})"));
     const SceneObject& station = *level.Roots()[0];
     ASSERT_EQ(station.Node().ChildCount(), 2u);
     const SceneObject& slot0 = Child(station, 0);
