@@ -5,6 +5,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "game/RegisterGameComponents.h"
+#include "ui/RegisterUiComponents.h"
 
 namespace engine::level {
 
@@ -15,6 +16,7 @@ void RegisterAllComponents(TypeRegistry& registry) {
     RegisterUiComponents(registry);
     framework::RegisterFrameworkComponents(registry);
     game::RegisterGameComponents(registry);
+    game::RegisterUiComponents(registry);
     registry.Verify();
 }
 
