@@ -69,7 +69,7 @@ Tween Tween::Scale(SceneNode& node, float uniformScale, float duration) {
 }
 
 Tween Tween::Jump(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
-                    bool snapping) {
+                  bool snapping) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Jump, duration);
     tween.record.to = position;
     tween.record.jumpPower = jumpPower;
@@ -79,7 +79,7 @@ Tween Tween::Jump(SceneNode& node, const Vec3& position, float jumpPower, int ju
 }
 
 Tween Tween::LocalJump(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
-                         float duration, bool snapping) {
+                       float duration, bool snapping) {
     Tween tween = Jump(node, localPosition, jumpPower, jumpCount, duration, snapping);
     tween.Record()->kind = TweenKind::LocalJump;
     return tween;

@@ -39,9 +39,9 @@ public:
     // straight line between them (world up; the parent's up for the local jump). `snapping`
     // rounds the position to whole units.
     static Tween Jump(SceneNode& node, const Vec3& position, float jumpPower, int jumpCount, float duration,
-                        bool snapping = false);
+                      bool snapping = false);
     static Tween LocalJump(SceneNode& node, const Vec3& localPosition, float jumpPower, int jumpCount,
-                             float duration, bool snapping = false);
+                           float duration, bool snapping = false);
     // Straight segments in 3D from where the node is (point 0) through the world points (1 to n)
     // at an even speed along the path's length; the node is not turned. WhenWaypointReached
     // reports 0 when the tween starts, then each point as it is reached.
@@ -56,8 +56,8 @@ public:
     // A float, Vec2 or Vec3 read and written through accessors; starts from the getter's value.
     template <class T>
     static Tween Value(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
-                         std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
-                         float duration);
+                       std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
+                       float duration);
     // A float, Vec2 or Vec3 field of `owner`, written in place.
     template <class T>
     static Tween Value(TweenOwner owner, T* target, const std::type_identity_t<T>& to, float duration);
@@ -86,8 +86,7 @@ private:
 
 template <class T>
 Tween Tween::Value(TweenOwner owner, std::type_identity_t<std::function<T()>> getter,
-                     std::type_identity_t<std::function<void(const T&)>> setter, const T& to,
-                     float duration) {
+                   std::type_identity_t<std::function<void(const T&)>> setter, const T& to, float duration) {
     auto read = [getter = std::move(getter)](float* out) {
         const T value = getter();
         std::memcpy(out, &value, sizeof(T));

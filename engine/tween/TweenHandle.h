@@ -10,10 +10,10 @@
 namespace engine {
 
 // What `Tween` and `TweenSequence` handles share: a slot and a generation in the tween manager.
-// A handle stays safe after its tween has ended (not after its world): it reads as not active and
-// changing or stopping it does nothing. Setters return the handle for chaining; set the start delay before
-// the tween goes into a sequence. Inside a sequence a tween plays once (its loops are the sequence's
-// business), and stopping it stops the whole sequence.
+// A handle stays safe after its tween has ended (not after its world): it reads as not active,
+// and changing or stopping it does nothing. Setters return the handle for chaining; set the start
+// delay before the tween goes into a sequence. Inside a sequence a tween plays once (its loops are
+// the sequence's business), and stopping it stops the whole sequence.
 template <class Self>
 class TweenHandle {
 public:
@@ -44,7 +44,7 @@ public:
     Self& WithLoops(int count) {
         return Set([count](TweenRecord& record) { record.loops = count < 0 ? -1 : std::max(count, 1); });
     }
-    // After the start delay, once.
+    // When the start delay is over (a tween inside a looping sequence: in every loop).
     Self& WhenStarted(std::function<void()> callback) {
         return Set([&callback](TweenRecord& record) { record.onStart = std::move(callback); });
     }

@@ -69,8 +69,7 @@ TEST_F(TweenLifetime, TargetDestroyedKillsItSilentlyButInactiveTargetsKeepMoving
                                  .Append(Tween::Move(other.Node(), {4, 0, 0}, 1))
                                  .Join(Tween::Scale(doomed.Node(), 2, 2))
                                  .WhenCompleted(Note("sequence-"));
-    Tween inactive =
-        Tween::Move(node, {0, 4, 0}, 1).WithEase(Ease::Linear).WhenCompleted(Note("inactive-"));
+    Tween inactive = Tween::Move(node, {0, 4, 0}, 1).WithEase(Ease::Linear).WhenCompleted(Note("inactive-"));
     object.SetActive(false);
     Steps(2);
     world.Destroy(doomed);

@@ -13,16 +13,15 @@ using testing::ElementsAre;
 using tween_test::ExpectNear;
 using tween_test::STEP;
 
-using Sequence = tween_test::TweenWorld;
+using TweenSequencing = tween_test::TweenWorld;
 
-TEST_F(Sequence, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
+TEST_F(TweenSequencing, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
     auto& other = Object("Other");
     TweenSequence::Create(world)
         .Append(Tween::Move(node, {0, 0, 4}, 1).WhenStarted(Note("a+")).WhenCompleted(Note("a-")))
         .Join(Tween::Scale(node, 2, 1.5f).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
-        .Append(Tween::LocalMove(other.Node(), {1, 0, 0}, 0.5f)
-                    .WhenStarted(Note("c+"))
-                    .WhenCompleted(Note("c-")))
+        .Append(
+            Tween::LocalMove(other.Node(), {1, 0, 0}, 0.5f).WhenStarted(Note("c+")).WhenCompleted(Note("c-")))
         .WhenStarted(Note("seq+"))
         .WhenCompleted(Note("seq-"));
     Steps(8);
@@ -35,7 +34,7 @@ TEST_F(Sequence, AppendFollowsEverythingAndJoinRunsWithTheElementAddedLast) {
     EXPECT_EQ(Running(), 0u);
 }
 
-TEST_F(Sequence, PrependedWaitDelaysEverythingAndAnAppendedWaitSeparates) {
+TEST_F(TweenSequencing, PrependedWaitDelaysEverythingAndAnAppendedWaitSeparates) {
     TweenSequence::Create(world)
         .Append(Tween::Move(node, {0, 0, 1}, 0.5f).WithEase(Ease::Linear).WhenStarted(Note("a+")))
         .AppendWait(0.5f)
@@ -52,7 +51,7 @@ TEST_F(Sequence, PrependedWaitDelaysEverythingAndAnAppendedWaitSeparates) {
     EXPECT_THAT(events, ElementsAre(At("seq+", 0.25f), At("a+", 0.5f), At("b+", 1.5f), At("seq-", 2)));
 }
 
-TEST_F(Sequence, InfiniteLoopRestartsFromTheBeginningUntilCompleted) {
+TEST_F(TweenSequencing, InfiniteLoopRestartsFromTheBeginningUntilCompleted) {
     // The bobbing of a pointing arrow: up, higher, back down, again and again.
     int completed = 0;
     TweenSequence bob = TweenSequence::Create(world)
@@ -78,7 +77,7 @@ TEST_F(Sequence, InfiniteLoopRestartsFromTheBeginningUntilCompleted) {
     EXPECT_FALSE(bob.IsActive());
 }
 
-TEST_F(Sequence, TweenLoopsRestartAndCompleteOnceAfterTheLast) {
+TEST_F(TweenSequencing, TweenLoopsRestartAndCompleteOnceAfterTheLast) {
     float value = 0;
     Tween counted = Tween::Value(object, &value, 1, 0.5f)
                         .WithEase(Ease::Linear)
@@ -93,13 +92,12 @@ TEST_F(Sequence, TweenLoopsRestartAndCompleteOnceAfterTheLast) {
     EXPECT_THAT(events, ElementsAre(At("start", STEP), At("end", 1.5f)));
 }
 
-TEST_F(Sequence, CompletingPlaysTheRestWithItsCallbacksInOrder) {
+TEST_F(TweenSequencing, CompletingPlaysTheRestWithItsCallbacksInOrder) {
     auto& other = Object("Other");
     TweenSequence sequence =
         TweenSequence::Create(world)
             .Append(Tween::Move(node, {0, 0, 4}, 1).WhenCompleted(Note("a-")))
-            .Append(
-                Tween::Move(other.Node(), {4, 0, 0}, 1).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
+            .Append(Tween::Move(other.Node(), {4, 0, 0}, 1).WhenStarted(Note("b+")).WhenCompleted(Note("b-")))
             .WhenCompleted(Note("seq-"));
     Steps(2);
     sequence.Complete();
@@ -108,7 +106,7 @@ TEST_F(Sequence, CompletingPlaysTheRestWithItsCallbacksInOrder) {
     EXPECT_THAT(events, ElementsAre(At("a-", 0.25f), At("b+", 0.25f), At("b-", 0.25f), At("seq-", 0.25f)));
 }
 
-TEST_F(Sequence, IsBuiltOnlyFromTweensThatHaveNotStarted) {
+TEST_F(TweenSequencing, IsBuiltOnlyFromTweensThatHaveNotStarted) {
     Tween running = Tween::Move(node, {0, 0, 4}, 1);
     TweenSequence sequence = TweenSequence::Create(world).Append(Tween::Scale(node, 2, 1));
     Steps(1);
