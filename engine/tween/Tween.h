@@ -44,7 +44,8 @@ public:
                            float duration, bool snapping = false);
     // Straight segments in 3D from where the node is (point 0) through the world points (1 to n)
     // at an even speed along the path's length; the node is not turned. WhenWaypointReached
-    // reports 0 when the tween starts, then each point as it is reached.
+    // reports 0 when the tween starts, then each point as it is reached. Straight segments are
+    // measured exactly, so a path takes no sampling resolution.
     static Tween Path(SceneNode& node, std::span<const Vec3> points, float duration);
 
     // The alpha of an image's or a text's colour; red, green and blue stay.
