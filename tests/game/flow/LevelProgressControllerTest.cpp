@@ -1,14 +1,12 @@
 #include "game/flow/LevelProgressController.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
+#include "tests/game/flow/SaveFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -149,29 +147,11 @@ TEST_F(LevelProgressControllerTest, AnEntryWithoutAnAreaIsReportedAndTheOthersKe
     EXPECT_EQ(world.Preferences().GetInt("UnlockableArea_1"), 1);
 }
 
-// A save folder of its own for one test, removed afterwards.
-class SaveFile {
-public:
-    SaveFile()
-        : folder(std::filesystem::path(testing::TempDir()) /
-                 ("station-level-progress-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(folder);
-    }
-    ~SaveFile() { std::filesystem::remove_all(folder); }
-    SaveFile(const SaveFile&) = delete;
-    SaveFile& operator=(const SaveFile&) = delete;
-
-    std::filesystem::path Path() const { return folder / "save.sqlite"; }
-
-private:
-    std::filesystem::path folder;
-};
-
 // One run of the game on the save file: a world that loads it on creation and writes it at shutdown.
 struct GameRun {
     engine::World world;
 
-    explicit GameRun(const SaveFile& save) {
+    explicit GameRun(const test::SaveFile& save) {
         world.MakeCurrent();
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
     }
@@ -181,7 +161,7 @@ struct GameRun {
 };
 
 TEST(LevelProgressSaveTest, AreaStatusesAndJobCountsSurviveARestart) {
-    SaveFile save;
+    test::SaveFile save("level-progress");
     {
         GameRun first(save);
         ProgressScene scene(first.world, 4);

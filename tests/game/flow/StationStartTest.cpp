@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LevelText.h"
+#include "engine/level/RegisterAllComponents.h"
+#include "engine/level/TypeRegistry.h"
+#include "engine/log/CaptureLogSink.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/scene/World.h"
+#include "framework/events/EventController.h"
+#include "game/flow/GameStatsController.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelController.h"
+#include "game/flow/SimSummary.h"
+#include "tests/game/flow/SaveFile.h"
+#include "ui/screen/UIController.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One start of the game on the embedded station level and a save file, as the headless runner does
+// it: the save is opened first, so that the creation hooks of the level read it.
+class StationRun {
+public:
+    explicit StationRun(const test::SaveFile& save) {
+        world.MakeCurrent();
+        world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
+        framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
+                                                framework::GameEventHandler::Of(countLevelInitialized));
+        engine::level::RegisterAllComponents(registry);
+        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
+    }
+    ~StationRun() { world.Shutdown(); }
+    StationRun(const StationRun&) = delete;
+    StationRun& operator=(const StationRun&) = delete;
+
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Tick(1.0f / 60);
+        }
+    }
+    GameStatsController& Stats() { return *world.FindFirstActive<GameStatsController>(); }
+    UIController& Ui() { return *world.FindFirstActive<UIController>(); }
+
+    engine::World world;
+    int levelsInitialized = 0;
+
+private:
+    std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) { ++levelsInitialized; };
+    engine::level::TypeRegistry registry;
+    std::optional<engine::level::LoadedLevel> level;
+};
+
+TEST(StationStartTest, AFreshInstallCreatesTheStationOnceAndShowsTheStartingState) {
+    test::SaveFile save("station-fresh");
+    engine::CaptureLogSink log;
+    StationRun run(save);
+
+    run.Frames(3);
+
+    EXPECT_EQ(run.levelsInitialized, 1);
+    const LevelController& levels = *run.world.FindFirstActive<LevelController>();
+    ASSERT_NE(levels.CurrentLevel(), nullptr);
+    EXPECT_EQ(levels.CurrentLevel()->Object().Name(), "Station");
+    EXPECT_EQ(run.world.TargetFrameRate(), 60);
+    EXPECT_EQ(SimSummary(run.world),
+              "gold 0, stack capacity level 0, helper speed level 0, helper stack capacity level 0, level 0");
+    const UIController& ui = run.Ui();
+    EXPECT_EQ(ui.levelPanel.goldText->Content(), "0$");
+    EXPECT_EQ(ui.upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(), "50$");
+    EXPECT_EQ(ui.upgradePanel.upgradeHelperSpeedButton->visualElements.upgradeLevelText->Content(),
+              "Helper Speed- Lvl.1");
+    EXPECT_EQ(ui.upgradePanel.self->Node().LocalScale(), engine::Vec3(0, 0, 0));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST(StationStartTest, ASecondRunStartsFromTheSavedState) {
+    test::SaveFile save("station-twice");
+    {
+        StationRun first(save);
+        first.Frames(2);
+        first.Stats().TryChangeGoldCount(130);
+        first.Ui().upgradePanel.upgradeStackCapacityButton->button->OnClick().Invoke();
+        first.Frames(1);
+        EXPECT_EQ(SimSummary(first.world),
+                  "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
+    }
+    StationRun second(save);
+    second.Frames(2);
+
+    EXPECT_EQ(SimSummary(second.world),
+              "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
+    EXPECT_EQ(second.Ui().levelPanel.goldText->Content(), "80$");
+    EXPECT_EQ(second.levelsInitialized, 1);
+}
+
+TEST(StationStartTest, ValuesTheGameNeverWritesAreCorrectedWithOneLineEach) {
+    test::SaveFile save("station-odd");
+    {
+        engine::SqlitePreferenceStore store(save.Path());
+        store.SetString("GoldCount", "a lot");
+        store.SetInt("StackCapacity", 99);
+        store.SetInt("HelperSpeed", -4);
+        store.Commit();
+    }
+    engine::CaptureLogSink log;
+    StationRun run(save);
+    run.Frames(2);
+
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("Save: \"GoldCount\" holds a text, not an integer; reading it as 0",
+                            "Save: level 99 under \"StackCapacity\" lies outside its table of 6 rows; using level 5",
+                            "Save: level -4 under \"HelperSpeed\" lies outside its table of 5 rows; using level 0"));
+    EXPECT_EQ(SimSummary(run.world),
+              "gold 0, stack capacity level 5, helper speed level 0, helper stack capacity level 0, level 0");
+    EXPECT_EQ(run.Ui().upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(), "MAX");
+}
+
+}  // namespace
+}  // namespace game
