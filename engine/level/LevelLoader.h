@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/level/LoadedLevel.h"
+#include "engine/level/CheckedLevel.h"
 #include "engine/level/LevelText.h"
+#include "engine/level/LoadedLevel.h"
 
 namespace engine {
 class World;
@@ -30,11 +31,11 @@ class LevelLoader {
 public:
     explicit LevelLoader(const TypeRegistry& registry) : registry_(registry) {}
 
-    // Reads and checks a level without building anything.
+    // Reads and checks a level; throws LevelLoadError with every problem found.
+    CheckedLevel Read(const LevelText& text) const;
+    // The same, reporting the problems (or the level's size) instead of throwing.
     LevelCheck Check(const LevelText& text) const;
-    // Reads, checks and builds a level into `world`: its scene joins the world's scene, its
-    // templates wait outside it for World::Instantiate. Throws LevelLoadError with every problem,
-    // and then the world is as it was.
+    // Read, then Build into `world`. On a LevelLoadError the world is as it was.
     LoadedLevel Load(const LevelText& text, World& world) const;
 
 private:

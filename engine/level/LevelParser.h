@@ -29,7 +29,7 @@ private:
     void ReadAssets(const Json& assets, ReadContext& context);
     void ReadTemplates(const Json& templates, ReadContext& context);
     void ReadScene(const Json& scene, ReadContext& context);
-    // `nameRequired` is false for template roots (named after the template) and copies of templates.
+    // A template root may leave out its name (it is named after the template), as a copy of a template may.
     std::optional<ObjectDef> ReadObject(const Json& value, const std::string& pointer, bool isTemplateRoot,
                                         ReadContext& context);
     void ReadComponents(const Json& value, const std::string& pointer, ObjectDef& object,

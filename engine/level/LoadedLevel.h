@@ -22,8 +22,6 @@ public:
         const auto it = assets_.find(name);
         return it == assets_.end() ? nullptr : static_cast<A*>(it->second);
     }
-    std::size_t TemplateCount() const { return templates_.size(); }
-    std::size_t AssetCount() const { return assets_.size(); }
 
 private:
     friend class LevelBuilder;

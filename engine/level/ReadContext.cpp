@@ -36,10 +36,6 @@ void ReadContext::Mismatch(const std::string& pointer, const std::string& expect
     Error(pointer, "expected " + expected + ", found " + Describe(found));
 }
 
-std::size_t ReadContext::ErrorCount() const { return diagnostics_.Count(); }
-
-bool ReadContext::HasErrorsSince(std::size_t count) const { return diagnostics_.Count() > count; }
-
 int ReadContext::AddReference(Reference reference) {
     reference.scope = scope_;
     references_.push_back(std::move(reference));

@@ -29,8 +29,6 @@ public:
     void Error(const std::string& pointer, std::string message);
     // "expected <what>, found <value>".
     void Mismatch(const std::string& pointer, const std::string& expected, const Json& found);
-    bool HasErrorsSince(std::size_t count) const;
-    std::size_t ErrorCount() const;
 
     // Keeps a reference for resolution once the whole file is read; returns its id.
     int AddReference(Reference reference);

@@ -35,14 +35,12 @@ public:
     // The registered name, or the C++ name of a type nobody registered (an interface).
     std::string DisplayName() const;
     bool IsRegistered() const { return registered_; }
-    bool IsComponent() const { return static_cast<bool>(createComponent_); }
     // Records that can stand as named assets are default constructible.
     bool CanBeAsset() const { return static_cast<bool>(createAsset_); }
 
     const std::vector<std::shared_ptr<const StructField>>& Fields() const { return fields_; }
     const StructField* FindField(std::string_view name) const;
     std::vector<std::string> FieldNames() const;
-    const std::vector<Base>& Bases() const { return bases_; }
 
     std::unique_ptr<Component> CreateComponent() const;
     // The address of the registered type inside one of its components, for the field accessors.
