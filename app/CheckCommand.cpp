@@ -20,7 +20,8 @@ int RunCheck(const std::optional<std::filesystem::path>& level, std::ostream& ou
     engine::level::RegisterAllComponents(registry);
     engine::level::LevelCheck check;
     try {
-        check = engine::level::LevelLoader(registry).Check(engine::level::LevelText::FromFileOrDefault(level));
+        check =
+            engine::level::LevelLoader(registry).Check(engine::level::LevelText::FromFileOrDefault(level));
     } catch (const engine::level::LevelLoadError& error) {
         check.errors = error.Lines();
     }

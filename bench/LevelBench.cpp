@@ -39,7 +39,8 @@ engine::level::TypeRegistry& Registry() {
 
 std::string PartJson(const std::string& parentPath) {
     return R"({"type": "BenchPart", "fields": {"price": 5, "interval": 0.25, "steps": [1, 2, 3],
-               "parentObject": {"object": ")" + parentPath + R"("}, "rootPart": {"object": "."}}})";
+               "parentObject": {"object": ")" +
+           parentPath + R"("}, "rootPart": {"object": "."}}})";
 }
 
 // Root, 7 children, 6 grandchildren each: 50 objects with one Part each.
@@ -52,8 +53,8 @@ std::string FiftyObjectLevel() {
             grandChildren += std::string(g == 0 ? "" : ",") + R"({"name": "G)" + std::to_string(g) +
                              R"(", "components": [)" + PartJson(name) + "]}";
         }
-        children += std::string(c == 0 ? "" : ",") + R"({"name": ")" + name + R"(", "components": [)" + PartJson(".") +
-                    R"(], "children": [)" + grandChildren + "]}";
+        children += std::string(c == 0 ? "" : ",") + R"({"name": ")" + name + R"(", "components": [)" +
+                    PartJson(".") + R"(], "children": [)" + grandChildren + "]}";
     }
     return R"({"format": "station-level", "version": 1, "scene": [], "templates": {"Big": {"components": [)" +
            PartJson(".") + R"(], "children": [)" + children + "]}}}";

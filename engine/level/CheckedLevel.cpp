@@ -10,10 +10,18 @@ CheckedLevel::CheckedLevel(CheckedLevel&&) noexcept = default;
 CheckedLevel& CheckedLevel::operator=(CheckedLevel&&) noexcept = default;
 CheckedLevel::~CheckedLevel() = default;
 
-std::size_t CheckedLevel::ObjectCount() const { return data_->SceneObjectCount(); }
-std::size_t CheckedLevel::TemplateCount() const { return data_->templates.size(); }
-std::size_t CheckedLevel::AssetCount() const { return data_->assets.size(); }
+std::size_t CheckedLevel::ObjectCount() const {
+    return data_->SceneObjectCount();
+}
+std::size_t CheckedLevel::TemplateCount() const {
+    return data_->templates.size();
+}
+std::size_t CheckedLevel::AssetCount() const {
+    return data_->assets.size();
+}
 
-LoadedLevel CheckedLevel::Build(World& world) const { return LevelBuilder(*data_, world).Build(); }
+LoadedLevel CheckedLevel::Build(World& world) const {
+    return LevelBuilder(*data_, world).Build();
+}
 
 }  // namespace engine::level

@@ -14,6 +14,8 @@ void Diagnostics::AddAtPosition(std::size_t line, std::size_t column, const std:
     lines_.push_back(fileName_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message);
 }
 
-void Diagnostics::AddForFile(const std::string& message) { lines_.push_back(fileName_ + ": " + message); }
+void Diagnostics::AddForFile(const std::string& message) {
+    lines_.push_back(fileName_ + ": " + message);
+}
 
 }  // namespace engine::level

@@ -26,8 +26,7 @@ public:
     // What level data must hold, for messages: "an integer", "a list of CarJobType".
     virtual std::string Expected() const = 0;
     // Checks `value`. Returns how to write it, or an empty writer after reporting to `context`.
-    virtual ValueWriter Read(const Json& value, const std::string& pointer,
-                             ReadContext& context) const = 0;
+    virtual ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const = 0;
     // Copies the member of an original into its copy, mapping references into the copied tree.
     virtual void Copy(const void* from, void* to, const CloneMap& map) const = 0;
 };

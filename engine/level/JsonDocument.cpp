@@ -27,7 +27,8 @@ public:
                 Frame& frame = frames_.back();
                 frame.key = parsed.get<std::string>();
                 if (!frame.keys.insert(frame.key).second) {
-                    diagnostics_.Add(JsonPointer::Append(ParentPointer(), frame.key), DuplicateMessage(frame.key));
+                    diagnostics_.Add(JsonPointer::Append(ParentPointer(), frame.key),
+                                     DuplicateMessage(frame.key));
                 }
                 break;
             }
@@ -94,7 +95,8 @@ std::string Reason(const std::string& what) {
 
 std::optional<Json> JsonDocument::Parse(std::string_view text, Diagnostics& diagnostics) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        diagnostics.AddForFile("the file is empty; a level is a JSON object with \"format\", \"version\" and \"scene\"");
+        diagnostics.AddForFile(
+            "the file is empty; a level is a JSON object with \"format\", \"version\" and \"scene\"");
         return std::nullopt;
     }
     DuplicateKeyFinder finder(diagnostics);

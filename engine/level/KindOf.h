@@ -38,8 +38,8 @@ struct IsRef<Ref<T>> : std::true_type {
 
 template <class M>
 constexpr bool IS_SCALAR = std::is_same_v<M, bool> || std::is_integral_v<M> || std::is_floating_point_v<M> ||
-                           std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> ||
-                           std::is_same_v<M, Quat> || std::is_same_v<M, Color>;
+                           std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> ||
+                           std::is_same_v<M, Vec3> || std::is_same_v<M, Quat> || std::is_same_v<M, Color>;
 
 template <class M>
 constexpr bool UNSUPPORTED = false;
@@ -61,7 +61,8 @@ std::shared_ptr<const FieldKind> KindOf(TypeTable& table) {
         if constexpr (std::is_same_v<Target, SceneObject>) {
             return std::make_shared<ObjectRefKind>();
         } else {
-            static_assert(std::is_polymorphic_v<Target>, "Ref<T> fields name a component type or an interface");
+            static_assert(std::is_polymorphic_v<Target>,
+                          "Ref<T> fields name a component type or an interface");
             return std::make_shared<ComponentRefKind<Target>>(*table.Struct<Target>());
         }
     } else if constexpr (std::is_pointer_v<M> && std::is_class_v<std::remove_pointer_t<M>>) {

@@ -56,7 +56,8 @@ SceneObject& LevelBuilder::BuildTree(const ObjectDef& definition, SceneNode* par
     // A copy of a template is built from the template's definition, then given its own values.
     SceneObject& object =
         definition.templateIndex >= 0
-            ? BuildTree(data_.templates[static_cast<std::size_t>(definition.templateIndex)].root, parent, nullptr)
+            ? BuildTree(data_.templates[static_cast<std::size_t>(definition.templateIndex)].root, parent,
+                        nullptr)
         : parent != nullptr ? world_.CreateObject(definition.name.value_or(""), parent)
                             : world_.CreateTemplateObject(definition.name.value_or(""));
     SceneObject* scope = scopeRoot != nullptr ? scopeRoot : &object;

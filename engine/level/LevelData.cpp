@@ -16,9 +16,13 @@ int IndexByName(const std::vector<Def>& defs, const std::string& name) {
 
 }  // namespace
 
-int LevelData::TemplateIndex(const std::string& name) const { return IndexByName(templates, name); }
+int LevelData::TemplateIndex(const std::string& name) const {
+    return IndexByName(templates, name);
+}
 
-int LevelData::AssetIndex(const std::string& name) const { return IndexByName(assets, name); }
+int LevelData::AssetIndex(const std::string& name) const {
+    return IndexByName(assets, name);
+}
 
 std::string LevelData::EffectiveName(const ObjectDef& object) const {
     if (object.name) {

@@ -10,7 +10,8 @@ namespace engine::level {
 class LevelLoadError : public std::runtime_error {
 public:
     explicit LevelLoadError(std::vector<std::string> lines)
-        : std::runtime_error(lines.empty() ? std::string("level error") : lines.front()), lines_(std::move(lines)) {}
+        : std::runtime_error(lines.empty() ? std::string("level error") : lines.front()),
+          lines_(std::move(lines)) {}
 
     const std::vector<std::string>& Lines() const { return lines_; }
 

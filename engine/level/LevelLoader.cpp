@@ -28,6 +28,8 @@ LevelCheck LevelLoader::Check(const LevelText& text) const {
     return check;
 }
 
-LoadedLevel LevelLoader::Load(const LevelText& text, World& world) const { return Read(text).Build(world); }
+LoadedLevel LevelLoader::Load(const LevelText& text, World& world) const {
+    return Read(text).Build(world);
+}
 
 }  // namespace engine::level

@@ -20,8 +20,8 @@ namespace {
 constexpr int MAX_LAYER = 31;
 
 const std::vector<std::string> DOCUMENT_KEYS = {"format", "version", "scene", "templates", "assets"};
-const std::vector<std::string> OBJECT_KEYS = {"name",  "active",   "layer",      "tag",      "position",
-                                              "rotation", "scale", "components", "children", "template"};
+const std::vector<std::string> OBJECT_KEYS = {"name",     "active", "layer",      "tag",      "position",
+                                              "rotation", "scale",  "components", "children", "template"};
 const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled", "fields"};
 const std::vector<std::string> ASSET_KEYS = {"type", "fields"};
 
@@ -99,7 +99,8 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
 
 bool LevelParser::ReadHeader(const Json& document) {
     if (!document.is_object()) {
-        diagnostics_.AddForFile("expected a level (a JSON object with \"format\", \"version\" and \"scene\")");
+        diagnostics_.AddForFile(
+            "expected a level (a JSON object with \"format\", \"version\" and \"scene\")");
         return false;
     }
     const auto format = document.find("format");
@@ -121,8 +122,8 @@ bool LevelParser::ReadHeader(const Json& document) {
         return false;
     }
     if (!version->is_number_integer() || version->get<std::int64_t>() != VERSION) {
-        diagnostics_.Add("/version",
-                         "unsupported version " + version->dump() + "; this build reads version " + std::to_string(VERSION));
+        diagnostics_.Add("/version", "unsupported version " + version->dump() +
+                                         "; this build reads version " + std::to_string(VERSION));
         return false;
     }
     return true;
@@ -152,8 +153,8 @@ void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
                                   "unknown asset type \"" + *type + "\"" +
                                       NameSuggestion::DidYouMean(*type, AssetTypeNames(registry_)));
                 } else if (value.contains("fields")) {
-                    context.ReadFields(*asset.type, value.at("fields"), JsonPointer::Append(pointer, "fields"),
-                                       asset.writes);
+                    context.ReadFields(*asset.type, value.at("fields"),
+                                       JsonPointer::Append(pointer, "fields"), asset.writes);
                 }
             }
         }
@@ -216,14 +217,16 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
                 names.push_back(definition.name);
             }
             context.Error(JsonPointer::Append(pointer, "template"),
-                          "unknown template \"" + *templateName + "\"" + NameSuggestion::DidYouMean(*templateName, names));
+                          "unknown template \"" + *templateName + "\"" +
+                              NameSuggestion::DidYouMean(*templateName, names));
         }
     }
     object.name = Optional(value, "name", pointer, text);
     if (object.name && object.name->empty()) {
         context.Error(JsonPointer::Append(pointer, "name"), "an object name must not be empty");
     } else if (object.name && object.name->find('/') != std::string::npos) {
-        context.Error(JsonPointer::Append(pointer, "name"), "an object name must not contain '/' (paths use it)");
+        context.Error(JsonPointer::Append(pointer, "name"),
+                      "an object name must not contain '/' (paths use it)");
     }
     if (!object.name && !isTemplateRoot && !value.contains("template")) {
         context.Error(pointer, "missing \"name\"");
@@ -285,8 +288,9 @@ void LevelParser::ReadComponents(const Json& value, const std::string& pointer, 
         ComponentDef component;
         component.type = registry_.FindComponent(*typeName);
         if (component.type == nullptr) {
-            context.Error(JsonPointer::Append(at, "type"), "unknown component type \"" + *typeName + "\"" +
-                                                               NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
+            context.Error(JsonPointer::Append(at, "type"),
+                          "unknown component type \"" + *typeName + "\"" +
+                              NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
             continue;
         }
         if (const auto enabled = Optional(entry, "enabled", at, [&](const Json& v, const std::string& p) {

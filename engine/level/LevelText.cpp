@@ -28,7 +28,9 @@ LevelText LevelText::FromFile(const std::filesystem::path& path) {
     return {name, content.str()};
 }
 
-LevelText LevelText::Default() { return {DEFAULT_NAME, std::string(DefaultLevelContent())}; }
+LevelText LevelText::Default() {
+    return {DEFAULT_NAME, std::string(DefaultLevelContent())};
+}
 
 LevelText LevelText::FromFileOrDefault(const std::optional<std::filesystem::path>& path) {
     return path ? FromFile(*path) : Default();

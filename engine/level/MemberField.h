@@ -18,9 +18,7 @@ public:
     MemberField(std::string name, std::shared_ptr<const FieldKind> kind, M C::*member)
         : StructField(std::move(name), std::move(kind)), member_(member) {}
 
-    void* Member(void* owner) const override {
-        return &(static_cast<C&>(*static_cast<T*>(owner)).*member_);
-    }
+    void* Member(void* owner) const override { return &(static_cast<C&>(*static_cast<T*>(owner)).*member_); }
     const void* Member(const void* owner) const override {
         return &(static_cast<const C&>(*static_cast<const T*>(owner)).*member_);
     }

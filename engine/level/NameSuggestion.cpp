@@ -19,8 +19,11 @@ std::size_t Distance(std::string_view a, std::string_view b) {
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const char x = a[i - 1];
             const char y = b[j - 1];
-            const std::size_t change =
-                x == y ? 0 : (std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)) ? 1 : 2);
+            const std::size_t change = x == y ? 0
+                                              : (std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y))
+                                                     ? 1
+                                                     : 2);
             current[j] = std::min({previous[j] + 2, current[j - 1] + 2, previous[j - 1] + change});
         }
         std::swap(previous, current);

@@ -30,7 +30,9 @@ std::string Describe(const Json& value) {
 
 }  // namespace
 
-void ReadContext::Error(const std::string& pointer, std::string message) { diagnostics_.Add(pointer, message); }
+void ReadContext::Error(const std::string& pointer, std::string message) {
+    diagnostics_.Add(pointer, message);
+}
 
 void ReadContext::Mismatch(const std::string& pointer, const std::string& expected, const Json& found) {
     Error(pointer, "expected " + expected + ", found " + Describe(found));
@@ -53,7 +55,8 @@ bool ReadContext::ReadFields(const StructType& type, const Json& fields, const s
         const std::string at = JsonPointer::Append(pointer, key);
         const StructField* field = type.FindField(key);
         if (field == nullptr) {
-            Error(at, "unknown field \"" + key + "\" of " + type.Name() + NameSuggestion::DidYouMean(key, type.FieldNames()));
+            Error(at, "unknown field \"" + key + "\" of " + type.Name() +
+                          NameSuggestion::DidYouMean(key, type.FieldNames()));
             ok = false;
             continue;
         }

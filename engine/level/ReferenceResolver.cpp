@@ -13,14 +13,17 @@ namespace engine::level {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::vector<std::string_view> Split(std::string_view path) {
     std::vector<std::string_view> segments;
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = path.find('/', start);
-        segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        segments.push_back(
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) {
             return segments;
         }
@@ -40,7 +43,8 @@ void ReferenceResolver::ResolveAll() {
                 ResolveAsset(reference);
                 break;
             case Reference::Target::Object:
-                if (const ObjectDef* object = ResolvePath(reference); object != nullptr && reference.accepts != nullptr) {
+                if (const ObjectDef* object = ResolvePath(reference);
+                    object != nullptr && reference.accepts != nullptr) {
                     ResolveComponent(reference, *object);
                 }
                 break;
@@ -55,12 +59,14 @@ void ReferenceResolver::ResolveTemplate(Reference& reference) {
         for (const TemplateDef& definition : data_.templates) {
             names.push_back(definition.name);
         }
-        diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
-                         "unknown template " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+        diagnostics_.Add(
+            JsonPointer::Append(reference.pointer, "template"),
+            "unknown template " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
     } else if (reference.index == reference.scope) {
         // Copies map every reference into the copied tree, so this would name each copy instead.
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
-                         "template " + Quoted(reference.path) + " names itself; inside it, its root is {\"object\": \".\"}");
+                         "template " + Quoted(reference.path) +
+                             " names itself; inside it, its root is {\"object\": \".\"}");
     }
 }
 
@@ -72,7 +78,8 @@ void ReferenceResolver::ResolveAsset(Reference& reference) {
         for (const AssetDef& asset : data_.assets) {
             names.push_back(asset.name);
         }
-        diagnostics_.Add(at, "unknown asset " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+        diagnostics_.Add(at, "unknown asset " + Quoted(reference.path) +
+                                 NameSuggestion::DidYouMean(reference.path, names));
         return;
     }
     const StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;
@@ -112,8 +119,9 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
         segments.erase(segments.begin());
     } else {
         if (reference.scope < 0) {
-            diagnostics_.Add(at, "relative path " + Quoted(path) +
-                                     " outside a template; paths in the scene and in assets start with \"/\"");
+            diagnostics_.Add(at,
+                             "relative path " + Quoted(path) +
+                                 " outside a template; paths in the scene and in assets start with \"/\"");
             return nullptr;
         }
         reference.relative = true;
@@ -143,10 +151,11 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
             }
         }
         if (found != 1) {
-            diagnostics_.Add(at, found == 0 ? Quoted(walked) + " has no child named " + Quoted(segment) +
-                                                  NameSuggestion::DidYouMean(segment, childNames)
-                                            : Quoted(walked) + " has " + std::to_string(found) + " children named " +
-                                                  Quoted(segment) + "; the path is ambiguous");
+            diagnostics_.Add(at, found == 0
+                                     ? Quoted(walked) + " has no child named " + Quoted(segment) +
+                                           NameSuggestion::DidYouMean(segment, childNames)
+                                     : Quoted(walked) + " has " + std::to_string(found) + " children named " +
+                                           Quoted(segment) + "; the path is ambiguous");
             return nullptr;
         }
         reference.childPath.push_back(matchIndex);
@@ -162,8 +171,9 @@ void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& 
         const std::string at = JsonPointer::Append(reference.pointer, "component");
         reference.component = registry_.FindComponent(reference.componentName);
         if (reference.component == nullptr) {
-            diagnostics_.Add(at, "unknown component type " + Quoted(reference.componentName) +
-                                     NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
+            diagnostics_.Add(
+                at, "unknown component type " + Quoted(reference.componentName) +
+                        NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
             return;
         }
         if (!reference.accepts(reference.component->Prototype())) {
@@ -173,14 +183,15 @@ void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& 
     }
     for (const ComponentDef* component : components) {
         const bool match = reference.component != nullptr ? component->type == reference.component
-                                                           : reference.accepts(component->type->Prototype());
+                                                          : reference.accepts(component->type->Prototype());
         if (match) {
             return;
         }
     }
-    diagnostics_.Add(JsonPointer::Append(reference.pointer, "object"),
-                     "object " + Quoted(reference.path) + " has no " +
-                         (reference.component != nullptr ? reference.component->Name() : reference.acceptedName));
+    diagnostics_.Add(
+        JsonPointer::Append(reference.pointer, "object"),
+        "object " + Quoted(reference.path) + " has no " +
+            (reference.component != nullptr ? reference.component->Name() : reference.acceptedName));
 }
 
 }  // namespace engine::level

@@ -18,7 +18,8 @@ SceneObject* Resolver::Object(int id) const {
         case Reference::Target::Object:
             break;
     }
-    SceneObject* object = reference.relative ? scopeRoot_ : sceneRoots_.at(static_cast<std::size_t>(reference.index));
+    SceneObject* object =
+        reference.relative ? scopeRoot_ : sceneRoots_.at(static_cast<std::size_t>(reference.index));
     for (const std::uint32_t child : reference.childPath) {
         object = &object->Node().Child(child).Object();
     }
@@ -29,8 +30,9 @@ Component* Resolver::ComponentOf(int id) const {
     const Reference& reference = references_.at(static_cast<std::size_t>(id));
     const SceneObject* object = Object(id);
     for (const auto& component : object->Components()) {
-        const bool match = reference.component != nullptr ? std::type_index(typeid(*component)) == reference.component->Type()
-                                                           : reference.accepts(*component);
+        const bool match = reference.component != nullptr
+                               ? std::type_index(typeid(*component)) == reference.component->Type()
+                               : reference.accepts(*component);
         if (match) {
             return component.get();
         }

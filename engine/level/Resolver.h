@@ -16,7 +16,8 @@ struct Reference;
 class Resolver {
 public:
     Resolver(const std::vector<Reference>& references, const std::vector<SceneObject*>& sceneRoots,
-             const std::vector<SceneObject*>& templateRoots, const std::vector<void*>& assets, SceneObject* scopeRoot)
+             const std::vector<SceneObject*>& templateRoots, const std::vector<void*>& assets,
+             SceneObject* scopeRoot)
         : references_(references),
           sceneRoots_(sceneRoots),
           templateRoots_(templateRoots),

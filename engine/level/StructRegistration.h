@@ -20,8 +20,10 @@ public:
     // The field kind is deduced from the member type; `C` may be a base of T.
     template <class C, class M>
     StructRegistration& Field(std::string name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base of it");
-        table_.AddField(type_, std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_), member));
+        static_assert(std::is_base_of_v<C, T>,
+                      "the member must belong to the registered type or a base of it");
+        table_.AddField(type_,
+                        std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_), member));
         return *this;
     }
 

@@ -9,9 +9,13 @@ StructType::StructType(std::type_index type) : type_(type) {}
 
 StructType::~StructType() = default;
 
-std::unique_ptr<Component> StructType::CreateComponent() const { return createComponent_(); }
+std::unique_ptr<Component> StructType::CreateComponent() const {
+    return createComponent_();
+}
 
-std::string StructType::DisplayName() const { return registered_ ? name_ : CppTypeName(type_); }
+std::string StructType::DisplayName() const {
+    return registered_ ? name_ : CppTypeName(type_);
+}
 
 const StructField* StructType::FindField(std::string_view name) const {
     for (const auto& field : fields_) {

@@ -83,6 +83,8 @@ private:
 
 }  // namespace
 
-void TemplateCycles::Mark(LevelData& data, Diagnostics& diagnostics) { CycleSearch(data, diagnostics).Run(); }
+void TemplateCycles::Mark(LevelData& data, Diagnostics& diagnostics) {
+    CycleSearch(data, diagnostics).Run();
+}
 
 }  // namespace engine::level

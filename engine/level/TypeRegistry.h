@@ -54,16 +54,18 @@ class TypeRegistry {
 public:
     template <class T>
     StructRegistration<T> Component(std::string name) {
-        static_assert(std::is_base_of_v<engine::Component, T>, "a component type derives from engine::Component");
+        static_assert(std::is_base_of_v<engine::Component, T>,
+                      "a component type derives from engine::Component");
         StructType& type = *table_->Struct<T>();
         table_->DeclareComponent(
             type, name, [] { return std::make_unique<T>(); },
             [](engine::Component& component) -> void* { return &static_cast<T&>(component); });
         // The copier keeps the whole table: the fields of T may lead to any of its types.
-        ComponentTypes::Register<T>(std::move(name), [table = table_, &type](const engine::Component& from,
-                                                                            engine::Component& to, const CloneMap& map) {
-            type.CopyFields(&static_cast<const T&>(from), &static_cast<T&>(to), map);
-        });
+        ComponentTypes::Register<T>(
+            std::move(name), [table = table_, &type](const engine::Component& from, engine::Component& to,
+                                                     const CloneMap& map) {
+                type.CopyFields(&static_cast<const T&>(from), &static_cast<T&>(to), map);
+            });
         return StructRegistration<T>(*table_, type);
     }
 

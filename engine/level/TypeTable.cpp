@@ -33,7 +33,8 @@ void TypeTable::Name(const std::string& name, std::type_index type) {
 }
 
 void TypeTable::DeclareComponent(StructType& type, std::string name,
-                                 std::function<std::unique_ptr<Component>()> create, void* (*self)(Component&)) {
+                                 std::function<std::unique_ptr<Component>()> create,
+                                 void* (*self)(Component&)) {
     if (type.registered_) {
         throw std::logic_error("component type registered twice: " + name);
     }
@@ -45,7 +46,8 @@ void TypeTable::DeclareComponent(StructType& type, std::string name,
     components_.emplace(type.name_, &type);
 }
 
-void TypeTable::DeclareRecord(StructType& type, std::string name, std::function<std::shared_ptr<void>()> createAsset) {
+void TypeTable::DeclareRecord(StructType& type, std::string name,
+                              std::function<std::shared_ptr<void>()> createAsset) {
     if (type.registered_) {
         throw std::logic_error("record type registered twice: " + name);
     }
@@ -56,7 +58,8 @@ void TypeTable::DeclareRecord(StructType& type, std::string name, std::function<
     records_.emplace(type.name_, &type);
 }
 
-void TypeTable::DeclareEnum(EnumType& type, std::string name, std::vector<std::pair<std::string, std::int64_t>> values) {
+void TypeTable::DeclareEnum(EnumType& type, std::string name,
+                            std::vector<std::pair<std::string, std::int64_t>> values) {
     if (type.registered_) {
         throw std::logic_error("enumeration registered twice: " + name);
     }
@@ -75,7 +78,8 @@ void TypeTable::AddField(StructType& type, std::shared_ptr<const StructField> fi
 
 void TypeTable::Inherit(StructType& type, const StructType& base, void* (*upcast)(void*)) {
     if (!base.registered_) {
-        throw std::logic_error(type.name_ + " inherits from a type that is not registered yet; register the base first");
+        throw std::logic_error(type.name_ +
+                               " inherits from a type that is not registered yet; register the base first");
     }
     for (const auto& field : base.fields_) {
         AddField(type, std::make_shared<InheritedField>(field, upcast));

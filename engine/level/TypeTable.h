@@ -41,10 +41,12 @@ public:
 
     // Registration; each throws std::logic_error on a programming mistake (a name used twice, a
     // base that is not registered yet).
-    void DeclareComponent(StructType& type, std::string name, std::function<std::unique_ptr<Component>()> create,
-                          void* (*self)(Component&));
-    void DeclareRecord(StructType& type, std::string name, std::function<std::shared_ptr<void>()> createAsset);
-    void DeclareEnum(EnumType& type, std::string name, std::vector<std::pair<std::string, std::int64_t>> values);
+    void DeclareComponent(StructType& type, std::string name,
+                          std::function<std::unique_ptr<Component>()> create, void* (*self)(Component&));
+    void DeclareRecord(StructType& type, std::string name,
+                       std::function<std::shared_ptr<void>()> createAsset);
+    void DeclareEnum(EnumType& type, std::string name,
+                     std::vector<std::pair<std::string, std::int64_t>> values);
     void AddField(StructType& type, std::shared_ptr<const StructField> field);
     void Inherit(StructType& type, const StructType& base, void* (*upcast)(void*));
 

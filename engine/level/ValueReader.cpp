@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t MAX_LISTED_NAMES = 12;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string list;
@@ -73,8 +75,9 @@ bool OnlyKeys(const Json& value, std::initializer_list<const char*> allowed, con
             names.emplace_back(name);
         }
         if (!known) {
-            context.Error(JsonPointer::Append(pointer, key),
-                          "unknown key " + Quoted(key) + " in this reference" + NameSuggestion::DidYouMean(key, names));
+            context.Error(
+                JsonPointer::Append(pointer, key),
+                "unknown key " + Quoted(key) + " in this reference" + NameSuggestion::DidYouMean(key, names));
             ok = false;
         }
     }
@@ -110,21 +113,24 @@ std::optional<std::int64_t> ValueReader::Integer(const Json& value, const std::s
         context.Mismatch(pointer, "an integer", value);
         return std::nullopt;
     }
-    const bool tooLarge = value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
-                          : value.is_number_float()  ? value.get<double>() > static_cast<double>(max)
-                                                     : value.get<std::int64_t>() > max;
-    const bool tooSmall = value.is_number_float() ? value.get<double>() < static_cast<double>(min)
-                          : !value.is_number_unsigned() && value.get<std::int64_t>() < min;
+    const bool tooLarge = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
+                          : value.is_number_float() ? value.get<double>() > static_cast<double>(max)
+                                                    : value.get<std::int64_t>() > max;
+    const bool tooSmall = value.is_number_float()
+                              ? value.get<double>() < static_cast<double>(min)
+                              : !value.is_number_unsigned() && value.get<std::int64_t>() < min;
     if (tooLarge || tooSmall) {
         context.Error(pointer, value.dump() + " is out of range (" + std::to_string(min) + " to " +
                                    std::to_string(max) + ")");
         return std::nullopt;
     }
-    return value.is_number_float() ? static_cast<std::int64_t>(value.get<double>()) : value.get<std::int64_t>();
+    return value.is_number_float() ? static_cast<std::int64_t>(value.get<double>())
+                                   : value.get<std::int64_t>();
 }
 
-std::optional<double> ValueReader::Number(const Json& value, const std::string& pointer,
-                                          ReadContext& context, double limit) {
+std::optional<double> ValueReader::Number(const Json& value, const std::string& pointer, ReadContext& context,
+                                          double limit) {
     if (!value.is_number()) {
         context.Mismatch(pointer, "a number", value);
         return std::nullopt;
@@ -158,8 +164,7 @@ std::optional<Vec3> ValueReader::Vector3(const Json& value, const std::string& p
     return numbers ? std::optional<Vec3>(Vec3((*numbers)[0], (*numbers)[1], (*numbers)[2])) : std::nullopt;
 }
 
-std::optional<Quat> ValueReader::Euler(const Json& value, const std::string& pointer,
-                                       ReadContext& context) {
+std::optional<Quat> ValueReader::Euler(const Json& value, const std::string& pointer, ReadContext& context) {
     const auto numbers = Floats<3>(value, pointer, context, "Euler angles [x, y, z]");
     return numbers ? std::optional<Quat>(rotation::FromEuler((*numbers)[0], (*numbers)[1], (*numbers)[2]))
                    : std::nullopt;
@@ -286,7 +291,8 @@ std::optional<int> ValueReader::ComponentReference(const Json& value, const std:
     }
     if (!value.is_object() || !value.contains("object")) {
         context.Mismatch(pointer,
-                         "a reference to a " + acceptedName + R"( {"object": PATH} or {"object": PATH, "component": TYPE})",
+                         "a reference to a " + acceptedName +
+                             R"( {"object": PATH} or {"object": PATH, "component": TYPE})",
                          value);
         return std::nullopt;
     }
@@ -314,7 +320,8 @@ std::optional<int> ValueReader::AssetReference(const Json& value, const std::str
         return -1;
     }
     if (!value.is_object() || !value.contains("asset")) {
-        context.Mismatch(pointer, "a reference to a " + assetType.Name() + R"( asset {"asset": NAME})", value);
+        context.Mismatch(pointer, "a reference to a " + assetType.Name() + R"( asset {"asset": NAME})",
+                         value);
         return std::nullopt;
     }
     if (!OnlyKeys(value, {"asset"}, pointer, context)) {

@@ -22,7 +22,8 @@ public:
     std::string Expected() const override { return "a reference to a " + type_.DisplayName(); }
 
     ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
-        const auto reference = ValueReader::ComponentReference(value, pointer, context, &Accepts, type_.DisplayName());
+        const auto reference =
+            ValueReader::ComponentReference(value, pointer, context, &Accepts, type_.DisplayName());
         if (!reference) {
             return {};
         }

@@ -8,7 +8,9 @@
 
 namespace engine::level {
 
-std::string ObjectRefKind::Expected() const { return R"(an object reference {"object": PATH} or {"template": NAME})"; }
+std::string ObjectRefKind::Expected() const {
+    return R"(an object reference {"object": PATH} or {"template": NAME})";
+}
 
 ValueWriter ObjectRefKind::Read(const Json& value, const std::string& pointer, ReadContext& context) const {
     const auto reference = ValueReader::ObjectReference(value, pointer, context);

@@ -22,7 +22,9 @@ public:
         return writer ? std::move(*writer) : ValueWriter{};
     }
 
-    void Copy(const void* from, void* to, const CloneMap& map) const override { type_.CopyFields(from, to, map); }
+    void Copy(const void* from, void* to, const CloneMap& map) const override {
+        type_.CopyFields(from, to, map);
+    }
 
 private:
     const StructType& type_;

@@ -56,7 +56,8 @@ private:
             constexpr auto INT64_LIMIT = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
             constexpr auto MAX = static_cast<std::int64_t>(
                 std::min(static_cast<std::uint64_t>(std::numeric_limits<M>::max()), INT64_LIMIT));
-            const auto read = ValueReader::Integer(value, pointer, context, std::numeric_limits<M>::min(), MAX);
+            const auto read =
+                ValueReader::Integer(value, pointer, context, std::numeric_limits<M>::min(), MAX);
             return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
         } else if constexpr (std::is_floating_point_v<M>) {
             const auto read = ValueReader::Number(value, pointer, context, std::numeric_limits<M>::max());

@@ -23,7 +23,9 @@ protected:
     // Checks a file as `station check FILE` does.
     std::vector<std::string> CheckFile(const std::filesystem::path& path) const {
         try {
-            return engine::level::LevelLoader(registry).Check(engine::level::LevelText::FromFile(path)).errors;
+            return engine::level::LevelLoader(registry)
+                .Check(engine::level::LevelText::FromFile(path))
+                .errors;
         } catch (const engine::level::LevelLoadError& error) {
             return error.Lines();
         }
@@ -59,21 +61,26 @@ TEST_F(DefaultLevel, EmbeddedLevelIsTheFileAndChecksAndLoads) {
 
 TEST_F(DefaultLevel, FilesANewUserMightGiveEachGiveOneClearLine) {
     const auto missing = directory.Path() / "missing.json";
-    EXPECT_THAT(CheckFile(missing), ElementsAre(missing.string() + ": cannot read the level: No such file or directory"));
-    EXPECT_THAT(CheckFile(directory.Path()), ElementsAre(directory.Path().string() + ": cannot read the level: it is a directory"));
+    EXPECT_THAT(CheckFile(missing),
+                ElementsAre(missing.string() + ": cannot read the level: No such file or directory"));
+    EXPECT_THAT(CheckFile(directory.Path()),
+                ElementsAre(directory.Path().string() + ": cannot read the level: it is a directory"));
 
     const auto empty = Write("empty.json", "");
-    EXPECT_THAT(CheckFile(empty), ElementsAre(empty.string() + ": the file is empty; a level is a JSON object with "
-                                                               "\"format\", \"version\" and \"scene\""));
+    EXPECT_THAT(CheckFile(empty),
+                ElementsAre(empty.string() + ": the file is empty; a level is a JSON object with "
+                                             "\"format\", \"version\" and \"scene\""));
     const auto text = Write("notes.json", "Shopping list:\n- wheels\n");
-    EXPECT_THAT(CheckFile(text), ElementsAre(text.string() + ":1:1: malformed JSON: syntax error while parsing value - "
-                                                             "invalid literal; last read: 'S'"));
+    EXPECT_THAT(CheckFile(text),
+                ElementsAre(text.string() + ":1:1: malformed JSON: syntax error while parsing value - "
+                                            "invalid literal; last read: 'S'"));
     const auto misspelt = Write("misspelt.json", R"({"format": "station-level", "version": 1,
         "scene": [{"name": "Cam", "components": [{"type": "Camera", "fields": {"fieldOfVeiw": 50}}]}]})");
     const auto errors = CheckFile(misspelt);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], testing::StartsWith(misspelt.string() + ":/scene/0/components/0/fields/fieldOfVeiw: "
-                                                                   "unknown field \"fieldOfVeiw\" of Camera; did you mean"));
+    EXPECT_THAT(errors[0], testing::StartsWith(misspelt.string() +
+                                               ":/scene/0/components/0/fields/fieldOfVeiw: "
+                                               "unknown field \"fieldOfVeiw\" of Camera; did you mean"));
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 namespace level_test {
 
-void Probe::OnCreate() { GetWorld().ClassState<ProbeJournal>().entries.push_back(Object().Name() + ":" + note); }
+void Probe::OnCreate() {
+    GetWorld().ClassState<ProbeJournal>().entries.push_back(Object().Name() + ":" + note);
+}
 
 void RegisterTestTypes(engine::level::TypeRegistry& registry) {
-    registry.Enum<Fuel>("Fuel", {{"Petrol", Fuel::Petrol}, {"Diesel", Fuel::Diesel}, {"Electric", Fuel::Electric}});
+    registry.Enum<Fuel>("Fuel",
+                        {{"Petrol", Fuel::Petrol}, {"Diesel", Fuel::Diesel}, {"Electric", Fuel::Electric}});
     registry.Record<Price>("Price").Field("amount", &Price::amount).Field("currency", &Price::currency);
     registry.Record<PriceTable>("PriceTable").Field("prices", &PriceTable::prices);
-    registry.Record<DiscountTable>("DiscountTable").Inherits<PriceTable>().Field("discount", &DiscountTable::discount);
+    registry.Record<DiscountTable>("DiscountTable")
+        .Inherits<PriceTable>()
+        .Field("discount", &DiscountTable::discount);
     registry.Component<Holder>("TestHolder")
         .Field("count", &Holder::count)
         .Field("small", &Holder::small)

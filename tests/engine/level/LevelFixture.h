@@ -85,8 +85,8 @@ struct ProbeJournal {
 // A whole level around the JSON texts of its scene list, templates and assets.
 inline std::string Level(const std::string& scene, const std::string& templates = "{}",
                          const std::string& assets = "{}") {
-    return R"({"format": "station-level", "version": 1, "scene": )" + scene + R"(, "templates": )" + templates +
-           R"(, "assets": )" + assets + "}";
+    return R"({"format": "station-level", "version": 1, "scene": )" + scene + R"(, "templates": )" +
+           templates + R"(, "assets": )" + assets + "}";
 }
 
 // Every test reads levels with these types.

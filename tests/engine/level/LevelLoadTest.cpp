@@ -11,10 +11,13 @@ using engine::SceneObject;
 using engine::Vec3;
 using testing::ElementsAre;
 
-SceneObject& Child(const SceneObject& object, std::size_t index) { return object.Node().Child(index).Object(); }
+SceneObject& Child(const SceneObject& object, std::size_t index) {
+    return object.Node().Child(index).Object();
+}
 
 TEST_F(LevelTest, ReadsEveryFieldKindAndObjectSetting) {
-    const auto level = Load(Level(R"([
+    const auto level = Load(Level(
+        R"([
         {"name": "Station", "tag": "Ground", "layer": 3, "position": [1, 2, 3], "rotation": [0, 90, 0],
          "scale": [2, 2, 2], "children": [{"name": "Slot", "active": false}]},
         {"name": "H", "components": [
@@ -27,8 +30,8 @@ TEST_F(LevelTest, ReadsEveryFieldKindAndObjectSetting) {
                 "target": {"object": "/Station/Slot"}, "targets": [{"template": "Car"}, null, {"object": "/H"}],
                 "peer": {"object": "/H"}, "marked": {"object": "/H", "component": "TestProbe"},
                 "table": {"asset": "Discounts"}}}]}])",
-                                  R"({"Car": {}})",
-                                  R"({"Discounts": {"type": "DiscountTable", "fields": {"discount": 0.5, "prices": [{"amount": 9}]}}})"));
+        R"({"Car": {}})",
+        R"({"Discounts": {"type": "DiscountTable", "fields": {"discount": 0.5, "prices": [{"amount": 9}]}}})"));
     SceneObject& station = *level.Roots()[0];
     EXPECT_EQ(station.Tag(), "Ground");
     EXPECT_EQ(station.Layer(), 3);
@@ -84,13 +87,14 @@ TEST_F(LevelTest, CreationHooksOfTheSceneRunInPreOrderWithTheFieldsAlreadySet) {
                       {"name": "D", "active": false, "components": [{"type": "TestProbe", "fields": {"note": "later"}}]},
                       {"name": "E", "components": [{"type": "TestProbe", "fields": {"note": "5"}}]}]},
         {"name": "F", "components": [{"type": "TestProbe", "fields": {"note": "6"}}]}])"));
-    EXPECT_THAT(world.ClassState<ProbeJournal>().entries, ElementsAre("A:1", "A:2", "B:3", "C:4", "E:5", "F:6"));
+    EXPECT_THAT(world.ClassState<ProbeJournal>().entries,
+                ElementsAre("A:1", "A:2", "B:3", "C:4", "E:5", "F:6"));
 }
 
 // A car template: its root points at its own wheel, at itself and at a scene object.
-const std::string CAR_LEVEL = Level(
-    R"([{"name": "Station", "children": [{"name": "Pit"}]}])",
-    R"({"Car": {"components": [{"type": "TestProbe", "fields": {"note": "root"}},
+const std::string CAR_LEVEL =
+    Level(R"([{"name": "Station", "children": [{"name": "Pit"}]}])",
+          R"({"Car": {"components": [{"type": "TestProbe", "fields": {"note": "root"}},
                                {"type": "TestHolder", "fields": {"count": 4,
                                   "target": {"object": "Body/Wheel"},
                                   "targets": [{"object": "."}, {"object": "/Station/Pit"}, {"template": "Spare"}],
@@ -113,7 +117,8 @@ TEST_F(LevelTest, TemplateCopiesPointInsideThemselvesAndOutsideAtTheScene) {
         EXPECT_EQ(holder.target.Get(), &Child(body, 0));
         EXPECT_EQ(holder.targets[0].Get(), copy);
         EXPECT_EQ(holder.targets[1].Get(), &pit);
-        EXPECT_EQ(holder.targets[2].Get(), level.Template("Spare")) << "a reference to a template stays on it";
+        EXPECT_EQ(holder.targets[2].Get(), level.Template("Spare"))
+            << "a reference to a template stays on it";
         EXPECT_EQ(holder.peer.Get(), &holder);
         EXPECT_EQ(holder.marked.Get(), static_cast<Marked*>(body.Get<Probe>()));
     }
