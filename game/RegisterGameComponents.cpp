@@ -25,8 +25,11 @@ void RegisterFlowComponents(engine::level::TypeRegistry& registry) {
                                                    {"Subtraction", OperationType::Subtraction},
                                                    {"Multiplication", OperationType::Multiplication},
                                                    {"Division", OperationType::Division}});
-    registry.Record<UpgradeData>("UpgradeData").Field("data", &UpgradeData::data).Field("price", &UpgradeData::price);
-    registry.Record<UpgradeValueStorage>("UpgradeValueStorage").Field("elements", &UpgradeValueStorage::elements);
+    registry.Record<UpgradeData>("UpgradeData")
+        .Field("data", &UpgradeData::data)
+        .Field("price", &UpgradeData::price);
+    registry.Record<UpgradeValueStorage>("UpgradeValueStorage")
+        .Field("elements", &UpgradeValueStorage::elements);
     registry.Record<ValueCalculator>("ValueCalculator")
         .Field("initialValue", &ValueCalculator::initialValue)
         .Field("a", &ValueCalculator::a)
@@ -43,13 +46,16 @@ void RegisterFlowComponents(engine::level::TypeRegistry& registry) {
     registry.Component<GameStatsController>("GameStatsController")
         .Field("stackCapacityUpgradeValueStorage", &GameStatsController::stackCapacityUpgradeValueStorage)
         .Field("helperSpeedUpgradeValueStorage", &GameStatsController::helperSpeedUpgradeValueStorage)
-        .Field("helperStackCapacityUpgradeValueStorage", &GameStatsController::helperStackCapacityUpgradeValueStorage);
+        .Field("helperStackCapacityUpgradeValueStorage",
+               &GameStatsController::helperStackCapacityUpgradeValueStorage);
     registry.Component<LevelProgressController>("LevelProgressController")
         .Field("unlockableAreasGO", &LevelProgressController::unlockableAreasGO);
 }
 
 }  // namespace
 
-void RegisterGameComponents(engine::level::TypeRegistry& registry) { RegisterFlowComponents(registry); }
+void RegisterGameComponents(engine::level::TypeRegistry& registry) {
+    RegisterFlowComponents(registry);
+}
 
 }  // namespace game

@@ -81,7 +81,8 @@ void RegisterScreenOverlay(engine::level::TypeRegistry& registry) {
         .Field("levelPanel", &UIController::levelPanel)
         .Field("winPanel", &UIController::winPanel)
         .Field("tutorialPanel", &UIController::tutorialPanel);
-    registry.Component<StatControllerDebug>("StatControllerDebug").Field("goldText", &StatControllerDebug::goldText);
+    registry.Component<StatControllerDebug>("StatControllerDebug")
+        .Field("goldText", &StatControllerDebug::goldText);
 }
 
 }  // namespace

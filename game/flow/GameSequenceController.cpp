@@ -5,7 +5,9 @@
 
 namespace game {
 
-void GameSequenceController::OnCreate() { GetWorld().SetTargetFrameRate(TARGET_FRAME_RATE); }
+void GameSequenceController::OnCreate() {
+    GetWorld().SetTargetFrameRate(TARGET_FRAME_RATE);
+}
 
 void GameSequenceController::OnFirstFrame() {
     if (LevelController* levelController = LevelController::Instance()) {

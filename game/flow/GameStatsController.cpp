@@ -53,8 +53,9 @@ const UpgradeValueStorage& GameStatsController::CurrentHelperStackCapacityUpgrad
 }
 
 void GameStatsController::LoadData() {
-    statsState = StatsState(SavedInt::Read(GOLD_COUNT_PREFS_KEY), SavedInt::Read(STACK_CAPACITY_PREFS_KEY),
-                            SavedInt::Read(HELPER_SPEED_PREFS_KEY), SavedInt::Read(HELPER_STACK_CAPACITY_PREFS_KEY));
+    statsState =
+        StatsState(SavedInt::Read(GOLD_COUNT_PREFS_KEY), SavedInt::Read(STACK_CAPACITY_PREFS_KEY),
+                   SavedInt::Read(HELPER_SPEED_PREFS_KEY), SavedInt::Read(HELPER_STACK_CAPACITY_PREFS_KEY));
     CorrectLoadedState();
 }
 
@@ -66,19 +67,22 @@ void GameStatsController::CorrectLoadedState() {
     }
     CorrectLoadedLevel(statsState.stackCapacityLevel, STACK_CAPACITY_PREFS_KEY,
                        CurrentStackCapacityUpgradeValueStorage());
-    CorrectLoadedLevel(statsState.helperSpeedLevel, HELPER_SPEED_PREFS_KEY, CurrentHelperSpeedUpgradeValueStorage());
+    CorrectLoadedLevel(statsState.helperSpeedLevel, HELPER_SPEED_PREFS_KEY,
+                       CurrentHelperSpeedUpgradeValueStorage());
     CorrectLoadedLevel(statsState.helperStackCapacityLevel, HELPER_STACK_CAPACITY_PREFS_KEY,
                        CurrentHelperStackCapacityUpgradeValueStorage());
 }
 
-void GameStatsController::CorrectLoadedLevel(int& level, const std::string& key, const UpgradeValueStorage& table) {
+void GameStatsController::CorrectLoadedLevel(int& level, const std::string& key,
+                                             const UpgradeValueStorage& table) {
     const int lastLevel = std::max(table.ElementCount() - 1, 0);
     if (level >= 0 && level <= lastLevel) {
         return;
     }
     const int corrected = std::clamp(level, 0, lastLevel);
-    engine::Log::Error("Save: level " + std::to_string(level) + " under \"" + key + "\" lies outside its table of " +
-                       std::to_string(table.ElementCount()) + " rows; using level " + std::to_string(corrected));
+    engine::Log::Error("Save: level " + std::to_string(level) + " under \"" + key +
+                       "\" lies outside its table of " + std::to_string(table.ElementCount()) +
+                       " rows; using level " + std::to_string(corrected));
     level = corrected;
 }
 
@@ -147,8 +151,9 @@ void GameStatsController::ForceReloadStatState() {
     OnStackCapacityValueChanged.Invoke(
         statsState.stackCapacityLevel,
         CurrentStackCapacityUpgradeValueStorage().GetValue(statsState.stackCapacityLevel));
-    OnHelperSpeedValueChanged.Invoke(statsState.helperSpeedLevel,
-                                     CurrentHelperSpeedUpgradeValueStorage().GetValue(statsState.helperSpeedLevel));
+    OnHelperSpeedValueChanged.Invoke(
+        statsState.helperSpeedLevel,
+        CurrentHelperSpeedUpgradeValueStorage().GetValue(statsState.helperSpeedLevel));
     OnHelperStackCapacityValueChanged.Invoke(
         statsState.helperStackCapacityLevel,
         CurrentHelperStackCapacityUpgradeValueStorage().GetValue(statsState.helperStackCapacityLevel));
@@ -160,7 +165,9 @@ void GameStatsController::ResetUpgradesLevel() {
     SaveData();
 }
 
-void GameStatsController::AddGoldTest() { TryChangeGoldCount(TEST_GOLD); }
+void GameStatsController::AddGoldTest() {
+    TryChangeGoldCount(TEST_GOLD);
+}
 
 const UpgradeValueStorage* GameStatsController::TableOf(GameStatType statType) const {
     switch (statType) {

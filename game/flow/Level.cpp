@@ -30,6 +30,8 @@ engine::Vec3 Level::GetDriverWaitPosition(int index) const {
     return driverWaitPositions[static_cast<std::size_t>(index)]->Node().Position();
 }
 
-void Level::DestroyLevel() { GetWorld().Destroy(Object()); }
+void Level::DestroyLevel() {
+    GetWorld().Destroy(Object());
+}
 
 }  // namespace game

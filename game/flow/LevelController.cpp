@@ -22,7 +22,9 @@ void LevelController::LoadData() {
     }
 }
 
-void LevelController::SaveData() { PrefsWrapper::SetInt(CURRENT_LEVEL_INDEX_PREFS_KEY, currentLevelIndex); }
+void LevelController::SaveData() {
+    PrefsWrapper::SetInt(CURRENT_LEVEL_INDEX_PREFS_KEY, currentLevelIndex);
+}
 
 const engine::SceneObject* LevelController::SelectLevelTemplate(int index) const {
     if (index < 0) {
@@ -55,11 +57,12 @@ void LevelController::CreateLevel(float currentLevelDestroyDelay) {
                            std::to_string(loopedLevelTemplates.size()) + " looped levels)");
         return;
     }
-    engine::SceneObject& copy =
-        GetWorld().Instantiate(*levelTemplate, levelTemplate->Node().Position(), levelTemplate->Node().Rotation());
+    engine::SceneObject& copy = GetWorld().Instantiate(*levelTemplate, levelTemplate->Node().Position(),
+                                                       levelTemplate->Node().Rotation());
     currentLevel = copy.Get<Level>();
     if (currentLevel == nullptr) {
-        engine::Log::Error("LevelController: level template \"" + levelTemplate->Name() + "\" has no Level at its root");
+        engine::Log::Error("LevelController: level template \"" + levelTemplate->Name() +
+                           "\" has no Level at its root");
         return;
     }
     currentLevel->StartLevel();
@@ -82,7 +85,9 @@ void LevelController::ResetLevelState() {
     PrefsWrapper::SetInt(CURRENT_LEVEL_INDEX_PREFS_KEY, 0);
 }
 
-void LevelController::TestLevels() { StartRoutine(TestLevelRoutine(debugLevelIterations)); }
+void LevelController::TestLevels() {
+    StartRoutine(TestLevelRoutine(debugLevelIterations));
+}
 
 engine::Routine LevelController::TestLevelRoutine(int iterations) {
     for (int i = 0; i < iterations; ++i) {

@@ -42,8 +42,9 @@ void LevelProgressController::FindUnlockableAreas() {
     unlockableAreas.clear();
     for (std::size_t i = 0; i < unlockableAreasGO.size(); ++i) {
         // Areas may be hidden in the level data, so hidden children count too.
-        IUnlockableArea* area =
-            unlockableAreasGO[i] != nullptr ? unlockableAreasGO[i]->GetInChildren<IUnlockableArea>(true) : nullptr;
+        IUnlockableArea* area = unlockableAreasGO[i] != nullptr
+                                    ? unlockableAreasGO[i]->GetInChildren<IUnlockableArea>(true)
+                                    : nullptr;
         if (area == nullptr) {
             engine::Log::Error("LevelProgressController: unlockable area " + std::to_string(i) +
                                " holds no unlockable area; it is left out of the saved progress");
@@ -55,8 +56,9 @@ void LevelProgressController::FindUnlockableAreas() {
 void LevelProgressController::OnLevelInitialized(const std::any&) {}
 
 int LevelProgressController::CarsRepaired() const {
-    return levelProgress.completedWheelJobs + levelProgress.completedFuelJobs + levelProgress.completedMirrorJobs +
-           levelProgress.completedSpoilerJobs + levelProgress.completedDoorJobs;
+    return levelProgress.completedWheelJobs + levelProgress.completedFuelJobs +
+           levelProgress.completedMirrorJobs + levelProgress.completedSpoilerJobs +
+           levelProgress.completedDoorJobs;
 }
 
 int LevelProgressController::GetAreaStatus(const engine::SceneObject& unlockableAreaGO) const {
@@ -140,10 +142,10 @@ void LevelProgressController::LoadData() {
     for (std::size_t i = 0; i < unlockableAreas.size(); ++i) {
         areaUnlockState.push_back(SavedInt::Read(AreaStatusKey(i)));
     }
-    levelProgress = LevelProgressData(SavedInt::Read(WHEEL_JOB_COUNT_PREFS_KEY), SavedInt::Read(FUEL_JOB_COUNT_PREFS_KEY),
-                                      SavedInt::Read(MIRROR_JOB_COUNT_PREFS_KEY),
-                                      SavedInt::Read(SPOILER_JOB_COUNT_PREFS_KEY),
-                                      SavedInt::Read(DOOR_JOB_COUNT_PREFS_KEY), std::move(areaUnlockState));
+    levelProgress = LevelProgressData(
+        SavedInt::Read(WHEEL_JOB_COUNT_PREFS_KEY), SavedInt::Read(FUEL_JOB_COUNT_PREFS_KEY),
+        SavedInt::Read(MIRROR_JOB_COUNT_PREFS_KEY), SavedInt::Read(SPOILER_JOB_COUNT_PREFS_KEY),
+        SavedInt::Read(DOOR_JOB_COUNT_PREFS_KEY), std::move(areaUnlockState));
 }
 
 }  // namespace game

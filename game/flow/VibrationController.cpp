@@ -9,6 +9,8 @@ void VibrationController::OnCreate() {
     Singleton::OnCreate();
 }
 
-void VibrationController::VibrateMedium() { engine::World::Current().GetHaptics().PulseMedium(); }
+void VibrationController::VibrateMedium() {
+    engine::World::Current().GetHaptics().PulseMedium();
+}
 
 }  // namespace game

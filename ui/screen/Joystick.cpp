@@ -26,17 +26,27 @@ float AngleBetween(const engine::Vec2& from, const engine::Vec2& to) {
     return glm::degrees(std::acos(cosine));
 }
 
-float Sign(float value) { return value > 0 ? 1.0f : -1.0f; }
+float Sign(float value) {
+    return value > 0 ? 1.0f : -1.0f;
+}
 
 }  // namespace
 
-float Joystick::Horizontal() const { return snapX ? SnapFloat(input.x, game::AxisOptions::Horizontal) : input.x; }
+float Joystick::Horizontal() const {
+    return snapX ? SnapFloat(input.x, game::AxisOptions::Horizontal) : input.x;
+}
 
-float Joystick::Vertical() const { return snapY ? SnapFloat(input.y, game::AxisOptions::Vertical) : input.y; }
+float Joystick::Vertical() const {
+    return snapY ? SnapFloat(input.y, game::AxisOptions::Vertical) : input.y;
+}
 
-void Joystick::SetHandleRange(float value) { handleRange = std::abs(value); }
+void Joystick::SetHandleRange(float value) {
+    handleRange = std::abs(value);
+}
 
-void Joystick::SetDeadZone(float value) { deadZone = std::abs(value); }
+void Joystick::SetDeadZone(float value) {
+    deadZone = std::abs(value);
+}
 
 void Joystick::OnFirstFrame() {
     SetHandleRange(handleRange);
@@ -65,18 +75,20 @@ void Joystick::OnDrag(const engine::PointerEventData& eventData) {
     if (background == nullptr) {
         return;
     }
-    cam = canvas != nullptr && canvas->RenderMode() == engine::CanvasRenderMode::CameraSpace ? canvas->WorldCamera()
-                                                                                             : nullptr;
+    cam = canvas != nullptr && canvas->RenderMode() == engine::CanvasRenderMode::CameraSpace
+              ? canvas->WorldCamera()
+              : nullptr;
     background->Place();
     const engine::Vec3 backgroundPosition = background->Node().Position();
-    const engine::Vec2 centre =
-        cam != nullptr ? engine::Vec2(cam->WorldToScreenPoint(backgroundPosition)) : engine::Vec2(backgroundPosition);
+    const engine::Vec2 centre = cam != nullptr ? engine::Vec2(cam->WorldToScreenPoint(backgroundPosition))
+                                               : engine::Vec2(backgroundPosition);
     const engine::Vec2 radius = background->Size() / 2.0f;
     const float scaleFactor = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
     input = (eventData.position - centre) / (radius * scaleFactor);
     FormatInput();
     const float magnitude = glm::length(input);
-    const engine::Vec2 normalised = magnitude > MIN_NORMALISABLE_LENGTH ? input / magnitude : engine::Vec2(0, 0);
+    const engine::Vec2 normalised =
+        magnitude > MIN_NORMALISABLE_LENGTH ? input / magnitude : engine::Vec2(0, 0);
     HandleInput(magnitude, normalised, radius, cam);
     if (handle != nullptr) {
         handle->SetAnchoredPosition(input * radius * handleRange);

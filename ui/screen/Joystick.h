@@ -73,7 +73,8 @@ protected:
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
     // Keeps or rescales the raw input: none inside the dead zone, unit length beyond the rim.
-    virtual void HandleInput(float magnitude, engine::Vec2 normalised, engine::Vec2 radius, engine::Camera* camera);
+    virtual void HandleInput(float magnitude, engine::Vec2 normalised, engine::Vec2 radius,
+                             engine::Camera* camera);
 
 private:
     void FormatInput();

@@ -7,7 +7,8 @@ namespace game {
 
 void StatControllerDebug::OnFirstFrame() {
     if (GameStatsController* stats = GameStatsController::Instance()) {
-        stats->OnGoldCountChanged.Subscribe(engine::Callback<int>::Of<&StatControllerDebug::SetGoldText>(this));
+        stats->OnGoldCountChanged.Subscribe(
+            engine::Callback<int>::Of<&StatControllerDebug::SetGoldText>(this));
         stats->ForceReloadStatState();
     }
 }

@@ -47,10 +47,12 @@ void UIController::OnCreate() {
             engine::Callback<>::Of<&UIController::OpenUpgradePanel>(this));
     }
     if (upgradePanel.closeButton != nullptr) {
-        upgradePanel.closeButton->OnClick().Subscribe(engine::Callback<>::Of<&UIController::CloseUpgradePanel>(this));
+        upgradePanel.closeButton->OnClick().Subscribe(
+            engine::Callback<>::Of<&UIController::CloseUpgradePanel>(this));
     }
-    framework::EventController::AddListener(framework::ObservedEventType::InputPanelToggled,
-                                            framework::GameEventHandler::Of<&UIController::OnInputPanelToggled>(this));
+    framework::EventController::AddListener(
+        framework::ObservedEventType::InputPanelToggled,
+        framework::GameEventHandler::Of<&UIController::OnInputPanelToggled>(this));
 }
 
 void UIController::OnFirstFrame() {
@@ -94,9 +96,13 @@ void UIController::OnHelperStackCapacityValueChanged(int level, UpgradeData upgr
     UpdateButton(upgradePanel.upgradeHelperStackCapacityButton, level, upgradeData);
 }
 
-void UIController::ToggleLevelPanel(bool value) { Show(levelPanel.self, value); }
+void UIController::ToggleLevelPanel(bool value) {
+    Show(levelPanel.self, value);
+}
 
-void UIController::ToggleUpgradePanel(bool value) { Show(upgradePanel.self, value); }
+void UIController::ToggleUpgradePanel(bool value) {
+    Show(upgradePanel.self, value);
+}
 
 void UIController::ToggleInputPanel(bool value) {
     const bool upgradePanelOpen =

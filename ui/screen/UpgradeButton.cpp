@@ -31,8 +31,8 @@ void UpgradeButton::UpdateState(int levelIndex, float upgradePrice) {
         visualElements.upgradeLevelText->SetContent(statName + "- Lvl." + std::to_string(levelIndex + 1));
     }
     if (visualElements.upgradePriceText != nullptr) {
-        visualElements.upgradePriceText->SetContent(isMaxLevel ? "MAX"
-                                                               : framework::NumberText::Format(upgradePrice) + "$");
+        visualElements.upgradePriceText->SetContent(
+            isMaxLevel ? "MAX" : framework::NumberText::Format(upgradePrice) + "$");
     }
     currentUpgradeGoldCost = static_cast<int>(upgradePrice);
 }

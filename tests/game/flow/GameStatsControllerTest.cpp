@@ -24,15 +24,18 @@ protected:
     UpgradeValueStorage helperSpeedTable{{{1, 20}, {1.5f, -1}}};
     UpgradeValueStorage helperStackCapacityTable{{{2, -1}}};
 
-    std::function<void(int)> goldJournal = [](int gold) { engine::Log::Info("gold " + std::to_string(gold)); };
+    std::function<void(int)> goldJournal = [](int gold) {
+        engine::Log::Info("gold " + std::to_string(gold));
+    };
     std::function<void(int, UpgradeData)> stackCapacityJournal = StatJournal("stack capacity");
     std::function<void(int, UpgradeData)> helperSpeedJournal = StatJournal("helper speed");
     std::function<void(int, UpgradeData)> helperStackCapacityJournal = StatJournal("helper stack capacity");
 
     static std::function<void(int, UpgradeData)> StatJournal(std::string name) {
         return [name](int level, UpgradeData row) {
-            engine::Log::Info(name + " " + std::to_string(level) + " (" + framework::NumberText::Format(row.data) +
-                              ", " + framework::NumberText::Format(row.price) + ")");
+            engine::Log::Info(name + " " + std::to_string(level) + " (" +
+                              framework::NumberText::Format(row.data) + ", " +
+                              framework::NumberText::Format(row.price) + ")");
         };
     }
 
@@ -58,8 +61,10 @@ protected:
         store.SetInt("HelperStackCapacity", saved.helperStackCapacityLevel);
         GameStatsController& controller = MakeController();
         controller.OnGoldCountChanged.Subscribe(engine::Callback<int>::Of(goldJournal));
-        controller.OnStackCapacityValueChanged.Subscribe(engine::Callback<int, UpgradeData>::Of(stackCapacityJournal));
-        controller.OnHelperSpeedValueChanged.Subscribe(engine::Callback<int, UpgradeData>::Of(helperSpeedJournal));
+        controller.OnStackCapacityValueChanged.Subscribe(
+            engine::Callback<int, UpgradeData>::Of(stackCapacityJournal));
+        controller.OnHelperSpeedValueChanged.Subscribe(
+            engine::Callback<int, UpgradeData>::Of(helperSpeedJournal));
         controller.OnHelperStackCapacityValueChanged.Subscribe(
             engine::Callback<int, UpgradeData>::Of(helperStackCapacityJournal));
         store.Commit();
@@ -68,7 +73,8 @@ protected:
         return controller;
     }
 
-    static std::vector<std::string> Saves(int gold, int stackCapacity, int helperSpeed, int helperStackCapacity) {
+    static std::vector<std::string> Saves(int gold, int stackCapacity, int helperSpeed,
+                                          int helperStackCapacity) {
         return {"PP.SetInt(GoldCount," + std::to_string(gold) + ")",
                 "PP.SetInt(StackCapacity," + std::to_string(stackCapacity) + ")",
                 "PP.SetInt(HelperSpeed," + std::to_string(helperSpeed) + ")",
@@ -165,7 +171,8 @@ struct RefusedPurchaseCase {
     int price;
 };
 
-class RefusedPurchaseTest : public GameStatsControllerTest, public testing::WithParamInterface<RefusedPurchaseCase> {};
+class RefusedPurchaseTest : public GameStatsControllerTest,
+                            public testing::WithParamInterface<RefusedPurchaseCase> {};
 
 TEST_P(RefusedPurchaseTest, RefusesAndTouchesNothing) {
     // Stack capacity at its last row, helper speed below it, a single-row helper stack capacity table.
@@ -259,12 +266,18 @@ TEST_P(OddSaveTest, IsCorrectedWithOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddSaveTest,
     testing::Values(
-        OddSaveCase{"TextGold", [](engine::PreferenceStore& store) { store.SetString("GoldCount", "lots"); },
-                    {0, 0, 0, 0}, "Save: \"GoldCount\" holds a text, not an integer; reading it as 0"},
-        OddSaveCase{"FloatGold", [](engine::PreferenceStore& store) { store.SetFloat("GoldCount", 2.5f); },
-                    {0, 0, 0, 0}, "Save: \"GoldCount\" holds a float, not an integer; reading it as 0"},
-        OddSaveCase{"NegativeGold", [](engine::PreferenceStore& store) { store.SetInt("GoldCount", -40); },
-                    {0, 0, 0, 0}, "Save: gold -40 under \"GoldCount\" is negative; starting with 0 gold"},
+        OddSaveCase{"TextGold",
+                    [](engine::PreferenceStore& store) { store.SetString("GoldCount", "lots"); },
+                    {0, 0, 0, 0},
+                    "Save: \"GoldCount\" holds a text, not an integer; reading it as 0"},
+        OddSaveCase{"FloatGold",
+                    [](engine::PreferenceStore& store) { store.SetFloat("GoldCount", 2.5f); },
+                    {0, 0, 0, 0},
+                    "Save: \"GoldCount\" holds a float, not an integer; reading it as 0"},
+        OddSaveCase{"NegativeGold",
+                    [](engine::PreferenceStore& store) { store.SetInt("GoldCount", -40); },
+                    {0, 0, 0, 0},
+                    "Save: gold -40 under \"GoldCount\" is negative; starting with 0 gold"},
         OddSaveCase{"LevelBeyondTable",
                     [](engine::PreferenceStore& store) {
                         store.SetInt("GoldCount", 9);
@@ -272,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {9, 2, 0, 0},
                     "Save: level 7 under \"StackCapacity\" lies outside its table of 3 rows; using level 2"},
-        OddSaveCase{"NegativeLevel", [](engine::PreferenceStore& store) { store.SetInt("HelperSpeed", -3); },
+        OddSaveCase{"NegativeLevel",
+                    [](engine::PreferenceStore& store) { store.SetInt("HelperSpeed", -3); },
                     {0, 0, 0, 0},
                     "Save: level -3 under \"HelperSpeed\" lies outside its table of 2 rows; using level 0"}),
     [](const testing::TestParamInfo<OddSaveCase>& info) { return info.param.name; });

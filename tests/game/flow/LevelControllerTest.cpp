@@ -20,7 +20,9 @@ using testing::ElementsAre;
 class LevelControllerTest : public testing_support::TestWorld {
 protected:
     int levelsInitialized = 0;
-    std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) { ++levelsInitialized; };
+    std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) {
+        ++levelsInitialized;
+    };
 
     void SetUp() override {
         engine::level::TypeRegistry registry;
@@ -190,7 +192,8 @@ TEST_F(LevelControllerTest, NoTemplateForTheCounterIsReportedAndCreatesNothing) 
     controller.CreateLevel(0);
 
     EXPECT_EQ(controller.CurrentLevel(), nullptr);
-    EXPECT_THAT(log.Errors(), ElementsAre("LevelController: no level template for level 3 (3 levels, 0 looped levels)"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("LevelController: no level template for level 3 (3 levels, 0 looped levels)"));
 }
 
 TEST_F(LevelControllerTest, NegativeSavedCounterStartsAtLevelZero) {
@@ -198,7 +201,8 @@ TEST_F(LevelControllerTest, NegativeSavedCounterStartsAtLevelZero) {
     LevelController& controller = MakeController();
 
     EXPECT_EQ(controller.currentLevelIndex, 0);
-    EXPECT_THAT(log.Errors(), ElementsAre("Save: level -2 under \"CurrentLevel\" is negative; starting at level 0"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("Save: level -2 under \"CurrentLevel\" is negative; starting at level 0"));
 }
 
 TEST_F(LevelControllerTest, ALevelInTheSceneStartsItselfOnItsFirstFrameOnce) {

@@ -106,9 +106,12 @@ TEST_F(LevelProgressControllerTest, AreaStatusIsReadLiveFromTheObjectItself) {
     engine::SceneObject& parentOnly = Object("Parent");
     Object("Child", &parentOnly.Node()).Add<RecordingArea>();
 
-    EXPECT_EQ(scene.progress->GetAreaStatus(*scene.areaObjects[0]), LevelProgressController::AREA_STATUS_DISABLED);
-    EXPECT_EQ(scene.progress->GetAreaStatus(*scene.areaObjects[1]), LevelProgressController::AREA_STATUS_LOCKED);
-    EXPECT_EQ(scene.progress->GetAreaStatus(*scene.areaObjects[2]), LevelProgressController::AREA_STATUS_UNLOCKED);
+    EXPECT_EQ(scene.progress->GetAreaStatus(*scene.areaObjects[0]),
+              LevelProgressController::AREA_STATUS_DISABLED);
+    EXPECT_EQ(scene.progress->GetAreaStatus(*scene.areaObjects[1]),
+              LevelProgressController::AREA_STATUS_LOCKED);
+    EXPECT_EQ(scene.progress->GetAreaStatus(*scene.areaObjects[2]),
+              LevelProgressController::AREA_STATUS_UNLOCKED);
     EXPECT_EQ(scene.progress->GetAreaStatus(parentOnly), LevelProgressController::AREA_STATUS_DISABLED);
 }
 
@@ -141,8 +144,9 @@ TEST_F(LevelProgressControllerTest, AnEntryWithoutAnAreaIsReportedAndTheOthersKe
 
     progress.RefreshData();
 
-    EXPECT_THAT(log.Errors(), ElementsAre("LevelProgressController: unlockable area 0 holds no unlockable area; it "
-                                          "is left out of the saved progress"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("LevelProgressController: unlockable area 0 holds no unlockable area; it "
+                            "is left out of the saved progress"));
     EXPECT_FALSE(world.Preferences().HasKey("UnlockableArea_0"));
     EXPECT_EQ(world.Preferences().GetInt("UnlockableArea_1"), 1);
 }
@@ -165,9 +169,9 @@ TEST(LevelProgressSaveTest, AreaStatusesAndJobCountsSurviveARestart) {
     {
         GameRun first(save);
         ProgressScene scene(first.world, 4);
-        scene.areas[0]->unlocked = true;          // bought
-        scene.areaObjects[1]->SetActive(true);    // revealed
-        scene.areaObjects[3]->SetActive(true);    // revealed, then damaged in the file below
+        scene.areas[0]->unlocked = true;        // bought
+        scene.areaObjects[1]->SetActive(true);  // revealed
+        scene.areaObjects[3]->SetActive(true);  // revealed, then damaged in the file below
         scene.progress->RegisterCompletedJob({DOOR, WHEELS});
         scene.progress->RefreshData();
         first.world.Preferences().SetInt("UnlockableArea_3", 7);

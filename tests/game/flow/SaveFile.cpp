@@ -8,7 +8,8 @@
 namespace game::test {
 
 SaveFile::SaveFile(const std::string& name)
-    : folder(std::filesystem::path(testing::TempDir()) / ("station-" + name + "-" + std::to_string(getpid()))) {
+    : folder(std::filesystem::path(testing::TempDir()) /
+             ("station-" + name + "-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(folder);
 }
 

@@ -56,7 +56,9 @@ public:
     int levelsInitialized = 0;
 
 private:
-    std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) { ++levelsInitialized; };
+    std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) {
+        ++levelsInitialized;
+    };
     engine::level::TypeRegistry registry;
     std::optional<engine::level::LoadedLevel> level;
 };
@@ -92,14 +94,16 @@ TEST(StationStartTest, ASecondRunStartsFromTheSavedState) {
         first.Stats().TryChangeGoldCount(130);
         first.Ui().upgradePanel.upgradeStackCapacityButton->button->OnClick().Invoke();
         first.Frames(1);
-        EXPECT_EQ(SimSummary(first.world),
-                  "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
+        EXPECT_EQ(
+            SimSummary(first.world),
+            "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
     }
     StationRun second(save);
     second.Frames(2);
 
-    EXPECT_EQ(SimSummary(second.world),
-              "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
+    EXPECT_EQ(
+        SimSummary(second.world),
+        "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
     EXPECT_EQ(second.Ui().levelPanel.goldText->Content(), "80$");
     EXPECT_EQ(second.levelsInitialized, 1);
 }
@@ -117,13 +121,15 @@ TEST(StationStartTest, ValuesTheGameNeverWritesAreCorrectedWithOneLineEach) {
     StationRun run(save);
     run.Frames(2);
 
-    EXPECT_THAT(log.Errors(),
-                ElementsAre("Save: \"GoldCount\" holds a text, not an integer; reading it as 0",
-                            "Save: level 99 under \"StackCapacity\" lies outside its table of 6 rows; using level 5",
-                            "Save: level -4 under \"HelperSpeed\" lies outside its table of 5 rows; using level 0"));
+    EXPECT_THAT(
+        log.Errors(),
+        ElementsAre("Save: \"GoldCount\" holds a text, not an integer; reading it as 0",
+                    "Save: level 99 under \"StackCapacity\" lies outside its table of 6 rows; using level 5",
+                    "Save: level -4 under \"HelperSpeed\" lies outside its table of 5 rows; using level 0"));
     EXPECT_EQ(SimSummary(run.world),
               "gold 0, stack capacity level 5, helper speed level 0, helper stack capacity level 0, level 0");
-    EXPECT_EQ(run.Ui().upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(), "MAX");
+    EXPECT_EQ(run.Ui().upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(),
+              "MAX");
 }
 
 }  // namespace

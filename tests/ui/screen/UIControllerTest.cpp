@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -51,7 +52,8 @@ protected:
 
         ui->levelPanel.self = &Panel("Level panel");
         ui->levelPanel.goldText = &Object("Gold", &ui->levelPanel.self->Node()).Add<engine::Text>();
-        ui->levelPanel.upgradePanelButton = &Object("Open upgrades", &ui->levelPanel.self->Node()).Add<engine::Button>();
+        ui->levelPanel.upgradePanelButton =
+            &Object("Open upgrades", &ui->levelPanel.self->Node()).Add<engine::Button>();
 
         ui->upgradePanel.self = &Panel("Upgrade panel");
         ui->upgradePanel.upgradeStackCapacityButton = &Button("Stack capacity", GameStatType::StackCapacity);
@@ -69,8 +71,10 @@ protected:
         ui->winPanel.childrenCanvasGroup = &ui->winPanel.self->Object().Add<engine::UiGroup>();
         ui->winPanel.transitionTime = 0.5f;
         ui->tutorialPanel.self = &Panel("Tutorial panel");
-        ui->tutorialPanel.tutorialText = &Object("Text", &ui->tutorialPanel.self->Node()).Add<engine::UiRect>();
-        ui->tutorialPanel.tutorialHand = &Object("Hand", &ui->tutorialPanel.self->Node()).Add<engine::UiRect>();
+        ui->tutorialPanel.tutorialText =
+            &Object("Text", &ui->tutorialPanel.self->Node()).Add<engine::UiRect>();
+        ui->tutorialPanel.tutorialHand =
+            &Object("Hand", &ui->tutorialPanel.self->Node()).Add<engine::UiRect>();
 
         uiObject.SetActive(true);
         Frames(1);
@@ -110,12 +114,10 @@ protected:
 void ExpectLook(const UpgradeButton& button, float alpha, bool dimmerShown, bool interactable) {
     const UpgradeButtonVisualElements& parts = button.visualElements;
     const engine::Color colour{1, 1, 1, alpha};
-    for (const engine::UiGraphic* graphic :
-         {static_cast<const engine::UiGraphic*>(parts.selfImage.Get()), static_cast<const engine::UiGraphic*>(parts.iconImage.Get()),
-          static_cast<const engine::UiGraphic*>(parts.moneyTabImage.Get()),
-          static_cast<const engine::UiGraphic*>(parts.moneyTabIconImage.Get()),
-          static_cast<const engine::UiGraphic*>(parts.upgradeLevelText.Get()),
-          static_cast<const engine::UiGraphic*>(parts.upgradePriceText.Get())}) {
+    const std::vector<const engine::UiGraphic*> graphics{
+        parts.selfImage.Get(),         parts.iconImage.Get(),        parts.moneyTabImage.Get(),
+        parts.moneyTabIconImage.Get(), parts.upgradeLevelText.Get(), parts.upgradePriceText.Get()};
+    for (const engine::UiGraphic* graphic : graphics) {
         EXPECT_EQ(graphic->Color(), colour) << graphic->Object().Name() << " of " << button.Object().Name();
     }
     EXPECT_EQ(parts.dimmer->IsActive(), dimmerShown) << button.Object().Name();
@@ -127,7 +129,8 @@ TEST_F(UIControllerTest, StartShowsGoldLevelsAndPricesAndDimsWhatCannotBeBought)
     const UpgradePanel& panel = ui->upgradePanel;
 
     EXPECT_EQ(ui->levelPanel.goldText->Content(), "120$");
-    EXPECT_EQ(panel.upgradeStackCapacityButton->visualElements.upgradeLevelText->Content(), "Stack capacity- Lvl.1");
+    EXPECT_EQ(panel.upgradeStackCapacityButton->visualElements.upgradeLevelText->Content(),
+              "Stack capacity- Lvl.1");
     EXPECT_EQ(panel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(), "150$");
     ExpectLook(*panel.upgradeStackCapacityButton, 0.85f, true, false);
     EXPECT_EQ(panel.upgradeHelperSpeedButton->visualElements.upgradePriceText->Content(), "20$");
