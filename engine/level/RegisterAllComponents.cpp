@@ -1,7 +1,10 @@
 #include "engine/level/RegisterAllComponents.h"
 
+#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/level/TypeRegistry.h"
+#include "engine/navigation/RegisterNavigationComponents.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "game/RegisterGameComponents.h"
@@ -13,6 +16,9 @@ void RegisterAllComponents(TypeRegistry& registry) {
     // One call per folder, each next to the types it registers; bases before the folders that
     // derive from them.
     RegisterCameraComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
+    RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
     framework::RegisterFrameworkComponents(registry);
     game::RegisterGameComponents(registry);

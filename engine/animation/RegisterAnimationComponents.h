@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+namespace level {
+class TypeRegistry;
+}
+
+// Registers the animator with the level data, and its description as a record that level files
+// give as a named asset ("AnimatorController").
+void RegisterAnimationComponents(level::TypeRegistry& registry);
+
+}  // namespace engine
