@@ -29,8 +29,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -61,8 +65,8 @@ void PhysicsStep(benchmark::State& state) {
     for (int row = 0; row < VOLUME_ROWS; ++row) {
         for (int column = 0; column < VOLUME_COLUMNS; ++column) {
             auto& volume = world.CreateObject("Volume");
-            volume.Node().SetPosition({static_cast<float>(column) * VOLUME_SPACING, 0,
-                                       static_cast<float>(row) * VOLUME_SPACING});
+            volume.Node().SetPosition(
+                {static_cast<float>(column) * VOLUME_SPACING, 0, static_cast<float>(row) * VOLUME_SPACING});
             volume.Node().SetEuler({0, static_cast<float>((row * 7 + column * 13) % 90), 0});
             auto& box = volume.Add<engine::BoxCollider>();
             box.isTrigger = true;
@@ -107,7 +111,8 @@ void PhysicsStep(benchmark::State& state) {
     }
     const auto measured = static_cast<double>(steps - stepsBefore);
     state.counters["events_per_step"] = static_cast<double>(events - eventsBefore) / measured;
-    state.counters["heap_allocations_per_step"] = static_cast<double>(heapAllocations - allocationsBefore) / measured;
+    state.counters["heap_allocations_per_step"] =
+        static_cast<double>(heapAllocations - allocationsBefore) / measured;
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -84,9 +84,13 @@ void Animator::SetHandGoal(Hand hand, const Vec3& position, float weight) {
     handGoals_[static_cast<std::size_t>(hand)] = {position, std::clamp(weight, 0.0f, 1.0f)};
 }
 
-void Animator::OnEnabled() { GetWorld().System<AnimationSystem>().Add(*this); }
+void Animator::OnEnabled() {
+    GetWorld().System<AnimationSystem>().Add(*this);
+}
 
-void Animator::OnDisabled() { GetWorld().System<AnimationSystem>().Remove(*this); }
+void Animator::OnDisabled() {
+    GetWorld().System<AnimationSystem>().Remove(*this);
+}
 
 void Animator::Step(float deltaTime) {
     Rebuild();

@@ -39,15 +39,17 @@ void CheckStates(const AnimatorLayer& layer, const std::string& where, std::vect
         }
     }
     if (!layer.defaultState.empty() && !HasState(layer, layer.defaultState)) {
-        problems.push_back(where + ": default state '" + layer.defaultState + "' is not a state of the layer");
+        problems.push_back(where + ": default state '" + layer.defaultState +
+                           "' is not a state of the layer");
     }
 }
 
-void CheckTransitions(const AnimatorController& controller, const AnimatorLayer& layer, const std::string& where,
-                      std::vector<std::string>& problems) {
+void CheckTransitions(const AnimatorController& controller, const AnimatorLayer& layer,
+                      const std::string& where, std::vector<std::string>& problems) {
     for (const AnimatorTransition& transition : layer.transitions) {
-        const std::string at =
-            where + " transition '" + (transition.from.empty() ? "(any)" : transition.from) + "' -> '" + transition.to + "'";
+        const std::string at = where + " transition '" +
+                               (transition.from.empty() ? "(any)" : transition.from) + "' -> '" +
+                               transition.to + "'";
         if (!transition.from.empty() && !HasState(layer, transition.from)) {
             problems.push_back(at + ": no state '" + transition.from + "'");
         }
@@ -62,7 +64,8 @@ void CheckTransitions(const AnimatorController& controller, const AnimatorLayer&
             if (parameter == nullptr) {
                 problems.push_back(at + ": no parameter '" + condition.parameter + "'");
             } else if (parameter->type == AnimatorParameterType::Trigger && !condition.value) {
-                problems.push_back(at + ": trigger '" + condition.parameter + "' can only be asked to be set");
+                problems.push_back(at + ": trigger '" + condition.parameter +
+                                   "' can only be asked to be set");
             }
         }
     }

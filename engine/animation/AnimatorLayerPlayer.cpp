@@ -88,7 +88,8 @@ void AnimatorLayerPlayer::Advance(float deltaTime, Animator& animator, AnimatorP
     if (state_ == NO_STATE) {
         return;
     }
-    const bool played = entered_ ? PlayEvents(-1, 0, animator) : PlayEvents(time_, time_ + deltaTime, animator);
+    const bool played =
+        entered_ ? PlayEvents(-1, 0, animator) : PlayEvents(time_, time_ + deltaTime, animator);
     if (!played) {
         return;
     }
@@ -144,13 +145,15 @@ bool AnimatorLayerPlayer::PlayEventsWithin(float from, float to, Animator& anima
 }
 
 bool AnimatorLayerPlayer::Holds(const Transition& transition, const AnimatorParameters& parameters) {
-    return std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [&](const Condition& condition) { return parameters.Get(condition.parameter) == condition.value; });
+    return std::all_of(
+        transition.conditions.begin(), transition.conditions.end(),
+        [&](const Condition& condition) { return parameters.Get(condition.parameter) == condition.value; });
 }
 
 void AnimatorLayerPlayer::TakeTransition(AnimatorParameters& parameters) {
     for (const Transition& transition : transitions_) {
-        const bool leaves = transition.from == ANY_STATE ? transition.to != state_ : transition.from == state_;
+        const bool leaves =
+            transition.from == ANY_STATE ? transition.to != state_ : transition.from == state_;
         if (!leaves || (transition.afterEnd && !finished_) || !Holds(transition, parameters)) {
             continue;
         }

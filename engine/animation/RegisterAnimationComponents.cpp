@@ -7,8 +7,9 @@
 namespace engine {
 
 void RegisterAnimationComponents(level::TypeRegistry& registry) {
-    registry.Enum<AnimatorParameterType>("AnimatorParameterType", {{"Bool", AnimatorParameterType::Bool},
-                                                                   {"Trigger", AnimatorParameterType::Trigger}});
+    registry.Enum<AnimatorParameterType>(
+        "AnimatorParameterType",
+        {{"Bool", AnimatorParameterType::Bool}, {"Trigger", AnimatorParameterType::Trigger}});
     registry.Record<AnimatorParameter>("AnimatorParameter")
         .Field("name", &AnimatorParameter::name)
         .Field("type", &AnimatorParameter::type)

@@ -14,12 +14,17 @@ namespace {
 // Below this the agent counts as standing on its spot; no heading can be taken from the offset.
 constexpr float ARRIVED = 1e-5f;
 
-Vec3 GroundOffset(const Vec3& from, const Vec3& to) { return {to.x - from.x, 0, to.z - from.z}; }
+Vec3 GroundOffset(const Vec3& from, const Vec3& to) {
+    return {to.x - from.x, 0, to.z - from.z};
+}
 
 }  // namespace
 
 NavAgent::NavAgent(const NavAgent& other)
-    : Component(other), speed(other.speed), angularSpeed(other.angularSpeed), stoppingDistance(other.stoppingDistance) {}
+    : Component(other),
+      speed(other.speed),
+      angularSpeed(other.angularSpeed),
+      stoppingDistance(other.stoppingDistance) {}
 
 NavAgent& NavAgent::operator=(const NavAgent& other) {
     Component::operator=(other);
@@ -29,15 +34,21 @@ NavAgent& NavAgent::operator=(const NavAgent& other) {
     return *this;
 }
 
-Vec3 NavAgent::Destination() const { return destination_.value_or(Node().Position()); }
+Vec3 NavAgent::Destination() const {
+    return destination_.value_or(Node().Position());
+}
 
 float NavAgent::RemainingDistance() const {
     return destination_ ? glm::length(GroundOffset(Node().Position(), *destination_)) : 0.0f;
 }
 
-void NavAgent::OnEnabled() { GetWorld().System<NavigationSystem>().Add(*this); }
+void NavAgent::OnEnabled() {
+    GetWorld().System<NavigationSystem>().Add(*this);
+}
 
-void NavAgent::OnDisabled() { GetWorld().System<NavigationSystem>().Remove(*this); }
+void NavAgent::OnDisabled() {
+    GetWorld().System<NavigationSystem>().Remove(*this);
+}
 
 void NavAgent::Walk(float deltaTime) {
     if (!destination_) {

@@ -6,7 +6,8 @@ namespace engine {
 
 CollisionShape BoxCollider::WorldShape() const {
     const SceneNode& node = Node();
-    return CollisionShape::Box(node.TransformPoint(center), node.Rotation(), glm::abs(size * node.LossyScale()) * 0.5f);
+    return CollisionShape::Box(node.TransformPoint(center), node.Rotation(),
+                               glm::abs(size * node.LossyScale()) * 0.5f);
 }
 
 }  // namespace engine

@@ -31,7 +31,9 @@ const std::vector<BroadPhase::Pair>& BroadPhase::FindPairs(const std::vector<Col
     pairs_.clear();
     openOnBodies_.clear();
     openStatic_.clear();
-    auto proxy = [&proxies](int index) -> const ColliderProxy& { return proxies[static_cast<std::size_t>(index)]; };
+    auto proxy = [&proxies](int index) -> const ColliderProxy& {
+        return proxies[static_cast<std::size_t>(index)];
+    };
     // Compares with the open proxies, closing (swap-removing) those that end left of this one:
     // every later proxy starts further right, so they can meet nothing more.
     auto sweep = [&](int index, std::vector<int>& open) {

@@ -10,7 +10,8 @@ namespace engine {
 RigidBody* Collider::AttachedBody() const {
     for (const SceneNode* node = &Node(); node != nullptr; node = node->Parent()) {
         for (const auto& component : node->Object().Components()) {
-            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body != nullptr && body->IsActiveAndEnabled()) {
+            if (auto* body = dynamic_cast<RigidBody*>(component.get());
+                body != nullptr && body->IsActiveAndEnabled()) {
                 return body;
             }
         }
@@ -18,8 +19,12 @@ RigidBody* Collider::AttachedBody() const {
     return nullptr;
 }
 
-void Collider::OnEnabled() { GetWorld().System<PhysicsWorld>().Add(*this); }
+void Collider::OnEnabled() {
+    GetWorld().System<PhysicsWorld>().Add(*this);
+}
 
-void Collider::OnDisabled() { GetWorld().System<PhysicsWorld>().Remove(*this); }
+void Collider::OnDisabled() {
+    GetWorld().System<PhysicsWorld>().Remove(*this);
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace {
 constexpr float PARALLEL = 1e-8f;
 
 // Nearest entry (t >= 0) of a ray from outside into a sphere.
-std::optional<float> EnterSphere(const Vec3& origin, const Vec3& direction, const Vec3& center, float radius) {
+std::optional<float> EnterSphere(const Vec3& origin, const Vec3& direction, const Vec3& center,
+                                 float radius) {
     const Vec3 offset = origin - center;
     const float b = glm::dot(offset, direction);
     const float c = glm::dot(offset, offset) - radius * radius;

@@ -43,11 +43,14 @@ public:
 
     // First entry of the ray into the shape within `maxDistance`; a ray that starts inside the shape
     // does not hit it. `direction` must be unit length.
-    std::optional<ShapeRayHit> IntersectRay(const Vec3& origin, const Vec3& direction, float maxDistance) const;
+    std::optional<ShapeRayHit> IntersectRay(const Vec3& origin, const Vec3& direction,
+                                            float maxDistance) const;
 
 private:
-    std::optional<ShapeRayHit> IntersectBox(const Vec3& origin, const Vec3& direction, float maxDistance) const;
-    std::optional<ShapeRayHit> IntersectRounded(const Vec3& origin, const Vec3& direction, float maxDistance) const;
+    std::optional<ShapeRayHit> IntersectBox(const Vec3& origin, const Vec3& direction,
+                                            float maxDistance) const;
+    std::optional<ShapeRayHit> IntersectRounded(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance) const;
 
     Kind kind_ = Kind::Box;
     Vec3 center_{0, 0, 0};

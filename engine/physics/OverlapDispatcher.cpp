@@ -67,10 +67,18 @@ void OverlapDispatcher::Gather(const SceneObject& object, OverlapEvent::Kind kin
 
 void OverlapDispatcher::Call(const Listener& listener, OverlapEvent::Kind kind, Collider& other) {
     switch (kind) {
-        case OverlapEvent::Kind::TriggerEnter: listener.trigger->OnTriggerEnter(other); break;
-        case OverlapEvent::Kind::TriggerLeave: listener.trigger->OnTriggerLeave(other); break;
-        case OverlapEvent::Kind::ContactBegin: listener.contact->OnContactBegin(other); break;
-        case OverlapEvent::Kind::ContactEnd: listener.contact->OnContactEnd(other); break;
+        case OverlapEvent::Kind::TriggerEnter:
+            listener.trigger->OnTriggerEnter(other);
+            break;
+        case OverlapEvent::Kind::TriggerLeave:
+            listener.trigger->OnTriggerLeave(other);
+            break;
+        case OverlapEvent::Kind::ContactBegin:
+            listener.contact->OnContactBegin(other);
+            break;
+        case OverlapEvent::Kind::ContactEnd:
+            listener.contact->OnContactEnd(other);
+            break;
     }
 }
 

@@ -8,8 +8,12 @@ namespace engine {
 
 namespace {
 
-std::uint32_t FirstId(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
-std::uint32_t SecondId(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+std::uint32_t FirstId(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key >> 32);
+}
+std::uint32_t SecondId(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key);
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ OverlapEvent OverlapTracker::MakeEvent(const Pair& pair, bool begins) {
     using Kind = OverlapEvent::Kind;
     const Kind kind = pair.trigger ? (begins ? Kind::TriggerEnter : Kind::TriggerLeave)
                                    : (begins ? Kind::ContactBegin : Kind::ContactEnd);
-    return {kind, Ref<Collider>(pair.first), Ref<Collider>(pair.second), FirstId(pair.key), SecondId(pair.key)};
+    return {kind, Ref<Collider>(pair.first), Ref<Collider>(pair.second), FirstId(pair.key),
+            SecondId(pair.key)};
 }
 
 void OverlapTracker::Finish(std::vector<OverlapEvent>& events) {

@@ -88,8 +88,9 @@ void PhysicsWorld::MoveBodies(float deltaTime) {
 int PhysicsWorld::BodyIndexOf(const Collider& collider) const {
     for (const SceneNode* node = &collider.Node(); node != nullptr; node = node->Parent()) {
         const SceneObject* object = &node->Object();
-        const auto it = std::lower_bound(bodyOwners_.begin(), bodyOwners_.end(), object,
-                                         [](const auto& owner, const SceneObject* key) { return owner.first < key; });
+        const auto it =
+            std::lower_bound(bodyOwners_.begin(), bodyOwners_.end(), object,
+                             [](const auto& owner, const SceneObject* key) { return owner.first < key; });
         if (it != bodyOwners_.end() && it->first == object) {
             return it->second;
         }
@@ -114,7 +115,8 @@ void PhysicsWorld::BuildProxies() {
         ColliderProxy& proxy = proxies_[i];
         proxy.collider = &collider;
         proxy.body = BodyIndexOf(collider);
-        proxy.movable = proxy.body != ColliderProxy::NO_BODY && !bodies_[static_cast<std::size_t>(proxy.body)]->isKinematic;
+        proxy.movable = proxy.body != ColliderProxy::NO_BODY &&
+                        !bodies_[static_cast<std::size_t>(proxy.body)]->isKinematic;
         proxy.trigger = collider.isTrigger;
         proxy.shape = collider.WorldShape();
         proxy.bounds = proxy.shape.Bounds().Expanded(CONTACT_OFFSET);

@@ -15,9 +15,13 @@ void RegisterPhysicsComponents(level::TypeRegistry& registry) {
         .Field("useGravity", &RigidBody::useGravity)
         .Field("velocity", &RigidBody::velocity);
     // The abstract base, so that fields may refer to any collider.
-    registry.Record<Collider>("Collider").Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    registry.Record<Collider>("Collider")
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center);
     registry.Component<BoxCollider>("BoxCollider").Inherits<Collider>().Field("size", &BoxCollider::size);
-    registry.Component<SphereCollider>("SphereCollider").Inherits<Collider>().Field("radius", &SphereCollider::radius);
+    registry.Component<SphereCollider>("SphereCollider")
+        .Inherits<Collider>()
+        .Field("radius", &SphereCollider::radius);
     registry.Component<CapsuleCollider>("CapsuleCollider")
         .Inherits<Collider>()
         .Field("radius", &CapsuleCollider::radius)

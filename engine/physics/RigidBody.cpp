@@ -6,7 +6,10 @@
 namespace engine {
 
 RigidBody::RigidBody(const RigidBody& other)
-    : Component(other), isKinematic(other.isKinematic), useGravity(other.useGravity), velocity(other.velocity) {}
+    : Component(other),
+      isKinematic(other.isKinematic),
+      useGravity(other.useGravity),
+      velocity(other.velocity) {}
 
 RigidBody& RigidBody::operator=(const RigidBody& other) {
     Component::operator=(other);
@@ -16,7 +19,9 @@ RigidBody& RigidBody::operator=(const RigidBody& other) {
     return *this;
 }
 
-void RigidBody::OnEnabled() { GetWorld().System<PhysicsWorld>().Add(*this); }
+void RigidBody::OnEnabled() {
+    GetWorld().System<PhysicsWorld>().Add(*this);
+}
 
 void RigidBody::OnDisabled() {
     pendingPosition_.reset();

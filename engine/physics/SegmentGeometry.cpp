@@ -20,7 +20,8 @@ Vec3 ClosestPoint(const Vec3& start, const Vec3& end, const Vec3& point) {
     return start + along * t;
 }
 
-std::pair<Vec3, Vec3> ClosestPoints(const Vec3& startA, const Vec3& endA, const Vec3& startB, const Vec3& endB) {
+std::pair<Vec3, Vec3> ClosestPoints(const Vec3& startA, const Vec3& endA, const Vec3& startB,
+                                    const Vec3& endB) {
     // Minimises |A(s) - B(t)| over s, t in [0, 1], clamping one parameter and re-solving the other.
     const Vec3 alongA = endA - startA;
     const Vec3 alongB = endB - startB;

@@ -67,7 +67,8 @@ float NearestParameterToBox(const Vec3& start, const Vec3& along, const Vec3& ha
         const Vec3 offset = (start - face) * active;
         const Vec3 slope = along * active;
         const float curvature = glm::dot(slope, slope);
-        const float t = curvature > TINY * TINY ? std::clamp(-glm::dot(offset, slope) / curvature, low, high) : low;
+        const float t =
+            curvature > TINY * TINY ? std::clamp(-glm::dot(offset, slope) / curvature, low, high) : low;
         const Vec3 gap = offset + slope * t;
         const float distance = glm::dot(gap, gap);
         if (distance < bestDistance) {
@@ -80,7 +81,8 @@ float NearestParameterToBox(const Vec3& start, const Vec3& along, const Vec3& ha
 
 // A segment through the box: least overlap over the separating axes of a segment and a box
 // (the box faces and the segment crossed with each box edge), widened by the radius.
-ShapeSeparation RoundedThroughBox(const Vec3& start, const Vec3& end, float radius, const CollisionShape& box) {
+ShapeSeparation RoundedThroughBox(const Vec3& start, const Vec3& end, float radius,
+                                  const CollisionShape& box) {
     const Vec3& half = box.HalfExtents();
     const Vec3 along = end - start;
     float bestDepth = std::numeric_limits<float>::infinity();

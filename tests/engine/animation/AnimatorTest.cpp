@@ -85,8 +85,7 @@ TEST_F(Animators, EventsFireAtTheirTimesAfterATrigger) {
     EXPECT_TRUE(animator.GetBool("ExitCar"));
     Run(2.5f);
     // The trigger is taken in the next frame (at 0.51 s), which is time 0 of the new state.
-    EXPECT_THAT(recorder.Take(),
-                ElementsAre("Start@510", "OpenDoor@1010", "CloseDoor@1510", "Test@2010"));
+    EXPECT_THAT(recorder.Take(), ElementsAre("Start@510", "OpenDoor@1010", "CloseDoor@1510", "Test@2010"));
     EXPECT_FALSE(animator.GetBool("ExitCar"));
     // Played to its end, the state moved on by itself.
     EXPECT_EQ(animator.CurrentStateName(), "Standing");
@@ -131,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"IdleFromSitting", "Sitting", [](auto& a) { a.SetTrigger("Idle"); }, "Idle"},
         TransitionCase{"IdleFromRunning", "Running", [](auto& a) { a.SetTrigger("Idle"); }, "Idle"},
         TransitionCase{"IdleFromWalking", "Walking", [](auto& a) { a.SetTrigger("Idle"); }, "Idle"},
-        TransitionCase{"TriggerOfAnotherStateWaits", "Standing", [](auto& a) { a.SetTrigger("ExitCar"); }, "Standing"},
+        TransitionCase{"TriggerOfAnotherStateWaits", "Standing", [](auto& a) { a.SetTrigger("ExitCar"); },
+                       "Standing"},
         TransitionCase{"ResetTriggerIsNotTaken", "Sitting",
                        [](auto& a) {
                            a.SetTrigger("ExitCar");
@@ -175,7 +175,8 @@ TEST_F(Animators, PlayFromAnEventLeavesTheRestOfTheOldStatesEvents) {
     };
     animator.Play("GettingOut");
     Run(3);
-    EXPECT_THAT(recorder.Take(), ElementsAre("Start@10", "OpenDoor@510", "Step@520", "Step@1520", "Step@2520"));
+    EXPECT_THAT(recorder.Take(),
+                ElementsAre("Start@10", "OpenDoor@510", "Step@520", "Step@1520", "Step@2520"));
 }
 
 TEST_F(Animators, DeactivatingFromAnEventStopsTheStepAndADisabledAnimatorPauses) {
@@ -270,14 +271,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "layer 0 transition 'Sitting' -> 'Standin': no state 'Standin'"},
         ProblemCase{"UnknownSource", [](auto& c) { c.layers[0].transitions[2].from = "Stand"; },
                     "layer 0 transition 'Stand' -> 'Running': no state 'Stand'"},
-        ProblemCase{"UnknownParameter", [](auto& c) { c.layers[0].transitions[2].conditions[0].parameter = "Run"; },
+        ProblemCase{"UnknownParameter",
+                    [](auto& c) { c.layers[0].transitions[2].conditions[0].parameter = "Run"; },
                     "layer 0 transition 'Standing' -> 'Running': no parameter 'Run'"},
-        ProblemCase{"TriggerAskedFalse", [](auto& c) { c.layers[0].transitions[0].conditions[0].value = false; },
-                    "layer 0 transition 'Sitting' -> 'GettingOut': trigger 'ExitCar' can only be asked to be set"},
+        ProblemCase{
+            "TriggerAskedFalse", [](auto& c) { c.layers[0].transitions[0].conditions[0].value = false; },
+            "layer 0 transition 'Sitting' -> 'GettingOut': trigger 'ExitCar' can only be asked to be set"},
         ProblemCase{"TakenAtOnce", [](auto& c) { c.layers[0].transitions[1].afterEnd = false; },
-                    "layer 0 transition 'GettingOut' -> 'Standing': needs a condition or afterEnd, or it is taken at once"},
-        ProblemCase{"EventAfterTheEnd", [](auto& c) { c.layers[0].states[2].events[0].time = 2.5f; },
-                    "layer 0 state 'GettingOut': event 'Test' at 2.500000 s lies outside the state's duration"},
+                    "layer 0 transition 'GettingOut' -> 'Standing': needs a condition or afterEnd, or it is "
+                    "taken at once"},
+        ProblemCase{
+            "EventAfterTheEnd", [](auto& c) { c.layers[0].states[2].events[0].time = 2.5f; },
+            "layer 0 state 'GettingOut': event 'Test' at 2.500000 s lies outside the state's duration"},
         ProblemCase{"NoDuration", [](auto& c) { c.layers[0].states[0].duration = 0; },
                     "layer 0 state 'Standing': duration must be above 0"},
         ProblemCase{"TwoStatesOfOneName", [](auto& c) { c.layers[0].states[4].name = "Idle"; },
@@ -291,8 +296,9 @@ TEST_F(Animators, AFaultyDescriptionIsLoggedWithTheObjectWhenTaken) {
     faulty.layers[0].transitions[0].to = "Standin";
     auto& other = Object("Mechanic").Add<engine::Animator>();
     other.SetController(&faulty);
-    EXPECT_THAT(log.Errors(),
-                ElementsAre("Animator on 'Mechanic': layer 0 transition 'Sitting' -> 'Standin': no state 'Standin'"));
+    EXPECT_THAT(
+        log.Errors(),
+        ElementsAre("Animator on 'Mechanic': layer 0 transition 'Sitting' -> 'Standin': no state 'Standin'"));
     other.SetTrigger("ExitCar");
     Frames(1);
     EXPECT_EQ(other.CurrentStateName(), "Sitting");

@@ -14,7 +14,9 @@ namespace physics_test {
 
 // Writes "Own:Enter:Other" lines (Enter, Leave, Begin, End) for every overlap event it hears; an
 // optional action lets a test change the scene from inside the callback.
-class OverlapRecorder : public engine::Component, public engine::TriggerListener, public engine::ContactListener {
+class OverlapRecorder : public engine::Component,
+                        public engine::TriggerListener,
+                        public engine::ContactListener {
 public:
     explicit OverlapRecorder(std::vector<std::string>* journal) : journal_(journal) {}
 

@@ -53,15 +53,15 @@ TEST_F(OverlapReentrancy, DeactivatingTheOtherSideDropsItsRemainingEvents) {
     a->Get<OverlapRecorder>()->action = nullptr;
     walker->SetActive(true);
     Steps(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:Walker", "Walker:Enter:A", "B:Enter:Walker", "Walker:Enter:B",
-                                           "C:Enter:Walker", "Walker:Enter:C"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:Walker", "Walker:Enter:A", "B:Enter:Walker",
+                                           "Walker:Enter:B", "C:Enter:Walker", "Walker:Enter:C"));
 }
 
 TEST_F(OverlapReentrancy, DeactivatingItselfSkipsOnlyItsOwnPair) {
     OnEnterOfA([this] { a->SetActive(false); });
     Enter();
-    EXPECT_THAT(TakeJournal(),
-                ElementsAre("A:Enter:Walker", "B:Enter:Walker", "Walker:Enter:B", "C:Enter:Walker", "Walker:Enter:C"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:Walker", "B:Enter:Walker", "Walker:Enter:B",
+                                           "C:Enter:Walker", "Walker:Enter:C"));
 }
 
 TEST_F(OverlapReentrancy, DestroyingTheOtherSideEndsItQuietlyAtTheEndOfTheFrame) {
@@ -77,8 +77,8 @@ TEST_F(OverlapReentrancy, AListenerDisabledByAnEarlierOneIsNotCalled) {
     auto& second = a->Add<OverlapRecorder>(&journal);
     OnEnterOfA([&second] { second.SetEnabled(false); });
     Enter();
-    EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:Walker", "Walker:Enter:A", "B:Enter:Walker", "Walker:Enter:B",
-                                           "C:Enter:Walker", "Walker:Enter:C"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:Walker", "Walker:Enter:A", "B:Enter:Walker",
+                                           "Walker:Enter:B", "C:Enter:Walker", "Walker:Enter:C"));
 }
 
 TEST_F(OverlapReentrancy, AVolumeMadeInsideACallbackReportsItsEnterAtTheNextStep) {

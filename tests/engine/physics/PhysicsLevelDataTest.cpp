@@ -25,8 +25,8 @@ protected:
 // A helper template as level data gives it: a kinematic body with a capsule and an agent, and a
 // trigger box; copies take every field, and their colliders work.
 TEST_F(PhysicsLevelData, FieldsAreReadAndCopiedAndTheCopiesCollide) {
-    const auto level = engine::level::LevelLoader(registry).Load(
-        {"test.json", R"({"format": "station-level", "version": 1,
+    const auto level =
+        engine::level::LevelLoader(registry).Load({"test.json", R"({"format": "station-level", "version": 1,
         "scene": [{"name": "Area", "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": true, "center": [0, 0.5, 0], "size": [4, 1, 4]}}]}],
         "templates": {"Helper": {"components": [
@@ -35,7 +35,7 @@ TEST_F(PhysicsLevelData, FieldsAreReadAndCopiedAndTheCopiesCollide) {
             {"type": "SphereCollider", "fields": {"radius": 0.2, "isTrigger": true}},
             {"type": "NavAgent", "fields": {"speed": 2, "angularSpeed": 360, "stoppingDistance": 0.1}}]}},
         "assets": {}})"},
-        world);
+                                                  world);
     auto& area = *level.Roots()[0];
     area.Add<physics_test::OverlapRecorder>(&journal);
     const auto& box = *area.Get<engine::BoxCollider>();

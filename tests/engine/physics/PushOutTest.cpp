@@ -12,13 +12,15 @@ using ::testing::ElementsAre;
 class PushOut : public physics_test::PhysicsScene {
 protected:
     // The deepest overlap between the walker and any of `walls` over the coming steps.
-    float DeepestOverlap(engine::SceneObject& walker, const std::vector<engine::SceneObject*>& walls, int steps) {
+    float DeepestOverlap(engine::SceneObject& walker, const std::vector<engine::SceneObject*>& walls,
+                         int steps) {
         float deepest = 0;
         for (int i = 0; i < steps; ++i) {
             Steps(1);
             for (engine::SceneObject* wall : walls) {
-                const auto separation = engine::ShapeSeparation::Between(
-                    walker.Get<engine::Collider>()->WorldShape(), wall->Get<engine::Collider>()->WorldShape());
+                const auto separation =
+                    engine::ShapeSeparation::Between(walker.Get<engine::Collider>()->WorldShape(),
+                                                     wall->Get<engine::Collider>()->WorldShape());
                 deepest = std::min(deepest, separation.distance);
             }
         }

@@ -65,19 +65,21 @@ const std::uint32_t EVERY = PhysicsWorld::ALL_LAYERS;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayCasts,
-    ::testing::Values(
-        RayCastCase{"NearestSolid", nullptr, ALL, EVERY, false, "Box", 4},
-        RayCastCase{"TriggersWhenAsked", nullptr, ALL, EVERY, true, "Trigger", 1.5f},
-        RayCastCase{"MaskSkipsLayerZero", nullptr, ALL, 1u << 3, false, "Sphere", 9.5f},
-        RayCastCase{"MaskWithoutAnyLayerHit", nullptr, ALL, 1u << 1, false, "", 0},
-        RayCastCase{"TooShort", nullptr, 3.9f, EVERY, false, "", 0},
-        RayCastCase{"InactiveObjectsAreNotHit", [](auto& b) { b.SetActive(false); }, ALL, EVERY, false,
-                    "Sphere", 9.5f},
-        RayCastCase{"DisabledCollidersAreNotHit",
-                    [](auto& b) { b.template Get<engine::Collider>()->SetEnabled(false); }, ALL, EVERY, false,
-                    "Sphere", 9.5f},
-        RayCastCase{"FollowsMovesAtOnce", [](auto& b) { b.Node().SetPosition({0, 0, 20}); }, ALL,
-                    EVERY, false, "Sphere", 9.5f}),
+    ::testing::Values(RayCastCase{"NearestSolid", nullptr, ALL, EVERY, false, "Box", 4},
+                      RayCastCase{"TriggersWhenAsked", nullptr, ALL, EVERY, true, "Trigger", 1.5f},
+                      RayCastCase{"MaskSkipsLayerZero", nullptr, ALL, 1u << 3, false, "Sphere", 9.5f},
+                      RayCastCase{"MaskWithoutAnyLayerHit", nullptr, ALL, 1u << 1, false, "", 0},
+                      RayCastCase{"TooShort", nullptr, 3.9f, EVERY, false, "", 0},
+                      RayCastCase{"InactiveObjectsAreNotHit", [](auto& b) { b.SetActive(false); }, ALL, EVERY,
+                                  false, "Sphere", 9.5f},
+                      RayCastCase{"DisabledCollidersAreNotHit",
+                                  [](auto& b) { b.template Get<engine::Collider>()->SetEnabled(false); }, ALL,
+                                  EVERY, false, "Sphere", 9.5f},
+                      RayCastCase{"FollowsMovesAtOnce",
+                                  [](auto& b) {
+                                      b.Node().SetPosition({0, 0, 20});
+                                  },
+                                  ALL, EVERY, false, "Sphere", 9.5f}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -16,8 +16,12 @@ using engine::ShapeSeparation;
 using engine::Vec3;
 namespace rotation = engine::rotation;
 
-CollisionShape Sphere(Vec3 center, float radius) { return CollisionShape::Rounded(center, center, radius); }
-CollisionShape Capsule(Vec3 start, Vec3 end, float radius) { return CollisionShape::Rounded(start, end, radius); }
+CollisionShape Sphere(Vec3 center, float radius) {
+    return CollisionShape::Rounded(center, center, radius);
+}
+CollisionShape Capsule(Vec3 start, Vec3 end, float radius) {
+    return CollisionShape::Rounded(start, end, radius);
+}
 CollisionShape Box(Vec3 center, Vec3 half, float yaw = 0) {
     return CollisionShape::Box(center, rotation::FromEuler(0, yaw, 0), half);
 }
@@ -53,19 +57,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeparationCase{"SpheresApart", Sphere({3, 0, 0}, 1), Sphere({0, 0, 0}, 1), 1, {1, 0, 0}},
         SeparationCase{"SpheresOverlapping", Sphere({0, 0, 1.5f}, 1), Sphere({0, 0, 0}, 1), -0.5f, {0, 0, 1}},
-        SeparationCase{"CapsulesSideBySide", Capsule({2, -1, 0}, {2, 1, 0}, 0.5f), Capsule({0, 0, -1}, {0, 0, 1}, 0.5f), 1,
+        SeparationCase{"CapsulesSideBySide",
+                       Capsule({2, -1, 0}, {2, 1, 0}, 0.5f),
+                       Capsule({0, 0, -1}, {0, 0, 1}, 0.5f),
+                       1,
                        {1, 0, 0}},
-        SeparationCase{"SphereAtBoxFace", Sphere({2, 0, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), 0.5f, {1, 0, 0}},
-        SeparationCase{"SphereAtBoxEdge", Sphere({2, 0, 2}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), SQRT2 - 0.5f,
+        SeparationCase{
+            "SphereAtBoxFace", Sphere({2, 0, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), 0.5f, {1, 0, 0}},
+        SeparationCase{"SphereAtBoxEdge",
+                       Sphere({2, 0, 2}, 0.5f),
+                       Box({0, 0, 0}, {1, 1, 1}),
+                       SQRT2 - 0.5f,
                        {1 / SQRT2, 0, 1 / SQRT2}},
-        SeparationCase{"SphereCentreInsideBox", Sphere({0, 0, 0.8f}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), -0.7f, {0, 0, 1}},
-        SeparationCase{"CapsuleThroughBox", Capsule({0.9f, -3, 0}, {0.9f, 3, 0}, 0.25f), Box({0, 0, 0}, {1, 1, 1}),
-                       -0.35f, {1, 0, 0}},
-        SeparationCase{"CapsuleEndAboveBox", Capsule({0, 1.5f, 0}, {0, 4, 0}, 0.25f), Box({0, 0, 0}, {2, 1, 2}), 0.25f,
-                       {0, 1, 0}},
-        SeparationCase{"TurnedBoxCornerTowardsBox", Box({2 + SQRT2, 0, 0}, {1, 1, 1}, 45), Box({0, 0, 0}, {1, 1, 1}), 1,
+        SeparationCase{
+            "SphereCentreInsideBox", Sphere({0, 0, 0.8f}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), -0.7f, {0, 0, 1}},
+        SeparationCase{"CapsuleThroughBox",
+                       Capsule({0.9f, -3, 0}, {0.9f, 3, 0}, 0.25f),
+                       Box({0, 0, 0}, {1, 1, 1}),
+                       -0.35f,
                        {1, 0, 0}},
-        SeparationCase{"BoxesOverlapping", Box({0, 1.8f, 0}, {1, 1, 1}), Box({0, 0, 0}, {3, 1, 3}), -0.2f, {0, 1, 0}}),
+        SeparationCase{"CapsuleEndAboveBox",
+                       Capsule({0, 1.5f, 0}, {0, 4, 0}, 0.25f),
+                       Box({0, 0, 0}, {2, 1, 2}),
+                       0.25f,
+                       {0, 1, 0}},
+        SeparationCase{"TurnedBoxCornerTowardsBox",
+                       Box({2 + SQRT2, 0, 0}, {1, 1, 1}, 45),
+                       Box({0, 0, 0}, {1, 1, 1}),
+                       1,
+                       {1, 0, 0}},
+        SeparationCase{
+            "BoxesOverlapping", Box({0, 1.8f, 0}, {1, 1, 1}), Box({0, 0, 0}, {3, 1, 3}), -0.2f, {0, 1, 0}}),
     [](const auto& info) { return info.param.name; });
 
 // Against a brute-force walk along the segment, for capsules in all kinds of places around turned boxes.
@@ -75,16 +97,17 @@ TEST(CapsuleBoxSeparation, MatchesTheNearestSampledPointOfTheSegment) {
     std::uniform_real_distribution<float> extent(0.2f, 1.5f);
     std::uniform_real_distribution<float> angle(0, 360);
     for (int round = 0; round < 300; ++round) {
-        const CollisionShape box =
-            CollisionShape::Box({coordinate(generator), 0, 0}, rotation::FromEuler(angle(generator), angle(generator), 0),
-                                {extent(generator), extent(generator), extent(generator)});
+        const CollisionShape box = CollisionShape::Box(
+            {coordinate(generator), 0, 0}, rotation::FromEuler(angle(generator), angle(generator), 0),
+            {extent(generator), extent(generator), extent(generator)});
         const Vec3 start(coordinate(generator), coordinate(generator), coordinate(generator));
         const Vec3 end(coordinate(generator), coordinate(generator), coordinate(generator));
         const float radius = 0.1f;
         float sampled = 1e9f;
         for (int i = 0; i <= 4000; ++i) {
             const Vec3 local = box.ToBoxFrame(start + (end - start) * (static_cast<float>(i) / 4000));
-            sampled = std::min(sampled, glm::length(local - glm::clamp(local, -box.HalfExtents(), box.HalfExtents())));
+            sampled = std::min(sampled,
+                               glm::length(local - glm::clamp(local, -box.HalfExtents(), box.HalfExtents())));
         }
         if (sampled < 0.01f) {
             continue;  // through the box: depth is checked by the table above
@@ -120,19 +143,40 @@ TEST_P(RayCases, EntryDistanceAndNormal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RayCases,
-    ::testing::Values(RayCase{"BoxFace", Box({0, 0, 5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, true, 4, {0, 0, -1}},
-                      RayCase{"TurnedBoxFace", Box({0, 0, 5}, {1, 1, 1}, 45), {-5, 0, 0}, {1, 0, 1}, true, 5 * SQRT2 - 1,
-                              {-1 / SQRT2, 0, -1 / SQRT2}},
-                      RayCase{"BoxMissed", Box({0, 0, 5}, {1, 1, 1}), {0, 2, 0}, {0, 0, 1}, false, 0, {}},
-                      RayCase{"BoxBehind", Box({0, 0, -5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
-                      RayCase{"OriginInsideBox", Box({0, 0, 0}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
-                      RayCase{"Sphere", Sphere({0, 10, 0}, 2), {0, 0, 0}, {0, 1, 0}, true, 8, {0, -1, 0}},
-                      RayCase{"CapsuleSide", Capsule({5, -1, 0}, {5, 1, 0}, 0.5f), {0, 0, 0}, {1, 0, 0}, true, 4.5f,
-                              {-1, 0, 0}},
-                      RayCase{"CapsuleAlongAxis", Capsule({0, 3, 0}, {0, 5, 0}, 0.5f), {0, 0, 0}, {0, 1, 0}, true, 2.5f,
-                              {0, -1, 0}},
-                      RayCase{"CapsuleBeyondReach", Capsule({0, 300, 0}, {0, 500, 0}, 0.5f), {0, 0, 0}, {0, 1, 0}, false,
-                              0, {}}),
+    ::testing::Values(
+        RayCase{"BoxFace", Box({0, 0, 5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, true, 4, {0, 0, -1}},
+        RayCase{"TurnedBoxFace",
+                Box({0, 0, 5}, {1, 1, 1}, 45),
+                {-5, 0, 0},
+                {1, 0, 1},
+                true,
+                5 * SQRT2 - 1,
+                {-1 / SQRT2, 0, -1 / SQRT2}},
+        RayCase{"BoxMissed", Box({0, 0, 5}, {1, 1, 1}), {0, 2, 0}, {0, 0, 1}, false, 0, {}},
+        RayCase{"BoxBehind", Box({0, 0, -5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
+        RayCase{"OriginInsideBox", Box({0, 0, 0}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
+        RayCase{"Sphere", Sphere({0, 10, 0}, 2), {0, 0, 0}, {0, 1, 0}, true, 8, {0, -1, 0}},
+        RayCase{"CapsuleSide",
+                Capsule({5, -1, 0}, {5, 1, 0}, 0.5f),
+                {0, 0, 0},
+                {1, 0, 0},
+                true,
+                4.5f,
+                {-1, 0, 0}},
+        RayCase{"CapsuleAlongAxis",
+                Capsule({0, 3, 0}, {0, 5, 0}, 0.5f),
+                {0, 0, 0},
+                {0, 1, 0},
+                true,
+                2.5f,
+                {0, -1, 0}},
+        RayCase{"CapsuleBeyondReach",
+                Capsule({0, 300, 0}, {0, 500, 0}, 0.5f),
+                {0, 0, 0},
+                {0, 1, 0},
+                false,
+                0,
+                {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CollisionShapeBounds, CoverTurnedBoxesAndRoundedShapes) {

@@ -45,7 +45,9 @@ TEST_P(WalkThrough, EnterAndLeaveOnceWhereTheSurfacesMeet) {
     walker.Add<OverlapRecorder>(&journal);
 
     std::vector<float> eventX;
-    volumeRecorder.action = [&](const std::string&, engine::Collider&) { eventX.push_back(walker.Node().Position().x); };
+    volumeRecorder.action = [&](const std::string&, engine::Collider&) {
+        eventX.push_back(walker.Node().Position().x);
+    };
     Steps(100);
 
     EXPECT_THAT(TakeJournal(), UnorderedElementsAre("Volume:Enter:Walker", "Walker:Enter:Volume",
@@ -58,58 +60,65 @@ TEST_P(WalkThrough, EnterAndLeaveOnceWhereTheSurfacesMeet) {
     EXPECT_LT(eventX[1], reach + 0.1f);
 }
 
-void SphereWalker(engine::SceneObject& o) { o.Add<engine::SphereCollider>().radius = 0.25f; }
+void SphereWalker(engine::SceneObject& o) {
+    o.Add<engine::SphereCollider>().radius = 0.25f;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Volumes, WalkThrough,
-    ::testing::Values(
-        WalkCase{"Box", [](auto& o) { o.template Add<engine::BoxCollider>().isTrigger = true; }, 0.5f, SphereWalker,
-                 0.25f},
-        WalkCase{"TurnedBox",
-                 [](auto& o) {
-                     o.Node().SetEuler({0, 45, 0});
-                     o.template Add<engine::BoxCollider>().isTrigger = true;
-                 },
-                 std::sqrt(0.5f), SphereWalker, 0.25f},
-        WalkCase{"OffsetBox",
-                 [](auto& o) {
-                     auto& box = o.template Add<engine::BoxCollider>();
-                     box.isTrigger = true;
-                     box.center = {0, 0.5f, 0};
-                     box.size = {1, 1, 1};
-                 },
-                 0.5f, SphereWalker, 0.25f},
-        WalkCase{"ScaledSphere",
-                 [](auto& o) {
-                     o.Node().SetLocalScale({1, 2, 1});
-                     o.template Add<engine::SphereCollider>().isTrigger = true;
-                 },
-                 1, SphereWalker, 0.25f},
-        WalkCase{"UprightCapsule",
-                 [](auto& o) {
-                     auto& capsule = o.template Add<engine::CapsuleCollider>();
-                     capsule.isTrigger = true;
-                     capsule.radius = 1;
-                     capsule.height = 4;
-                 },
-                 1, SphereWalker, 0.25f},
-        WalkCase{"CapsuleLyingAlongX",
-                 [](auto& o) {
-                     o.Node().SetEuler({0, 0, 90});
-                     auto& capsule = o.template Add<engine::CapsuleCollider>();
-                     capsule.isTrigger = true;
-                     capsule.height = 3;
-                 },
-                 1.5f, SphereWalker, 0.25f},
-        WalkCase{"BoxWalker", [](auto& o) { o.template Add<engine::BoxCollider>().isTrigger = true; }, 0.5f,
-                 [](auto& o) { o.template Add<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f}; }, 0.25f},
-        WalkCase{"CapsuleWalker", [](auto& o) { o.template Add<engine::SphereCollider>().isTrigger = true; }, 0.5f,
-                 [](auto& o) {
-                     auto& capsule = o.template Add<engine::CapsuleCollider>();
-                     capsule.radius = 0.25f;
-                     capsule.height = 1.8f;
-                 },
-                 0.25f}),
+    ::testing::Values(WalkCase{"Box", [](auto& o) { o.template Add<engine::BoxCollider>().isTrigger = true; },
+                               0.5f, SphereWalker, 0.25f},
+                      WalkCase{"TurnedBox",
+                               [](auto& o) {
+                                   o.Node().SetEuler({0, 45, 0});
+                                   o.template Add<engine::BoxCollider>().isTrigger = true;
+                               },
+                               std::sqrt(0.5f), SphereWalker, 0.25f},
+                      WalkCase{"OffsetBox",
+                               [](auto& o) {
+                                   auto& box = o.template Add<engine::BoxCollider>();
+                                   box.isTrigger = true;
+                                   box.center = {0, 0.5f, 0};
+                                   box.size = {1, 1, 1};
+                               },
+                               0.5f, SphereWalker, 0.25f},
+                      WalkCase{"ScaledSphere",
+                               [](auto& o) {
+                                   o.Node().SetLocalScale({1, 2, 1});
+                                   o.template Add<engine::SphereCollider>().isTrigger = true;
+                               },
+                               1, SphereWalker, 0.25f},
+                      WalkCase{"UprightCapsule",
+                               [](auto& o) {
+                                   auto& capsule = o.template Add<engine::CapsuleCollider>();
+                                   capsule.isTrigger = true;
+                                   capsule.radius = 1;
+                                   capsule.height = 4;
+                               },
+                               1, SphereWalker, 0.25f},
+                      WalkCase{"CapsuleLyingAlongX",
+                               [](auto& o) {
+                                   o.Node().SetEuler({0, 0, 90});
+                                   auto& capsule = o.template Add<engine::CapsuleCollider>();
+                                   capsule.isTrigger = true;
+                                   capsule.height = 3;
+                               },
+                               1.5f, SphereWalker, 0.25f},
+                      WalkCase{"BoxWalker",
+                               [](auto& o) { o.template Add<engine::BoxCollider>().isTrigger = true; }, 0.5f,
+                               [](auto& o) {
+                                   o.template Add<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+                               },
+                               0.25f},
+                      WalkCase{"CapsuleWalker",
+                               [](auto& o) { o.template Add<engine::SphereCollider>().isTrigger = true; },
+                               0.5f,
+                               [](auto& o) {
+                                   auto& capsule = o.template Add<engine::CapsuleCollider>();
+                                   capsule.radius = 0.25f;
+                                   capsule.height = 1.8f;
+                               },
+                               0.25f}),
     [](const auto& info) { return info.param.name; });
 
 using TriggerEvents = physics_test::PhysicsScene;
@@ -165,7 +174,8 @@ struct ActivationCase {
     std::function<void(engine::SceneObject& volume, engine::SceneObject& walker, bool on)> toggle;
 };
 
-class ActivationChanges : public physics_test::PhysicsScene, public ::testing::WithParamInterface<ActivationCase> {};
+class ActivationChanges : public physics_test::PhysicsScene,
+                          public ::testing::WithParamInterface<ActivationCase> {};
 
 TEST_P(ActivationChanges, DropPairsQuietlyAndReportANewEnterInside) {
     auto& parent = Object("Parent");
@@ -197,10 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         ActivationCase{"VolumeObject", [](auto& volume, auto&, bool on) { volume.SetActive(on); }},
         ActivationCase{"VolumeParent",
                        [](auto& volume, auto&, bool on) { volume.Node().Parent()->Object().SetActive(on); }},
-        ActivationCase{"VolumeCollider",
-                       [](auto& volume, auto&, bool on) { volume.template Get<engine::Collider>()->SetEnabled(on); }},
-        ActivationCase{"WalkerCollider",
-                       [](auto&, auto& walker, bool on) { walker.template Get<engine::Collider>()->SetEnabled(on); }}),
+        ActivationCase{
+            "VolumeCollider",
+            [](auto& volume, auto&, bool on) { volume.template Get<engine::Collider>()->SetEnabled(on); }},
+        ActivationCase{
+            "WalkerCollider",
+            [](auto&, auto& walker, bool on) { walker.template Get<engine::Collider>()->SetEnabled(on); }}),
     [](const auto& info) { return info.param.name; });
 
 struct PairingCase {
@@ -261,8 +273,8 @@ TEST_F(TriggerEvents, SwitchingTheTriggerFlagEndsOneKindAndBeginsTheOther) {
     TakeJournal();
     volume.Get<engine::Collider>()->isTrigger = false;
     Steps(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Volume:Leave:Walker", "Walker:Leave:Volume", "Volume:Begin:Walker",
-                                           "Walker:Begin:Volume"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("Volume:Leave:Walker", "Walker:Leave:Volume",
+                                           "Volume:Begin:Walker", "Walker:Begin:Volume"));
 }
 
 }  // namespace
