@@ -6,10 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/CheckCommand.h"
 #include "app/ResetCommand.h"
 #include "app/SavePath.h"
 #include "app/SimCommand.h"
 #include "app/UsageError.h"
+#include "engine/level/LevelLoadError.h"
 #include "engine/prefs/SaveFileError.h"
 
 #ifndef STATION_VERSION
@@ -36,11 +38,17 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.require_subcommand(1);
 
     std::string savePath;
+    std::string levelPath;
     SimOptions sim;
     auto* simCommand = cli.add_subcommand("sim", "Run the game headless for a span of simulated time");
     simCommand->add_option("--seconds", sim.seconds, "Simulated seconds to run (default 10)");
     simCommand->add_option("--seed", sim.seed, "Seed of the random source (default 0)");
     simCommand->add_option("--save", savePath, "Save file (default $XDG_DATA_HOME/station/save.sqlite)");
+    simCommand->add_option("--level", levelPath, "Level file (default: the built-in station)");
+
+    std::string checkPath;
+    auto* checkCommand = cli.add_subcommand("check", "Check a level file (default: the built-in station)");
+    checkCommand->add_option("LEVEL", checkPath, "Level file to check");
 
     auto* resetCommand = cli.add_subcommand("reset", "Delete the saved progress");
     resetCommand->add_option("--save", savePath, "Save file to delete (default as for sim)");
@@ -64,9 +72,21 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         if (simCommand->parsed()) {
             sim.savePath = SavePathOrDefault(savePath);
+            if (!levelPath.empty()) {
+                sim.level = levelPath;
+            }
             return RunSim(sim, out);
         }
+        if (checkCommand->parsed()) {
+            return RunCheck(checkPath.empty() ? std::nullopt : std::optional<std::filesystem::path>(checkPath), out,
+                            err);
+        }
         return RunReset(SavePathOrDefault(savePath), out);
+    } catch (const engine::level::LevelLoadError& e) {
+        for (const std::string& line : e.Lines()) {
+            err << line << "\n";
+        }
+        return EXIT_BAD_INPUT;
     } catch (const engine::SaveFileError& e) {
         err << "station: " << e.what() << "\n";
         return EXIT_BAD_INPUT;

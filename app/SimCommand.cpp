@@ -6,8 +6,12 @@
 #include <string>
 
 #include "app/UsageError.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/RegisterAllComponents.h"
+#include "engine/level/TypeRegistry.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
+#include "game/flow/SimSummary.h"
 
 namespace app {
 
@@ -22,23 +26,29 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         throw UsageError("--seconds: expected a number of seconds of at least 0, found " +
                          std::to_string(options.seconds));
     }
-    // Opening checks the save before anything runs, so a bad file is refused untouched.
+    engine::level::TypeRegistry registry;
+    engine::level::RegisterAllComponents(registry);
+    // The level is checked before the save is touched; opening the save checks it before anything runs.
+    const engine::level::CheckedLevel level =
+        engine::level::LevelLoader(registry).Read(engine::level::LevelText::FromFileOrDefault(options.level));
     auto store = std::make_unique<engine::SqlitePreferenceStore>(options.savePath);
 
     engine::World world(engine::WorldSettings{options.seed});
     world.SetPreferenceStore(std::move(store));
     world.SetTargetFrameRate(FRAMES_PER_SECOND);
+    // Creation hooks read the save while the level is built.
+    level.Build(world);
 
     const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * FRAMES_PER_SECOND));
     const float frameTime = 1.0f / FRAMES_PER_SECOND;
     for (std::uint64_t i = 0; i < frames; ++i) {
         world.Tick(frameTime);
     }
-    const std::size_t objects = world.ObjectCount();
+    const std::string summary = game::SimSummary(world);
     world.Shutdown();
 
     out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed " << options.seed
-        << ", " << objects << " objects, saved to " << options.savePath.string() << "\n";
+        << ": " << summary << "; saved to " << options.savePath.string() << "\n";
     return 0;
 }
 

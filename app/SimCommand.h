@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 namespace app {
 
@@ -10,10 +11,12 @@ struct SimOptions {
     float seconds = 10.0f;
     std::uint64_t seed = 0;
     std::filesystem::path savePath;
+    // The embedded default station when none is given.
+    std::optional<std::filesystem::path> level;
 };
 
 // Runs the game headless for a span of simulated time at 60 frames per second, saving through the
-// save file, and prints a one-line summary.
+// save file, and prints a one-line summary. A bad level file is refused before the save is opened.
 int RunSim(const SimOptions& options, std::ostream& out);
 
 }  // namespace app
