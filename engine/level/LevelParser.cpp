@@ -105,7 +105,8 @@ bool LevelParser::ReadHeader(const Json& document) {
     }
     const auto format = document.find("format");
     const auto version = document.find("version");
-    const std::string expectedFormat = "\"" + std::string(FORMAT) + "\"";
+    std::string expectedFormat;  // built piece by piece for the same GCC 12 -Wrestrict false alarm
+    expectedFormat.append(1, '"').append(FORMAT).append(1, '"');
     bool ok = true;
     if (format == document.end()) {
         diagnostics_.AddForFile("missing \"format\": " + expectedFormat + "; this is not a level file");

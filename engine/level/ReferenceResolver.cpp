@@ -14,7 +14,11 @@ namespace engine::level {
 namespace {
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions here.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
 }
 
 std::vector<std::string_view> Split(std::string_view path) {
