@@ -47,7 +47,7 @@ std::string PartJson(const std::string& parentPath) {
 std::string FiftyObjectLevel() {
     std::string children;
     for (int c = 0; c < 7; ++c) {
-        const std::string name = "C" + std::to_string(c);
+        const std::string name = std::string("C").append(std::to_string(c));
         std::string grandChildren;
         for (int g = 0; g < 6; ++g) {
             grandChildren += std::string(g == 0 ? "" : ",") + R"({"name": "G)" + std::to_string(g) +

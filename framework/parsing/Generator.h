@@ -28,6 +28,8 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
     };
 
+    // A generator that produces nothing (an ended iteration holds one).
+    Generator() = default;
     Generator(Generator&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Generator& operator=(Generator&& other) noexcept {
         if (this != &other) {
@@ -40,10 +42,17 @@ public:
     Generator& operator=(const Generator&) = delete;
     ~Generator() { Release(); }
 
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+    // Destroys the coroutine now, closing whatever its body holds.
+    void Reset() {
+        Release();
+        handle_ = {};
+    }
+
     // Runs the body to its next value; false when it has ended. An error raised by the body leaves
     // through here.
     bool Next() {
-        if (handle_.done()) {
+        if (!handle_ || handle_.done()) {
             return false;
         }
         handle_.promise().current.reset();
@@ -66,7 +75,7 @@ private:
         }
     }
 
-    Handle handle_;
+    Handle handle_{};
 };
 
 }  // namespace framework

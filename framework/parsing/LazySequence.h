@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <utility>
 
 #include "framework/parsing/Generator.h"
@@ -26,7 +25,7 @@ public:
         Iterator(Iterator&&) noexcept = default;
         Iterator& operator=(Iterator&&) noexcept = default;
 
-        const T& operator*() const { return generator_->Current(); }
+        const T& operator*() const { return generator_.Current(); }
         Iterator& operator++() {
             Advance();
             return *this;
@@ -39,12 +38,12 @@ public:
     private:
         // Drops the generator as soon as it has ended, which closes what it held.
         void Advance() {
-            if (!generator_->Next()) {
-                generator_.reset();
+            if (!generator_.Next()) {
+                generator_.Reset();
             }
         }
 
-        std::optional<Generator<T>> generator_;
+        Generator<T> generator_;
     };
 
     explicit LazySequence(std::function<Generator<T>()> start) : start_(std::move(start)) {}

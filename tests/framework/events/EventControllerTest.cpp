@@ -29,8 +29,8 @@ public:
     void OnEvent(const std::any& param) {
         std::string entry = Object().Name();
         if (const auto* count = std::any_cast<framework::StackItemCountChangedData>(&param)) {
-            entry += ":" + std::to_string(count->currentStackItemCount) + "/" +
-                     std::to_string(count->maxStackItemCount);
+            entry.append(":").append(std::to_string(count->currentStackItemCount));
+            entry.append("/").append(std::to_string(count->maxStackItemCount));
         } else if (const auto* flag = std::any_cast<bool>(&param)) {
             entry += *flag ? ":true" : ":false";
         }
