@@ -3,38 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene/World.h"
-
-namespace {
-
-std::size_t heapAllocations = 0;
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++heapAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -103,7 +80,7 @@ void PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < STEPS_PER_LEG; ++i) {
         step();
     }
-    const std::size_t allocationsBefore = heapAllocations;
+    const std::size_t allocationsBefore = bench_support::HeapAllocations();
     const std::int64_t eventsBefore = events;
     const std::int64_t stepsBefore = steps;
     for (auto _ : state) {
@@ -112,7 +89,7 @@ void PhysicsStep(benchmark::State& state) {
     const auto measured = static_cast<double>(steps - stepsBefore);
     state.counters["events_per_step"] = static_cast<double>(events - eventsBefore) / measured;
     state.counters["heap_allocations_per_step"] =
-        static_cast<double>(heapAllocations - allocationsBefore) / measured;
+        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / measured;
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -1,35 +1,12 @@
 // Cost of one frame with 10,000 running tweens, and the heap allocations of such a frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
-
-namespace {
-
-std::size_t heapAllocations = 0;
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++heapAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -44,7 +21,7 @@ void MeasureFrames(benchmark::State& state, engine::World& world) {
     for (int i = 0; i < 10; ++i) {
         world.Tick(FRAME);
     }
-    const std::size_t before = heapAllocations;
+    const std::size_t before = bench_support::HeapAllocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         world.Tick(FRAME);
@@ -52,7 +29,7 @@ void MeasureFrames(benchmark::State& state, engine::World& world) {
     }
     state.SetItemsProcessed(state.iterations() * TWEEN_COUNT);
     state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(heapAllocations - before) / static_cast<double>(frames);
+        static_cast<double>(bench_support::HeapAllocations() - before) / static_cast<double>(frames);
 }
 
 // Every tween a looping world move, so that none ends while measured.

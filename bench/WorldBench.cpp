@@ -2,31 +2,12 @@
 // calls, and the heap allocations of a steady frame with routines and events running.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/event/Event.h"
 #include "engine/scene/World.h"
-
-namespace {
-
-std::size_t heapAllocations = 0;
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++heapAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -101,7 +82,7 @@ void SteadyFrameWithRoutinesAndEvents(benchmark::State& state) {
         world.Tick(FRAME);
         heartbeat.Invoke(0.1f);
     }
-    const std::size_t before = heapAllocations;
+    const std::size_t before = bench_support::HeapAllocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         world.Tick(FRAME);
@@ -109,7 +90,7 @@ void SteadyFrameWithRoutinesAndEvents(benchmark::State& state) {
         ++frames;
     }
     state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(heapAllocations - before) / static_cast<double>(frames);
+        static_cast<double>(bench_support::HeapAllocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(SteadyFrameWithRoutinesAndEvents);
 
