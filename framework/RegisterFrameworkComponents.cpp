@@ -46,6 +46,7 @@ void RegisterTweenTransitionData(engine::level::TypeRegistry& registry, std::str
 template <class Storage>
 void RegisterWeightedStorage(engine::level::TypeRegistry& registry, std::string name) {
     registry.Record<Storage>(std::move(name))
+        .NamedBy(&Storage::name)
         .Field("elements", &Storage::elements)
         .Field("percentages", &Storage::percentages);
 }
@@ -71,6 +72,7 @@ void RegisterFrameworkComponents(engine::level::TypeRegistry& registry) {
 
     // Element storages are named assets of the level.
     registry.Record<StringSeededStorage>("StringSeededStorage")
+        .NamedBy(&StringSeededStorage::name)
         .Field("elements", &StringSeededStorage::elements);
     RegisterWeightedStorage<StringWeightedStorage>(registry, "StringWeightedStorage");
     RegisterWeightedStorage<WeightedObjectStorage>(registry, "WeightedObjectStorage");

@@ -14,6 +14,7 @@ LoadedLevel LevelBuilder::Build() {
     LevelAssetStore& store = world_.ClassState<LevelAssetStore>();
     for (const AssetDef& definition : data_.assets) {
         std::shared_ptr<void> asset = definition.type->CreateAsset();
+        definition.type->NameAsset(asset.get(), definition.name);
         assets.push_back(asset.get());
         level.assets_.emplace(definition.name, asset.get());
         store.Keep(std::move(asset));

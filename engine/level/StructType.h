@@ -46,6 +46,12 @@ public:
     // The address of the registered type inside one of its components, for the field accessors.
     void* Self(Component& component) const { return componentSelf_(component); }
     std::shared_ptr<void> CreateAsset() const { return createAsset_(); }
+    // Tells a named asset its name in the level file, for types that keep it (StructRegistration::NamedBy).
+    void NameAsset(void* asset, const std::string& name) const {
+        if (nameAsset_) {
+            nameAsset_(asset, name);
+        }
+    }
     // A default-made instance of a component type, kept to test what a reference field accepts.
     const Component& Prototype() const;
     // The upcasts from this type to `target`, empty with false when it is neither this type nor a base.
@@ -65,6 +71,7 @@ private:
     std::function<std::unique_ptr<Component>()> createComponent_;
     void* (*componentSelf_)(Component&) = nullptr;
     std::function<std::shared_ptr<void>()> createAsset_;
+    std::function<void(void*, const std::string&)> nameAsset_;
     mutable std::unique_ptr<Component> prototype_;
 };
 

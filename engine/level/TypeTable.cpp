@@ -46,6 +46,10 @@ void TypeTable::DeclareComponent(StructType& type, std::string name,
     components_.emplace(type.name_, &type);
 }
 
+void TypeTable::SetAssetNamer(StructType& type, std::function<void(void*, const std::string&)> nameAsset) {
+    type.nameAsset_ = std::move(nameAsset);
+}
+
 void TypeTable::DeclareRecord(StructType& type, std::string name,
                               std::function<std::shared_ptr<void>()> createAsset) {
     if (type.registered_) {

@@ -47,6 +47,10 @@ TEST_F(StorageLevelData, StoragesAreNamedAssetsWithTheirLists) {
     auto* names = level.Asset<framework::StringSeededStorage>("Names");
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->elements, (std::vector<std::string>{"Ada", "Bob"}));
+
+    // A storage knows its name in the level, which its errors report.
+    EXPECT_EQ(names->GetElement(), std::nullopt);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("Storage Names was not initialized "));
 }
 
 }  // namespace
