@@ -1,6 +1,8 @@
 #include "game/flow/GameStatsController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "game/flow/PrefsWrapper.h"
@@ -94,12 +96,17 @@ void GameStatsController::SaveData() {
 }
 
 bool GameStatsController::TryChangeGoldCount(int delta) {
-    const int newGoldCount = statsState.goldCount + delta;
-    if (newGoldCount < 0) {
+    return TryChangeGoldCountBy(delta);
+}
+
+bool GameStatsController::TryChangeGoldCountBy(std::int64_t delta) {
+    // Wide arithmetic: a saved gold near the integer limit must not wrap into a negative count.
+    const std::int64_t newGoldCount = statsState.goldCount + delta;
+    if (newGoldCount < 0 || newGoldCount > std::numeric_limits<int>::max()) {
         return false;
     }
-    statsState.goldCount = newGoldCount;
-    OnGoldCountChanged.Invoke(newGoldCount);
+    statsState.goldCount = static_cast<int>(newGoldCount);
+    OnGoldCountChanged.Invoke(statsState.goldCount);
     SaveData();
     return true;
 }
@@ -108,7 +115,7 @@ bool GameStatsController::TryBuyStatUpgrade(GameStatType statType, int price) {
     if (GetStatLevel(statType) == GetStatMaxLevel(statType)) {
         return false;
     }
-    if (!TryChangeGoldCount(-price)) {
+    if (!TryChangeGoldCountBy(-static_cast<std::int64_t>(price))) {
         return false;
     }
     ChangeStatValue(statType);

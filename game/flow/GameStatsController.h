@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/event/Event.h"
@@ -53,7 +54,8 @@ public:
     void LoadData() override;
     void SaveData() override;
 
-    // Adds `delta` to the gold; refuses (changing nothing) when the gold would become negative.
+    // Adds `delta` to the gold; refuses (changing nothing) when the gold would become negative or
+    // leave the integer range.
     bool TryChangeGoldCount(int delta);
     bool TryBuyStatUpgrade(GameStatType statType, int price);
     void ChangeStatValue(GameStatType statType);
@@ -72,6 +74,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // Takes a wide delta so that the negated price of a purchase cannot overflow either.
+    bool TryChangeGoldCountBy(std::int64_t delta);
     // The table of a stat; none for a value outside GameStatType.
     const UpgradeValueStorage* TableOf(GameStatType statType) const;
     // Brings values the game never writes (negative gold, levels outside their tables) back into

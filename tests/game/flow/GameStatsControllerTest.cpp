@@ -1,6 +1,7 @@
 #include "game/flow/GameStatsController.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,11 @@ TEST_P(GoldChangeTest, GoldNeverGoesNegativeAndARefusedChangeTouchesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, GoldChangeTest,
                          testing::Values(GoldChangeCase{3, -5, false, 3}, GoldChangeCase{3, -4, false, 3},
                                          GoldChangeCase{3, -3, true, 0}, GoldChangeCase{3, 0, true, 3},
-                                         GoldChangeCase{0, 0, true, 0}, GoldChangeCase{3, 40, true, 43}));
+                                         GoldChangeCase{0, 0, true, 0}, GoldChangeCase{3, 40, true, 43},
+                                         GoldChangeCase{std::numeric_limits<int>::max() - 1, 1, true,
+                                                        std::numeric_limits<int>::max()},
+                                         GoldChangeCase{std::numeric_limits<int>::max() - 1, 2, false,
+                                                        std::numeric_limits<int>::max() - 1}));
 
 TEST_F(GameStatsControllerTest, ASuccessfulPurchaseAnnouncesAndSavesInOrder) {
     GameStatsController& controller = Journalled({200, 0, 1, 0});
@@ -194,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedPurchaseCase{"MaximumLevelAtAnyPrice", GameStatType::StackCapacity, 10},
                     RefusedPurchaseCase{"SingleRowTable", GameStatType::HelperStackCapacity, 0},
                     RefusedPurchaseCase{"NotEnoughGold", GameStatType::HelperSpeed, 101},
+                    RefusedPurchaseCase{"RefundBeyondTheIntegerRange", GameStatType::HelperSpeed,
+                                        std::numeric_limits<int>::min()},
                     RefusedPurchaseCase{"StatOutsideTheEnumeration", static_cast<GameStatType>(3), 0}),
     [](const testing::TestParamInfo<RefusedPurchaseCase>& info) { return info.param.name; });
 
