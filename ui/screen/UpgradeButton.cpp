@@ -1,5 +1,8 @@
 #include "ui/screen/UpgradeButton.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/parsing/NumberText.h"
@@ -7,6 +10,18 @@
 #include "game/flow/VibrationController.h"
 
 namespace game {
+
+namespace {
+
+// Toward zero like a plain conversion, but a price beyond the integer range stays out of reach
+// instead of wrapping into one that any gold pays.
+int TruncatedPrice(float price) {
+    constexpr double LOWEST = std::numeric_limits<int>::min();
+    constexpr double HIGHEST = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(static_cast<double>(price), LOWEST, HIGHEST));
+}
+
+}  // namespace
 
 void UpgradeButton::OnCreate() {
     visualElements.SetInactiveAlphaValue(inactiveAlphaValue);
@@ -34,7 +49,7 @@ void UpgradeButton::UpdateState(int levelIndex, float upgradePrice) {
         visualElements.upgradePriceText->SetContent(
             isMaxLevel ? "MAX" : framework::NumberText::Format(upgradePrice) + "$");
     }
-    currentUpgradeGoldCost = static_cast<int>(upgradePrice);
+    currentUpgradeGoldCost = TruncatedPrice(upgradePrice);
 }
 
 void UpgradeButton::UpdateButtonClickability(int currentGoldCount) {

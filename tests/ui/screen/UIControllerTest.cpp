@@ -1,6 +1,7 @@
 #include "ui/screen/UIController.h"
 
 #include <any>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,17 @@ TEST_F(UIControllerTest, TheLastLevelShowsMaxAndStaysDisabledWhateverTheGold) {
     EXPECT_TRUE(button.isMaxLevel);
     EXPECT_EQ(button.CurrentUpgradeGoldCost(), -1);
     ExpectLook(button, 0.85f, true, false);
+}
+
+TEST_F(UIControllerTest, APriceBeyondTheIntegerRangeStaysOutOfReach) {
+    helperStackCapacityTable.elements[0].price = 3e9f;
+    Build(100000);
+    UpgradeButton& button = *ui->upgradePanel.upgradeHelperStackCapacityButton;
+
+    EXPECT_EQ(button.CurrentUpgradeGoldCost(), std::numeric_limits<int>::max());
+    ExpectLook(button, 0.85f, true, false);
+    button.button->OnClick().Invoke();
+    EXPECT_EQ(stats->statsState.goldCount, 100000);
 }
 
 TEST_F(UIControllerTest, AClickThatBuysPulsesOnceAndShowsTheNextLevel) {
