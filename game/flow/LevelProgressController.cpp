@@ -1,5 +1,9 @@
 #include "game/flow/LevelProgressController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/log/Log.h"
 #include "framework/events/EventController.h"
 #include "game/flow/PrefsWrapper.h"
@@ -56,9 +60,12 @@ void LevelProgressController::FindUnlockableAreas() {
 void LevelProgressController::OnLevelInitialized(const std::any&) {}
 
 int LevelProgressController::CarsRepaired() const {
-    return levelProgress.completedWheelJobs + levelProgress.completedFuelJobs +
-           levelProgress.completedMirrorJobs + levelProgress.completedSpoilerJobs +
-           levelProgress.completedDoorJobs;
+    // Summed wide: counters read from a damaged save must not overflow into a false 0.
+    const std::int64_t sum = std::int64_t{levelProgress.completedWheelJobs} +
+                             levelProgress.completedFuelJobs + levelProgress.completedMirrorJobs +
+                             levelProgress.completedSpoilerJobs + levelProgress.completedDoorJobs;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int LevelProgressController::GetAreaStatus(const engine::SceneObject& unlockableAreaGO) const {
@@ -74,7 +81,8 @@ int LevelProgressController::GetAreaStatus(const engine::SceneObject& unlockable
 
 void LevelProgressController::RegisterCompletedJob(const std::vector<CarJobType>& carJobTypes) {
     for (const CarJobType jobType : carJobTypes) {
-        if (int* counter = CounterOf(levelProgress, jobType)) {
+        int* counter = CounterOf(levelProgress, jobType);
+        if (counter != nullptr && *counter < std::numeric_limits<int>::max()) {
             *counter += 1;
         }
     }

@@ -1,5 +1,6 @@
 #include "game/flow/LevelProgressController.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,19 @@ TEST_F(LevelProgressControllerTest, CompletedJobsCountPerKind) {
     EXPECT_EQ(scene.progress->CompletedMirrorJobs(), 2);
     EXPECT_EQ(scene.progress->CarsRepaired(), 6);
     EXPECT_FALSE(world.Preferences().HasKey("DoorJobsCompleted"));
+}
+
+TEST_F(LevelProgressControllerTest, CountersAtTheIntegerLimitDoNotWrap) {
+    const int most = std::numeric_limits<int>::max();
+    world.Preferences().SetInt("WheelJobsCompleted", most);
+    world.Preferences().SetInt("FuelJobsCompleted", most);
+    world.Preferences().SetInt("MirrorJobsCompleted", 2);
+    ProgressScene scene(world, 0);
+
+    scene.progress->RegisterCompletedJob({WHEELS});
+
+    EXPECT_EQ(scene.progress->levelProgress.completedWheelJobs, most);
+    EXPECT_EQ(scene.progress->CarsRepaired(), most);
 }
 
 TEST_F(LevelProgressControllerTest, AreaStatusIsReadLiveFromTheObjectItself) {
