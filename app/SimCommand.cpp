@@ -3,12 +3,14 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/UsageError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/RegisterAllComponents.h"
 #include "engine/level/TypeRegistry.h"
+#include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
 #include "game/flow/SimSummary.h"
@@ -45,7 +47,12 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         world.Tick(frameTime);
     }
     const std::string summary = game::SimSummary(world);
-    world.Shutdown();
+    try {
+        world.Shutdown();
+    } catch (const engine::SaveFileError& error) {
+        // The save was good when opened; failing to write it now is a failure of the run, not of the input.
+        throw std::runtime_error(error.what());
+    }
 
     out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed " << options.seed
         << ": " << summary << "; saved to " << options.savePath.string() << "\n";

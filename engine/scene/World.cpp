@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/scene/ComponentTypes.h"
 
@@ -23,7 +24,11 @@ World::World(WorldSettings settings)
 
 World::~World() {
     if (!shutDown_) {
-        Shutdown();
+        try {
+            Shutdown();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Cannot save progress at shutdown: ") + error.what());
+        }
     }
     routines_.StopAll();
     if (currentWorld == this) {
@@ -270,7 +275,24 @@ void World::Tick(float deltaTime) {
     routines_.ResumeEndOfFrameWaits();
     ProcessDestruction();
     Compact();
-    preferences_->Commit();
+    CommitFrame();
+}
+
+void World::CommitFrame() {
+    // A save that cannot be written (disk full, file locked) must not stop the game: the writes stay
+    // pending and go with the next frame's. Said once when it starts failing and once when it recovers.
+    try {
+        preferences_->Commit();
+        if (saveFailing_) {
+            saveFailing_ = false;
+            Log::Info("Saving progress works again");
+        }
+    } catch (const std::exception& error) {
+        if (!saveFailing_) {
+            saveFailing_ = true;
+            Log::Error(std::string("Cannot save progress, trying again every frame: ") + error.what());
+        }
+    }
 }
 
 void World::RunFirstFrameHooks() {

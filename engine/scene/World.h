@@ -60,7 +60,8 @@ public:
     // Destroys the object and its subtree at the end of the frame, or of the first frame `delay`
     // seconds from now.
     void Destroy(SceneObject& object, float delay = 0);
-    // Destroys every object now (their destroy hooks may save), then commits the store.
+    // Destroys every object now (their destroy hooks may save), then commits the store; a failing
+    // commit throws from here. A failing commit at the end of a frame is logged and retried instead.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
 
@@ -156,6 +157,7 @@ private:
     void RunFirstFrameHooks();
     void RunSystems(WorldPhase phase, float deltaTime);
     void ProcessDestruction();
+    void CommitFrame();
     void DestroyNow(SceneObject& object);
     void Compact();
 
@@ -196,6 +198,7 @@ private:
     std::uint64_t frameCount_ = 0;
     int targetFrameRate_ = -1;
     bool inPhysicsStep_ = false;
+    bool saveFailing_ = false;
     bool shutDown_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Quat.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -153,6 +154,43 @@ TEST_F(SceneTree, ClassStateBelongsToOneWorld) {
     engine::World other;
     EXPECT_EQ(other.ClassState<Counter>().value, 0);
     world.MakeCurrent();
+}
+
+}  // namespace
+
+namespace {
+
+// A store whose backing file refuses writes until told otherwise.
+class FlakyStore : public engine::PreferenceStore {
+public:
+    bool failing = true;
+    int written = 0;
+
+private:
+    void WriteChanges(std::span<const Change> changes) override {
+        if (failing && !changes.empty()) {
+            throw std::runtime_error("disk full");
+        }
+        written += static_cast<int>(changes.size());
+    }
+};
+
+TEST_F(SceneTree, AFailingSaveIsRetriedEveryFrameAndReportedOnce) {
+    auto store = std::make_unique<FlakyStore>();
+    FlakyStore& flaky = *store;
+    world.SetPreferenceStore(std::move(store));
+    world.Preferences().SetInt("GoldCount", 5);
+    Frames(3);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("Cannot save progress, trying again every frame: disk full"));
+    EXPECT_TRUE(world.Preferences().HasUncommittedChanges());
+    flaky.failing = false;
+    Frames(1);
+    EXPECT_EQ(flaky.written, 1);
+    EXPECT_TRUE(log.Contains("Saving progress works again"));
+
+    flaky.failing = true;
+    world.Preferences().SetInt("GoldCount", 6);
+    EXPECT_THROW(world.Shutdown(), std::runtime_error) << "the last save of a run must not fail silently";
 }
 
 }  // namespace
