@@ -1,5 +1,7 @@
 #include "framework/pooling/PoolController.h"
 
+#include <utility>
+
 #include "engine/scene/World.h"
 
 namespace framework {
@@ -7,7 +9,9 @@ namespace framework {
 void PoolController::InitializePool() {
     engine::World& world = GetWorld();
     for (const PoolItem& item : itemsToPool) {
-        Pool& pool = pooledObjectsList.emplace_back();
+        // The pool joins the list only once its copies are made: a copy's creation hook that asks
+        // the pool meanwhile sees the pools finished so far, never a half-built one.
+        Pool pool;
         // A missing template still takes its place in the list, so later indices stay right.
         if (item.pooledObject) {
             for (int i = 0; i < item.pooledAmount; ++i) {
@@ -17,6 +21,7 @@ void PoolController::InitializePool() {
                 pool.emplace_back(copy);
             }
         }
+        pooledObjectsList.push_back(std::move(pool));
         positions.push_back(0);
     }
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/pooling/PoolController.h"
+#include "tests/support/HookJournal.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -13,11 +15,15 @@ using framework::PoolController;
 using framework::PooledObjectType;
 using framework::PoolItem;
 using testing::ElementsAre;
+using testing_support::Recorder;
 
 class Pools : public testing_support::TestWorld {
 protected:
+    Pools() { testing_support::RegisterRecorder(); }
+
     // A pool controller whose pools hold the given numbers of copies of a "Popup<i>" template each,
-    // placed under a "Popups" object.
+    // placed under a "Popups" object. Each template carries a Recorder writing to `journal` and
+    // calling `onCopyCreated` from its creation hook.
     PoolController& MakePool(const std::vector<int>& amounts) {
         popups = &Object("Popups");
         auto& object = Object("Pool");
@@ -26,6 +32,11 @@ protected:
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             PoolItem item;
             item.pooledObject = &world.CreateTemplateObject("Popup" + std::to_string(i));
+            item.pooledObject->Add<Recorder>(&journal).onCreate = [this](Recorder& copy) {
+                if (onCopyCreated) {
+                    onCopyCreated(copy);
+                }
+            };
             item.pooledAmount = amounts[i];
             item.parent = popups;
             pool.itemsToPool.push_back(item);
@@ -56,6 +67,8 @@ protected:
     }
 
     engine::SceneObject* popups = nullptr;
+    testing_support::HookJournal journal;
+    std::function<void(Recorder&)> onCopyCreated;
 };
 
 TEST_F(Pools, CreationMakesTheCopiesInactiveUnderTheParentOnePoolPerEntry) {
@@ -69,6 +82,23 @@ TEST_F(Pools, CreationMakesTheCopiesInactiveUnderTheParentOnePoolPerEntry) {
     }
     EXPECT_EQ(pool.GetAllPooledObjects(1).size(), 2u);
     EXPECT_EQ(PoolController::Instance(), &pool);
+}
+
+TEST_F(Pools, EachCopyIsDeactivatedBeforeTheNextIsMadeAndItsPoolJoinsOnceComplete) {
+    // What a copy's creation hook sees of the pool: the pools finished so far, and for its own type
+    // no element yet.
+    std::vector<std::string> seen;
+    onCopyCreated = [&](Recorder& copy) {
+        PoolController* pool = PoolController::Instance();
+        const int ownType = copy.Object().Name() == "Popup0" ? 0 : 1;
+        seen.push_back(std::to_string(pool->PoolCount()) + " " +
+                       (pool->GetPooledElement(static_cast<PooledObjectType>(ownType)) ? "element" : "none"));
+    };
+    MakePool({2, 1});
+    EXPECT_THAT(journal.Take(), ElementsAre("Popup0:create", "Popup0:enable", "Popup0:disable",
+                                            "Popup0:create", "Popup0:enable", "Popup0:disable",
+                                            "Popup1:create", "Popup1:enable", "Popup1:disable"));
+    EXPECT_THAT(seen, ElementsAre("0 none", "0 none", "1 none"));
 }
 
 TEST_F(Pools, AFreshPoolHandsOutInRingOrderStartingAfterTheFirstElementThenNone) {
