@@ -1,6 +1,7 @@
 #include "framework/Math_Utilities.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace framework {
 
@@ -14,9 +15,11 @@ float Math_Utilities::Remap(int value, float aLow, float aHigh, float bLow, floa
 }
 
 int Math_Utilities::Remap(int value, int aLow, int aHigh, int bLow, int bHigh) {
-    return static_cast<int>(Remap(static_cast<float>(value), static_cast<float>(aLow),
-                                  static_cast<float>(aHigh), static_cast<float>(bLow),
-                                  static_cast<float>(bHigh)));
+    const float result = Remap(static_cast<float>(value), static_cast<float>(aLow), static_cast<float>(aHigh),
+                               static_cast<float>(bLow), static_cast<float>(bHigh));
+    // An end near the largest int rounds up to 2^31 in single precision, which no int holds.
+    constexpr float INT_LIMIT = 2147483648.0f;
+    return result >= INT_LIMIT ? std::numeric_limits<int>::max() : static_cast<int>(result);
 }
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,17 @@ struct IntRemapCase {
 };
 
 TEST(Remap, TheIntegerFormTruncatesTowardZero) {
+    // The last two reach the extreme ends, floats 2^31 and -2^31; the upper one does not fit an int.
     const std::vector<IntRemapCase> cases = {
-        {1, 0, 3, 0, 10, 3},   {2, 0, 3, 0, 10, 6}, {5, 0, 10, 100, 200, 150}, {7, 4, 4, 1, 9, 1},
-        {1, 0, 3, 0, -10, -3}, {1, 0, 3, 10, 0, 6}, {99, 0, 10, 0, 5, 5},
+        {1, 0, 3, 0, 10, 3},
+        {2, 0, 3, 0, 10, 6},
+        {5, 0, 10, 100, 200, 150},
+        {7, 4, 4, 1, 9, 1},
+        {1, 0, 3, 0, -10, -3},
+        {1, 0, 3, 10, 0, 6},
+        {99, 0, 10, 0, 5, 5},
+        {1, 0, 1, 0, INT_MAX, INT_MAX},
+        {0, 0, 1, INT_MIN, INT_MAX, INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Math_Utilities::Remap(c.value, c.aLow, c.aHigh, c.bLow, c.bHigh), c.expected)
