@@ -150,6 +150,30 @@ TEST_F(TweenLifetime, CallbackStartingTheNextTweenOnTheSameNode) {
     EXPECT_THAT(events, ElementsAre(At("second-", 0.5f)));
 }
 
+TEST_F(TweenLifetime, CallbackKillingOthersAndStartingManyDuringThePass) {
+    auto& other = Object("Other");
+    Tween later;
+    std::vector<float> values(300, 0.0f);  // more records than the pool holds yet
+    Tween::Move(node, {0, 0, 1}, STEP).WhenCompleted([&] {
+        later.Kill();
+        for (float& value : values) {
+            Tween::Value(object, &value, 1.0f, 0.25f);
+        }
+        TweenSequence::Create(world)
+            .Append(Tween::Move(node, {0, 0, 2}, 0.25f))
+            .Append(Tween::Move(node, {0, 0, 3}, 0.25f))
+            .WhenCompleted(Note("sequence-"));
+    });
+    later = Tween::Move(other.Node(), {4, 0, 0}, 1);  // after the first one in the pass
+    Steps(1);
+    EXPECT_EQ(other.Node().Position().x, 0);  // killed before its turn came
+    Steps(4);
+    EXPECT_FLOAT_EQ(node.Position().z, 3);
+    EXPECT_THAT(values, testing::Each(1.0f));
+    EXPECT_THAT(events, ElementsAre(At("sequence-", 0.625f)));
+    EXPECT_EQ(Running(), 0u);
+}
+
 TEST_F(TweenLifetime, HandlesOutliveTheirTweens) {
     Tween none;
     EXPECT_FALSE(none.IsActive());
