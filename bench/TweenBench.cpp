@@ -48,9 +48,9 @@ void MixedTweens(benchmark::State& state) {
     engine::World world;
     const std::vector<Vec3> path{{0, 0, 5}, {5, 0, 5}, {5, 0, 10}, {10, 0, 10}};
     int made = 0;
-    while (made < TWEEN_COUNT) {
+    for (int object = 0; made < TWEEN_COUNT; ++object) {
         engine::SceneNode& node = world.CreateObject("Moved").Node();
-        switch (made % 4) {
+        switch (object % 4) {
             case 0:
                 engine::TweenSequence::Create(world)
                     .Append(Tween::Move(node, Vec3(1, 2, 3), 0.5f))
