@@ -103,9 +103,17 @@ Vec2 UiRect::AnchorReference() const {
     return parentRect.min + parentRect.size * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
+bool UiRect::PlacedByNode() const {
+    const Canvas* canvas = Object().Get<Canvas>();
+    return canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::WorldSpace && canvas->IsRootCanvas();
+}
+
 void UiRect::AdoptNodeMove() const {
+    if (DrivingCanvas() != nullptr) {
+        return;
+    }
     const Vec2 local(Node().LocalPosition());
-    if (placedAt_.has_value() && local != *placedAt_ && DrivingCanvas() == nullptr) {
+    if (placedAt_.has_value() ? local != *placedAt_ : PlacedByNode()) {
         anchoredPosition_ = local - AnchorReference();
         placedAt_ = local;
     }

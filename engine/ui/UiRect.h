@@ -72,6 +72,8 @@ private:
     const Canvas* DrivingCanvas() const;
     // Where the pivot sits, in the parent's local units, with an anchored position of zero.
     Vec2 AnchorReference() const;
+    // A root world-space canvas stands where its node was put, so its first placement starts there.
+    bool PlacedByNode() const;
     // Takes over a move of the node made since the last placement.
     void AdoptNodeMove() const;
 

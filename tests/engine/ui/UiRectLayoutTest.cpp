@@ -196,12 +196,17 @@ TEST_F(UiRectLayout, WorldSpaceCanvasIsSeenThroughTheMainCamera) {
     camera.SetFieldOfView(90);
     auto& canvas = MakeCanvas("Sign");
     canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
-    canvas.Node().SetPosition({0, 0, 10});
+    canvas.Node().SetPosition({2, 1, 10});
     canvas.Node().SetLocalScale({0.01f, 0.01f, 0.01f});
     auto& canvasRect = *canvas.Object().Get<UiRect>();
+    auto& badge = MakeBox("Badge", canvas.Node(), {50, 0}, {20, 20});
+    // The canvas stays where its node was put; laying out what it holds does not move it.
+    EXPECT_EQ(canvas.Node().Position(), Vec3(2, 1, 10));
+    EXPECT_EQ(canvasRect.AnchoredPosition(), Vec2(2, 1));
     canvasRect.SetSizeDelta({200, 100});
     // At depth 10 the 1000 x 2000 pixel view spans 10 x 20 world units: 100 pixels per unit.
-    ExpectRectNear(canvasRect.ScreenRect(), {{400, 950}, {200, 100}}, 0.05f);
+    ExpectRectNear(canvasRect.ScreenRect(), {{600, 1050}, {200, 100}}, 0.05f);
+    ExpectRectNear(badge.ScreenRect(), {{740, 1090}, {20, 20}}, 0.05f);
     EXPECT_EQ(canvas.EventCamera(), &camera);
 
     canvas.Node().SetPosition({0, 0, -10});  // behind the camera: nothing to touch
