@@ -39,9 +39,10 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder(World& world) {
     return roots;
 }
 
+// Level data may hold any number, so reads keep the ranges that the setters keep.
 float Canvas::ScaleFactor() const {
     if (!scaleWithScreen_) {
-        return scaleFactor_;
+        return std::max(scaleFactor_, MIN_SCALE_FACTOR);
     }
     const DisplaySize& display = DisplaySize::Of(GetWorld());
     const float widthLog =
@@ -49,7 +50,11 @@ float Canvas::ScaleFactor() const {
     const float heightLog =
         std::log2(static_cast<float>(display.height) / std::max(referenceResolution_.y, 1.0f));
     // Blending the logarithms keeps a match of 0.5 neutral between widening and heightening.
-    return std::max(std::exp2(widthLog + (heightLog - widthLog) * widthHeightMatch_), MIN_SCALE_FACTOR);
+    return std::max(std::exp2(widthLog + (heightLog - widthLog) * WidthHeightMatch()), MIN_SCALE_FACTOR);
+}
+
+float Canvas::WidthHeightMatch() const {
+    return std::clamp(widthHeightMatch_, 0.0f, 1.0f);
 }
 
 void Canvas::SetScaleFactor(float factor) {

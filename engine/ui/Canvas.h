@@ -52,7 +52,7 @@ public:
     // (match 1) or a blend in between, relative to the reference resolution.
     bool ScalesWithScreen() const { return scaleWithScreen_; }
     Vec2 ReferenceResolution() const { return referenceResolution_; }
-    float WidthHeightMatch() const { return widthHeightMatch_; }
+    float WidthHeightMatch() const;
     void SetScaleWithScreen(const Vec2& referenceResolution, float widthHeightMatch);
 
     bool IsRootCanvas() const;

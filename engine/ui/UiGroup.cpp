@@ -25,13 +25,18 @@ void ForEachGroupAbove(const SceneObject& object, Visit visit) {
 
 }  // namespace
 
+// Level data may hold any number, so reads clamp as well.
+float UiGroup::Alpha() const {
+    return std::clamp(alpha_, 0.0f, 1.0f);
+}
+
 void UiGroup::SetAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
 }
 
 float UiGroup::EffectiveAlpha(const SceneObject& object) {
     float alpha = 1;
-    ForEachGroupAbove(object, [&](const UiGroup& group) { alpha *= group.alpha_; });
+    ForEachGroupAbove(object, [&](const UiGroup& group) { alpha *= group.Alpha(); });
     return alpha;
 }
 

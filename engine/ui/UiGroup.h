@@ -15,7 +15,7 @@ class TypeRegistry;
 // Only enabled groups on active objects count.
 class UiGroup : public Component {
 public:
-    float Alpha() const { return alpha_; }
+    float Alpha() const;
     // Kept within [0, 1].
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }

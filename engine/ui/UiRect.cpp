@@ -105,7 +105,8 @@ Vec2 UiRect::AnchorReference() const {
 
 bool UiRect::PlacedByNode() const {
     const Canvas* canvas = Object().Get<Canvas>();
-    return canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::WorldSpace && canvas->IsRootCanvas();
+    return canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::WorldSpace &&
+           canvas->IsRootCanvas();
 }
 
 void UiRect::AdoptNodeMove() const {

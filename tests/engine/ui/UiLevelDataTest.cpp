@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/level/LevelLoader.h"
@@ -91,6 +93,34 @@ TEST_F(UiLevelData, CanvasElementsReadFromLevelDataAndCopiedFromTemplates) {
     EXPECT_EQ(label.Content(), "1/3");
     EXPECT_EQ(label.Color(), (engine::Color{0, 1, 0, 1}));
     EXPECT_FLOAT_EQ(label.FontSize(), 24);
+}
+
+TEST_F(UiLevelData, ValuesOutsideTheirRangeReadAsTheSettersKeepThem) {
+    Load(R"([
+        {"name": "Zero", "components": [{"type": "Canvas", "fields": {"scaleFactor": 0}}]},
+        {"name": "Negative", "components": [{"type": "Canvas", "fields": {"scaleFactor": -2}}]},
+        {"name": "Matched", "components": [{"type": "Canvas", "fields": {
+            "scaleWithScreen": true, "referenceResolution": [1000, 1000], "widthHeightMatch": 3}}]},
+        {"name": "Bright", "components": [{"type": "UiGroup", "fields": {"alpha": 1.5}}]},
+        {"name": "Dark", "components": [{"type": "UiGroup", "fields": {"alpha": -1}}]}
+    ])",
+         "{}");
+    for (const char* name : {"Zero", "Negative"}) {
+        SCOPED_TRACE(name);
+        const auto& canvas = *world.FindObject(name)->Get<engine::Canvas>();
+        EXPECT_GT(canvas.ScaleFactor(), 0);
+        const Vec2 size = canvas.Object().Get<engine::UiRect>()->Size();
+        EXPECT_TRUE(std::isfinite(size.x) && size.x > 0 && std::isfinite(size.y) && size.y > 0);
+    }
+    const auto& matched = *world.FindObject("Matched")->Get<engine::Canvas>();
+    EXPECT_FLOAT_EQ(matched.WidthHeightMatch(), 1);
+    EXPECT_FLOAT_EQ(matched.ScaleFactor(), 2);  // by the height alone: 2000 pixels against 1000
+    const std::pair<const char*, float> groups[] = {{"Bright", 1}, {"Dark", 0}};
+    for (const auto& [name, alpha] : groups) {
+        const auto& object = *world.FindObject(name);
+        EXPECT_FLOAT_EQ(object.Get<engine::UiGroup>()->Alpha(), alpha) << name;
+        EXPECT_FLOAT_EQ(engine::UiGroup::EffectiveAlpha(object), alpha) << name;
+    }
 }
 
 }  // namespace
