@@ -213,4 +213,58 @@ TEST_F(UiRectLayout, WorldSpaceCanvasIsSeenThroughTheMainCamera) {
     EXPECT_FALSE(canvasRect.ContainsScreenPoint({500, 1000}));
 }
 
+// What world-anchored popups and the on-screen stick compute from the camera and the canvas: a world
+// point's canvas position relative to the canvas centre, and a touch measured against a rectangle.
+TEST_F(UiRectLayout, WorldPointsAndTouchesInCanvasUnits) {
+    engine::DisplaySize::Of(world) = {540, 960};
+    auto& camera = Object("Camera").Add<engine::Camera>();
+    camera.Node().SetPosition({1, 2, 3});
+    for (const auto mode : {engine::CanvasRenderMode::Overlay, engine::CanvasRenderMode::CameraSpace}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto& canvas = MakeCanvas();
+        canvas.SetRenderMode(mode);
+        canvas.SetWorldCamera(&camera);
+        canvas.SetPlaneDistance(10);
+        canvas.SetScaleWithScreen({1080, 1920}, 0.5f);  // 1080 x 1920 units on 540 x 960 pixels
+        const UiRect& canvasRect = *canvas.Object().Get<UiRect>();
+        const auto canvasPosition = [&](const Vec3& worldPoint) {
+            const Vec3 screen = camera.WorldToScreenPoint(worldPoint);
+            const Vec2 size = canvasRect.LayoutRect().size;
+            const Vec2 pixels(static_cast<float>(camera.PixelWidth()),
+                              static_cast<float>(camera.PixelHeight()));
+            return Vec2(screen) * (size / pixels) - canvasRect.SizeDelta() * 0.5f;
+        };
+        auto& popup = MakeBox("Popup", canvas.Node(), {0, 0}, {80, 40});
+        const std::pair<Vec2, Vec2> points[] = {
+            {{270, 480}, {0, 0}}, {{0, 0}, {-540, -960}}, {{54, 96}, {-432, -768}}};
+        for (const auto& [pixel, expected] : points) {
+            const Vec3 worldPoint = camera.ScreenToWorldPoint(pixel, 25);
+            const Vec2 position = canvasPosition(worldPoint);
+            EXPECT_NEAR(position.x, expected.x, 0.05f);
+            EXPECT_NEAR(position.y, expected.y, 0.05f);
+            popup.SetAnchoredPosition(position);
+            EXPECT_NEAR(popup.ScreenPosition().x, pixel.x, 0.05f);
+            EXPECT_NEAR(popup.ScreenPosition().y, pixel.y, 0.05f);
+        }
+
+        auto& background =
+            MakeRect("Background", canvas.Node(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 300}, {200, 200});
+        background.Place();
+        const Vec3 centreWorld = background.Node().Position();
+        const Vec2 centre = canvas.EventCamera() != nullptr ? Vec2(camera.WorldToScreenPoint(centreWorld))
+                                                            : Vec2(centreWorld);
+        EXPECT_NEAR(centre.x, 100, 0.05f);
+        EXPECT_NEAR(centre.y, 150, 0.05f);
+        const Vec2 radius = background.Size() / 2.0f;
+        const Rect shown = background.ScreenRect();
+        for (const auto& [touch, input] : {std::pair{Vec2(shown.Max().x, shown.Center().y), Vec2(1, 0)},
+                                           std::pair{Vec2(shown.Center().x, shown.min.y), Vec2(0, -1)}}) {
+            const Vec2 measured = (touch - centre) / (radius * canvas.ScaleFactor());
+            EXPECT_NEAR(measured.x, input.x, 1e-3f);
+            EXPECT_NEAR(measured.y, input.y, 1e-3f);
+        }
+        canvas.Object().SetActive(false);
+    }
+}
+
 }  // namespace
