@@ -29,8 +29,10 @@ class World;
 //   3. overlaps of collider pairs with a body on at least one side are compared with the last step:
 //      trigger enter / leave when either collider is a trigger, contact begin / end between solid
 //      colliders, delivered to TriggerListener / ContactListener components of both objects.
-// Enabled bodies and colliders on active objects take part; disabling or deactivating one drops its
-// pairs without leave or end, and enabling it again inside a volume reports a new enter.
+// Enabled bodies and colliders on active objects take part; deactivating an object or disabling a
+// collider drops its pairs without leave or end, and enabling it again inside a volume reports a new
+// enter. Disabling only a body leaves its colliders in place without it: pairs that needed the body
+// end with leave or end at the next step.
 class PhysicsWorld final : public WorldSystem {
 public:
     static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
