@@ -120,6 +120,10 @@ void UiRect::AdoptNodeMove() const {
     }
 }
 
+void UiRect::OnCreate() {
+    Place();
+}
+
 void UiRect::Place() const {
     if (const Canvas* canvas = DrivingCanvas()) {
         canvas->PlaceNode();

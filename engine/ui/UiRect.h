@@ -64,6 +64,10 @@ public:
     // Brings the node (and those of the rectangles above it) to the current layout.
     void Place() const;
 
+protected:
+    // Laid out at once, so that direct moves of the node from then on are taken over.
+    void OnCreate() override;
+
 private:
     friend class Canvas;
     friend void RegisterUiComponents(level::TypeRegistry& registry);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/RegisterCameraComponents.h"
+#include "engine/level/TypeRegistry.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -148,6 +151,19 @@ TEST_F(UiRectLayout, MovingTheNodeDirectlyBecomesTheAnchoredPosition) {
     ExpectRectNear(box.ScreenRect(), {{85, 95}, {50, 50}});
     box.SetAnchoredPosition({0, 0});
     EXPECT_EQ(Vec2(box.Node().LocalPosition()), Vec2(-500, -1000));
+}
+
+TEST_F(UiRectLayout, ACopyIsLaidOutAsItJoinsTheScene) {
+    engine::level::TypeRegistry registry;  // copying needs the registered component types
+    engine::RegisterCameraComponents(registry);
+    engine::RegisterUiComponents(registry);
+    auto& canvas = MakeCanvas();
+    auto& original = world.CreateTemplateObject("Marker");
+    original.Add<UiRect>();
+    auto& copyRect = *world.Instantiate(original, &canvas.Node()).Get<UiRect>();
+    copyRect.Node().SetLocalPosition({30, 40, 0});  // moved before anything read its layout
+    EXPECT_EQ(copyRect.AnchoredPosition(), Vec2(30, 40));
+    ExpectRectNear(copyRect.ScreenRect(), {{480, 990}, {100, 100}});
 }
 
 TEST_F(UiRectLayout, ScreenPositionRoundTrip) {
