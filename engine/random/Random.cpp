@@ -79,7 +79,10 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    // Rounding can carry a draw at the top of the range just past its end.
+    return std::clamp(min + (max - min) * Value(), std::min(min, max), std::max(min, max));
+}
 
 double Random::NextDouble() {
     const std::uint64_t bits = (static_cast<std::uint64_t>(NextUInt()) << 21) ^ (NextUInt() >> 11);

@@ -35,6 +35,9 @@ TEST(Random, IntegerRangeExcludesItsMaximumAndFloatRangeIncludesBothEnds) {
         ASSERT_LT(d, 1.0);
     }
     EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    // This seed's first draw is the top of the unit range, where rounding could step past the maximum.
+    EXPECT_LE(engine::Random(4201671).Range(-0.3f, 0.9f), 0.9f);
+    EXPECT_GE(engine::Random(4201671).Range(0.9f, -0.3f), -0.3f) << "a reversed range still stays inside";
     EXPECT_EQ(random.Range(4, 4), 4);
     EXPECT_EQ(random.Range(4, 1), 4);
 }
