@@ -19,7 +19,11 @@ public:
     // Binds a member function: Callback<int>::Of<&Player::OnGold>(player).
     template <auto Method, class T>
     static Callback Of(T* target) {
-        return Callback(&CallMember<Method, T>, const_cast<std::remove_const_t<T>*>(target), LifeOf(target));
+        // Bound as the method's own class, so that one target reached through a base or a derived
+        // pointer gives equal callbacks.
+        using Owner = std::remove_pointer_t<decltype(OwnerOf(Method))>;
+        Owner* owner = const_cast<std::remove_const_t<T>*>(target);
+        return Callback(&CallMember<Method, Owner>, owner, LifeOf(target));
     }
 
     // Binds a free function: Callback<int>::Of<&OnGold>().
@@ -58,6 +62,9 @@ private:
             return {};
         }
     }
+
+    template <class Member, class Owner>
+    static Owner* OwnerOf(Member Owner::*);
 
     template <auto Method, class T>
     static void CallMember(void* target, Args... args) {

@@ -112,6 +112,29 @@ TEST_F(Events, ACallbackMayDestroyTheNextTargetWhichIsThenStillCalledThisFrame) 
     EXPECT_THAT(calls, ElementsAre("b:1", "a:1", "a:2"));
 }
 
+struct Announcer {
+    virtual ~Announcer() = default;
+};
+// The listener is reached through a base first, so a pointer to it and to its component part differ.
+struct DerivedListener : Announcer, Listener {};
+
+TEST_F(Events, CallbacksBoundThroughBaseOrDerivedPointersToOneTargetAreEqual) {
+    auto& derived = Object("d").Add<DerivedListener>();
+    derived.calls = &calls;
+    derived.name = "d";
+    Listener* base = &derived;
+    event.Subscribe(IntCallback::Of<&Listener::OnValue>(&derived));
+    event.Subscribe(IntCallback::Of<&DerivedListener::OnValue>(base));
+    EXPECT_EQ(IntCallback::Of<&Listener::OnValue>(base),
+              IntCallback::Of<&DerivedListener::OnValue>(&derived));
+    event.Unsubscribe(IntCallback::Of<&Listener::OnValue>(base));
+    event.Invoke(1);
+    EXPECT_THAT(calls, ElementsAre("d:1"));
+    event.Unsubscribe(IntCallback::Of<&Listener::OnValue>(&derived));
+    EXPECT_TRUE(event.IsEmpty());
+    EXPECT_NE(IntCallback::Of<&Listener::OnValue>(base), IntCallback::Of<&Listener::OnOther>(base));
+}
+
 void FreeHandler(int) {}
 
 TEST_F(Events, FreeFunctionsAndCopiesOfEvents) {
