@@ -92,16 +92,26 @@ SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, Cl
     return copy;
 }
 
-SceneObject& World::Instantiate(const SceneObject& original, SceneNode* parent) {
+SceneObject& World::CopyTree(const SceneObject& original, SceneNode* parent) {
     CloneMap map;
     std::vector<std::pair<const Component*, Component*>> copies;
-    SceneObject& copy = CloneTree(original, parent, map, copies);
+    // Built apart and attached when complete: the parent may lie inside the tree being copied.
+    SceneObject& copy = CloneTree(original, nullptr, map, copies);
+    if (parent != nullptr) {
+        copy.node_.parent_ = parent;
+        parent->children_.push_back(&copy.node_);
+    }
     // Settings are copied once every copy exists, so that references into the tree can be mapped.
     for (const auto& [from, to] : copies) {
         if (const auto& copier = ComponentTypes::Of(*from).copy) {
             copier(*from, *to, map);
         }
     }
+    return copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneNode* parent) {
+    SceneObject& copy = CopyTree(original, parent);
     MarkInScene(copy);
     UpdateActivation(copy);
     return copy;
@@ -110,21 +120,11 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneNode* parent) 
 SceneObject& World::Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                                 SceneNode* parent) {
     // Placed before it joins the scene, so that creation hooks see the final placement.
-    SceneObject* copy = nullptr;
-    {
-        CloneMap map;
-        std::vector<std::pair<const Component*, Component*>> copies;
-        copy = &CloneTree(original, parent, map, copies);
-        copy->node_.SetPositionAndRotation(position, rotation);
-        for (const auto& [from, to] : copies) {
-            if (const auto& copier = ComponentTypes::Of(*from).copy) {
-                copier(*from, *to, map);
-            }
-        }
-    }
-    MarkInScene(*copy);
-    UpdateActivation(*copy);
-    return *copy;
+    SceneObject& copy = CopyTree(original, parent);
+    copy.node_.SetPositionAndRotation(position, rotation);
+    MarkInScene(copy);
+    UpdateActivation(copy);
+    return copy;
 }
 
 void World::AddToScene(SceneObject& root) {
@@ -384,9 +384,17 @@ void World::DestroyNow(SceneObject& root) {
     collect(collect, root);
     UpdateActivation(root);
 
+    // An object that a disable or destroy hook moved out of the dying tree before its turn survives
+    // where it was put; everything else, in pre-order, gets its destroy hooks.
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (std::size_t c = 0; c < subtree[i]->components_.size(); ++c) {
-            Component& component = *subtree[i]->components_[c];
+        SceneObject& object = *subtree[i];
+        const SceneNode* parent = object.node_.parent_;
+        if (&object != &root && (parent == nullptr || !parent->Object().destroyRequested_)) {
+            object.destroyRequested_ = false;
+            continue;
+        }
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
             if (component.created_ && !component.destroyed_) {
                 component.destroyed_ = true;
                 component.OnDestroyed();
@@ -395,8 +403,13 @@ void World::DestroyNow(SceneObject& root) {
             component.destroyed_ = true;
         }
     }
+    for (SceneObject* object : subtree) {
+        if (!object->destroyRequested_) {
+            UpdateActivation(*object);
+        }
+    }
 
-    // Children that a destroy hook moved elsewhere survive; free what is still below the root.
+    // Free what is still below the root.
     root.node_.DetachFromParent();
     subtree.clear();
     collect(collect, root);

@@ -141,6 +141,7 @@ private:
     };
 
     SceneObject& MakeObject(std::string name, bool inScene, SceneNode* parent);
+    SceneObject& CopyTree(const SceneObject& original, SceneNode* parent);
     SceneObject& CloneTree(const SceneObject& original, SceneNode* parent, CloneMap& map,
                            std::vector<std::pair<const Component*, Component*>>& copies);
     void MarkInScene(SceneObject& root);

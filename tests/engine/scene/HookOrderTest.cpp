@@ -198,6 +198,30 @@ TEST_F(HookOrder, DestroyHookMayDestroyMoreInTheSamePass) {
     EXPECT_FALSE(secondRef);
 }
 
+TEST_F(HookOrder, AChildThatADestroyHookMovesAwaySurvivesWhereItWasPut) {
+    auto& parent = Object("Parent");
+    auto& child = Object("Child", &parent.Node());
+    auto& keeper = Object("Keeper");
+    Record(child);
+    Record(parent).onDestroyed = [&](Recorder&) { child.Node().SetParent(&keeper.Node()); };
+    engine::Ref<engine::SceneObject> childRef(child);
+    Frames(1, 0.005f);
+    journal.Take();
+    world.Destroy(parent);
+    Frames(1, 0.005f);
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("Child:frame", "Parent:frame", "Child:after", "Parent:after", "Parent:disable",
+                            "Child:disable", "Parent:destroy", "Child:enable"));
+    ASSERT_TRUE(childRef);
+    EXPECT_TRUE(child.IsActiveInScene());
+    EXPECT_FALSE(child.IsDestroyed());
+    Frames(1, 0.005f);
+    EXPECT_THAT(journal.Take(), ElementsAre("Child:frame", "Child:after"));
+    world.Destroy(child);
+    Frames(1, 0.005f);
+    EXPECT_FALSE(childRef);
+}
+
 TEST_F(HookOrder, ShutdownDestroysEverythingSoDestroyHooksRun) {
     Record(Object("A"));
     Record(Object("B", &world.CreateObject("Parent").Node()));

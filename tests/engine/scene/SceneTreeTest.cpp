@@ -70,6 +70,19 @@ TEST_F(SceneTree, ReparentingUnderItsOwnDescendantIsRefused) {
     EXPECT_EQ(parent.Node().Parent(), nullptr);
 }
 
+TEST_F(SceneTree, InstantiatingIntoTheOriginalsOwnTreeCopiesTheTreeAsItWas) {
+    auto& original = Object("Original");
+    auto& child = Object("Child", &original.Node());
+    for (engine::SceneNode* parent : {&original.Node(), &child.Node()}) {
+        const std::size_t objectsBefore = world.ObjectCount();
+        const std::size_t childrenBefore = original.Node().ChildCount();
+        auto& copy = world.Instantiate(original, parent);
+        EXPECT_EQ(copy.Node().Parent(), parent);
+        EXPECT_EQ(copy.Node().ChildCount(), childrenBefore);
+        EXPECT_EQ(world.ObjectCount(), 2 * objectsBefore) << "one copy of each object of the tree";
+    }
+}
+
 TEST_F(SceneTree, ComponentLookups) {
     auto& root = Object("Root");
     auto& inactiveChild = Object("Inactive", &root.Node());
