@@ -11,6 +11,12 @@ namespace engine::level {
 
 namespace {
 
+// Far deeper than any level needs, shallow enough that nothing walking the values runs out of stack.
+constexpr std::size_t MAX_NESTING = 256;
+
+// Thrown from the parser's callback to stop at a value nested too deep.
+struct TooDeep {};
+
 // Follows the parser's events to know the pointer of every key.
 class DuplicateKeyFinder {
 public:
@@ -21,6 +27,9 @@ public:
         switch (event) {
             case Event::object_start:
             case Event::array_start:
+                if (frames_.size() == MAX_NESTING) {
+                    throw TooDeep{};
+                }
                 frames_.push_back({event == Event::object_start, {}, {}, 0});
                 break;
             case Event::key: {
@@ -44,6 +53,9 @@ public:
         return true;
     }
 
+    // Pointer of the value being read.
+    std::string CurrentPointer() const { return Pointer(frames_.size()); }
+
 private:
     struct Frame {
         bool isObject;
@@ -59,9 +71,12 @@ private:
     }
 
     // Pointer of the object holding the current key.
-    std::string ParentPointer() const {
+    std::string ParentPointer() const { return Pointer(frames_.size() - 1); }
+
+    // Pointer through the first `depth` open objects and lists.
+    std::string Pointer(std::size_t depth) const {
         std::string pointer;
-        for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
+        for (std::size_t i = 0; i < depth; ++i) {
             pointer = frames_[i].isObject ? JsonPointer::Append(pointer, frames_[i].key)
                                           : JsonPointer::Append(pointer, frames_[i].index);
         }
@@ -91,6 +106,12 @@ std::string Reason(const std::string& what) {
     return start == std::string::npos ? what : what.substr(start + 2);
 }
 
+// The library's message without its "[json.exception...] " prefix.
+std::string Message(const std::string& what) {
+    const std::size_t end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
 }  // namespace
 
 std::optional<Json> JsonDocument::Parse(std::string_view text, Diagnostics& diagnostics) {
@@ -118,6 +139,14 @@ std::optional<Json> JsonDocument::Parse(std::string_view text, Diagnostics& diag
             }
         }
         diagnostics.AddAtPosition(line, column, "malformed JSON: " + Reason(error.what()));
+        return std::nullopt;
+    } catch (const Json::out_of_range& error) {
+        // A number too large for a double ("1e400"), named at the place it was read.
+        diagnostics.Add(finder.CurrentPointer(), Message(error.what()));
+        return std::nullopt;
+    } catch (const TooDeep&) {
+        diagnostics.Add(finder.CurrentPointer(),
+                        "values nested more than " + std::to_string(MAX_NESTING) + " deep");
         return std::nullopt;
     }
 }

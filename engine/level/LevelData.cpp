@@ -36,7 +36,7 @@ std::string LevelData::EffectiveName(const ObjectDef& object) const {
 
 std::vector<const ObjectDef*> LevelData::EffectiveChildren(const ObjectDef& object) const {
     std::vector<const ObjectDef*> children;
-    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].cyclic) {
+    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
         children = EffectiveChildren(templates[static_cast<std::size_t>(object.templateIndex)].root);
     }
     for (const ObjectDef& child : object.children) {
@@ -47,7 +47,7 @@ std::vector<const ObjectDef*> LevelData::EffectiveChildren(const ObjectDef& obje
 
 std::vector<const ComponentDef*> LevelData::EffectiveComponents(const ObjectDef& object) const {
     std::vector<const ComponentDef*> components;
-    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].cyclic) {
+    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
         components = EffectiveComponents(templates[static_cast<std::size_t>(object.templateIndex)].root);
     }
     for (const ComponentDef& component : object.components) {

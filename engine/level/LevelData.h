@@ -42,7 +42,7 @@ struct TemplateDef {
     std::string name;
     std::string pointer;
     ObjectDef root;
-    bool cyclic = false;  // contains itself; never expanded
+    bool faulty = false;  // contains itself or nests too deep: reported, never expanded
 };
 
 struct AssetDef {

@@ -1,5 +1,6 @@
 #include "engine/level/TemplateCycles.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,26 +12,35 @@ namespace engine::level {
 
 namespace {
 
+// Levels of nesting a template may reach, each object and each copy of a template counting one:
+// far more than any level needs, few enough that building and copying a tree keeps its stack.
+constexpr std::size_t MAX_NESTING = 256;
+
 struct Use {
     int templateIndex;
     std::string pointer;
+    std::size_t level;  // of the copy inside the template, the root being 1
 };
 
-void CollectUses(const ObjectDef& object, std::vector<Use>& uses) {
+void CollectUses(const ObjectDef& object, std::size_t level, std::vector<Use>& uses, std::size_t& deepest) {
+    deepest = std::max(deepest, level);
     if (object.templateIndex >= 0) {
-        uses.push_back({object.templateIndex, JsonPointer::Append(object.pointer, "template")});
+        uses.push_back({object.templateIndex, JsonPointer::Append(object.pointer, "template"), level});
     }
     for (const ObjectDef& child : object.children) {
-        CollectUses(child, uses);
+        CollectUses(child, level + 1, uses, deepest);
     }
 }
 
 class CycleSearch {
 public:
     CycleSearch(LevelData& data, Diagnostics& diagnostics)
-        : data_(data), diagnostics_(diagnostics), state_(data.templates.size(), State::Unvisited) {
-        for (const TemplateDef& definition : data.templates) {
-            CollectUses(definition.root, uses_.emplace_back());
+        : data_(data),
+          diagnostics_(diagnostics),
+          state_(data.templates.size(), State::Unvisited),
+          depth_(data.templates.size(), 0) {
+        for (std::size_t i = 0; i < data.templates.size(); ++i) {
+            CollectUses(data.templates[i].root, 1, uses_.emplace_back(), depth_[i]);
         }
     }
 
@@ -46,18 +56,38 @@ private:
     enum class State { Unvisited, OnPath, Done };
 
     void Visit(int index) {
-        state_[static_cast<std::size_t>(index)] = State::OnPath;
+        const auto at = static_cast<std::size_t>(index);
+        state_[at] = State::OnPath;
         path_.push_back(index);
-        for (const Use& use : uses_[static_cast<std::size_t>(index)]) {
+        for (const Use& use : uses_[at]) {
             const auto used = static_cast<std::size_t>(use.templateIndex);
             if (state_[used] == State::OnPath) {
                 Report(use);
-            } else if (state_[used] == State::Unvisited) {
+                continue;
+            }
+            if (state_[used] == State::Unvisited && path_.size() == MAX_NESTING) {
+                // The chain of copies alone is too deep; stop here rather than follow it further.
+                ReportTooDeep(use);
+                depth_[at] = MAX_NESTING + 1;
+                continue;
+            }
+            if (state_[used] == State::Unvisited) {
                 Visit(use.templateIndex);
             }
+            if (data_.templates[used].faulty) {
+                continue;  // reported, never expanded
+            }
+            const std::size_t through = use.level + depth_[used];
+            if (through > MAX_NESTING && depth_[at] <= MAX_NESTING) {
+                ReportTooDeep(use);
+            }
+            depth_[at] = std::max(depth_[at], through);
         }
         path_.pop_back();
-        state_[static_cast<std::size_t>(index)] = State::Done;
+        state_[at] = State::Done;
+        if (depth_[at] > MAX_NESTING) {
+            data_.templates[at].faulty = true;
+        }
     }
 
     void Report(const Use& use) {
@@ -66,7 +96,7 @@ private:
         for (const int index : path_) {
             inCycle = inCycle || index == use.templateIndex;
             if (inCycle) {
-                data_.templates[static_cast<std::size_t>(index)].cyclic = true;
+                data_.templates[static_cast<std::size_t>(index)].faulty = true;
                 chain += data_.templates[static_cast<std::size_t>(index)].name + " -> ";
             }
         }
@@ -74,10 +104,17 @@ private:
         diagnostics_.Add(use.pointer, "template \"" + name + "\" contains itself (" + chain + name + ")");
     }
 
+    void ReportTooDeep(const Use& use) {
+        diagnostics_.Add(use.pointer, "objects and copies of templates nest more than " +
+                                          std::to_string(MAX_NESTING) + " levels deep here");
+    }
+
     LevelData& data_;
     Diagnostics& diagnostics_;
     std::vector<std::vector<Use>> uses_;
     std::vector<State> state_;
+    // How many levels building a copy of each template nests, once it is Done.
+    std::vector<std::size_t> depth_;
     std::vector<int> path_;
 };
 

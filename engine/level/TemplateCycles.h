@@ -5,8 +5,9 @@ namespace engine::level {
 class Diagnostics;
 struct LevelData;
 
-// Finds templates that contain a copy of themselves, directly or through other templates, reports
-// each cycle at the copy that closes it and marks its templates so nothing tries to expand them.
+// Finds templates that contain a copy of themselves, directly or through other templates, and
+// templates whose copies would nest too deep to build; reports each at the copy that closes the
+// cycle or crosses the limit and marks those templates so nothing tries to expand them.
 class TemplateCycles {
 public:
     static void Mark(LevelData& data, Diagnostics& diagnostics);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/level/EnumType.h"
@@ -38,11 +39,12 @@ std::optional<std::array<float, SIZE>> Floats(const Json& value, const std::stri
     }
     std::array<float, SIZE> numbers{};
     for (std::size_t i = 0; i < SIZE; ++i) {
-        if (!value[i].is_number()) {
-            context.Mismatch(JsonPointer::Append(pointer, i), "a number", value[i]);
+        const auto number = ValueReader::Number(value[i], JsonPointer::Append(pointer, i), context,
+                                                std::numeric_limits<float>::max());
+        if (!number) {
             return std::nullopt;
         }
-        numbers[i] = value[i].get<float>();
+        numbers[i] = static_cast<float>(*number);
     }
     return numbers;
 }
@@ -113,9 +115,11 @@ std::optional<std::int64_t> ValueReader::Integer(const Json& value, const std::s
         context.Mismatch(pointer, "an integer", value);
         return std::nullopt;
     }
+    // Doubles compare against max + 1, the first whole number out of range: for int64, max itself
+    // would round up to 2^63 and let 2^63 through.
     const bool tooLarge = value.is_number_unsigned()
                               ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
-                          : value.is_number_float() ? value.get<double>() > static_cast<double>(max)
+                          : value.is_number_float() ? value.get<double>() >= static_cast<double>(max) + 1.0
                                                     : value.get<std::int64_t>() > max;
     const bool tooSmall = value.is_number_float()
                               ? value.get<double>() < static_cast<double>(min)
@@ -201,11 +205,12 @@ std::optional<Color> ValueReader::Colour(const Json& value, const std::string& p
             context.Mismatch(at, "a number from 0 to 1", value[i]);
             return std::nullopt;
         }
-        channels[i] = value[i].get<float>();
-        if (channels[i] < 0 || channels[i] > 1) {
+        const double channel = value[i].get<double>();
+        if (channel < 0 || channel > 1) {
             context.Error(at, value[i].dump() + " is out of range (0 to 1)");
             return std::nullopt;
         }
+        channels[i] = static_cast<float>(channel);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }

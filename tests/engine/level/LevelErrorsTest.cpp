@@ -29,6 +29,28 @@ std::string HolderWith(const std::string& fields) {
 
 const std::string HOLDER_FIELDS = "/scene/1/components/0/fields";
 
+std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+// Templates T0 ... T<count - 1>, each a chain of `levels` nested objects whose deepest is a copy of
+// the next template.
+std::string CopyChain(int count, int levels) {
+    std::string templates;
+    for (int i = 0; i < count; ++i) {
+        const std::string next =
+            i + 1 < count ? R"({"template": "T)" + std::to_string(i + 1) + R"("})" : R"({"name": "N"})";
+        templates += (i == 0 ? "" : ", ") + (R"("T)" + std::to_string(i) + R"(": )") +
+                     Repeated(R"({"name": "N", "children": [)", levels - 1) + next +
+                     Repeated("]}", levels - 1);
+    }
+    return "{" + templates + "}";
+}
+
 class LevelErrors : public LevelTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(LevelErrors, ReportsOneLocatedLine) {
@@ -81,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.json:" + HOLDER_FIELDS + "/count: expected an integer, found 2.5"},
         ErrorCase{"integer out of range", HolderWith(R"({"small": 300})"),
                   "test.json:" + HOLDER_FIELDS + "/small: 300 is out of range (0 to 255)"},
+        // 2^63 as a double: the largest int64 rounds up to it, so it must not pass as in range.
+        ErrorCase{"whole double just past int64", HolderWith(R"({"big": 9223372036854775808.0})"),
+                  "test.json:" + HOLDER_FIELDS +
+                      "/big: 9.223372036854776e+18 is out of range (-9223372036854775808 to "
+                      "9223372036854775807)"},
+        ErrorCase{"number beyond a double", HolderWith(R"({"speed": 1e400})"),
+                  "test.json:" + HOLDER_FIELDS + "/speed: number overflow parsing '1e400'"},
+        ErrorCase{
+            "vector beyond single precision", HolderWith(R"({"offset": [0, 1e300, 0]})"),
+            "test.json:" + HOLDER_FIELDS + "/offset/1: 1e+300 is out of range for a single-precision number"},
+        // The document, scene, object, components, component and fields hold the first 6 levels.
+        ErrorCase{"values nested too deep",
+                  HolderWith(R"({"count": )" + Repeated("[", 100000) + Repeated("]", 100000) + "}"),
+                  "test.json:" + HOLDER_FIELDS + "/count" + Repeated("/0", 250) +
+                      ": values nested more than 256 deep"},
         ErrorCase{"bool as number", HolderWith(R"({"flag": 1})"),
                   "test.json:" + HOLDER_FIELDS + "/flag: expected true or false, found 1"},
         ErrorCase{"short vector", HolderWith(R"({"offset": [1, 2]})"),
@@ -153,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"Car": {"components": [{"type": "TestHolder", "fields": {"target": {"template": "Car"}}}]}})"),
             "test.json:/templates/Car/components/0/fields/target/template: template \"Car\" names itself; "
             "inside it, its root is {\"object\": \".\"}"},
+        ErrorCase{"chain of copies too long", Level(R"([{"template": "T0"}])", CopyChain(300, 1)),
+                  "test.json:/templates/T255/template: objects and copies of templates nest more than 256 "
+                  "levels deep here"},
+        ErrorCase{"copies nesting objects too deep", Level("[]", CopyChain(3, 100)),
+                  "test.json:/templates/T0" + Repeated("/children/0", 99) +
+                      "/template: objects and copies of templates nest more than 256 levels deep here"},
         ErrorCase{"ambiguous path", Level(R"([{"name": "A", "children": [{"name": "W"}, {"name": "W"}]},
                                              {"name": "H", "components": [{"type": "TestHolder", "fields": {"target": {"object": "/A/W"}}}]}])"),
                   "test.json:/scene/1/components/0/fields/target/object: \"/A\" has 2 children named \"W\"; "

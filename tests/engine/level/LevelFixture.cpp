@@ -17,6 +17,7 @@ void RegisterTestTypes(engine::level::TypeRegistry& registry) {
     registry.Component<Holder>("TestHolder")
         .Field("count", &Holder::count)
         .Field("small", &Holder::small)
+        .Field("big", &Holder::big)
         .Field("speed", &Holder::speed)
         .Field("flag", &Holder::flag)
         .Field("label", &Holder::label)

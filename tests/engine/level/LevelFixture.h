@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class Holder : public engine::Component, public Marked {
 public:
     int count = 0;
     unsigned char small = 0;
+    std::int64_t big = 0;
     float speed = 0;
     bool flag = false;
     std::string label;
