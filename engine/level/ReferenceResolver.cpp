@@ -35,6 +35,27 @@ std::vector<std::string_view> Split(std::string_view path) {
     }
 }
 
+// Whether copies of template `outer` hold a copy of template `inner`, directly or through others.
+bool Holds(const LevelData& data, int outer, int inner) {
+    std::vector<bool> seen(data.templates.size(), false);
+    std::vector<const ObjectDef*> pending{&data.templates[static_cast<std::size_t>(outer)].root};
+    while (!pending.empty()) {
+        const ObjectDef& object = *pending.back();
+        pending.pop_back();
+        if (object.templateIndex == inner) {
+            return true;
+        }
+        if (object.templateIndex >= 0 && !seen[static_cast<std::size_t>(object.templateIndex)]) {
+            seen[static_cast<std::size_t>(object.templateIndex)] = true;
+            pending.push_back(&data.templates[static_cast<std::size_t>(object.templateIndex)].root);
+        }
+        for (const ObjectDef& child : object.children) {
+            pending.push_back(&child);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void ReferenceResolver::ResolveAll() {
@@ -71,6 +92,13 @@ void ReferenceResolver::ResolveTemplate(Reference& reference) {
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
                          "template " + Quoted(reference.path) +
                              " names itself; inside it, its root is {\"object\": \".\"}");
+    } else if (reference.scope >= 0 && Holds(data_, reference.index, reference.scope)) {
+        // The same inside a copy of this template that the named one holds.
+        const std::string& scope = data_.templates[static_cast<std::size_t>(reference.scope)].name;
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
+                         "template " + Quoted(reference.path) + " holds a copy of " + Quoted(scope) +
+                             ", so in copies of " + Quoted(reference.path) +
+                             " this would name the copy itself, not the template");
     }
 }
 

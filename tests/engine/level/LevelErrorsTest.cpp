@@ -190,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"Car": {"components": [{"type": "TestHolder", "fields": {"target": {"template": "Car"}}}]}})"),
             "test.json:/templates/Car/components/0/fields/target/template: template \"Car\" names itself; "
             "inside it, its root is {\"object\": \".\"}"},
+        ErrorCase{
+            "template naming a template that holds it",
+            Level("[]",
+                  R"({"Car": {"children": [{"template": "Spawner"}]},
+                    "Spawner": {"components": [{"type": "TestHolder", "fields": {"target": {"template": "Car"}}}]}})"),
+            "test.json:/templates/Spawner/components/0/fields/target/template: template \"Car\" holds a copy "
+            "of \"Spawner\", so in copies of \"Car\" this would name the copy itself, not the template"},
         ErrorCase{"chain of copies too long", Level(R"([{"template": "T0"}])", CopyChain(300, 1)),
                   "test.json:/templates/T255/template: objects and copies of templates nest more than 256 "
                   "levels deep here"},
