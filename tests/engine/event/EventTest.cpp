@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/event/Event.h"
+#include "engine/scene/ComponentTypes.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -110,6 +111,33 @@ TEST_F(Events, ACallbackMayDestroyTheNextTargetWhichIsThenStillCalledThisFrame) 
     Frames(1);
     event.Invoke(2);
     EXPECT_THAT(calls, ElementsAre("b:1", "a:1", "a:2"));
+}
+
+TEST_F(Events, ACallbackMayChangeTheSceneAndTheRestOfTheSnapshotStillRuns) {
+    // Only destruction skips a target: deactivated listeners are still called.
+    auto& a = MakeListener("a");
+    auto& b = MakeListener("b");
+    auto& original = world.CreateTemplateObject("Original");
+    original.Add<Listener>();
+    engine::ComponentTypes::Register<Listener>("EventTestListener");
+    engine::SceneObject* copy = nullptr;
+    auto changesTheScene = [&](int) {
+        a.Object().SetActive(!a.Object().IsActive());
+        b.Object().SetActive(true);
+        copy = &world.Instantiate(original);
+        event.Subscribe(IntCallback::Of<&Listener::OnOther>(copy->Get<Listener>()));
+    };
+    b.Object().SetActive(false);
+    event.Subscribe(IntCallback::Of(changesTheScene));
+    event.Subscribe(IntCallback::Of<&Listener::OnValue>(&a));
+    event.Subscribe(IntCallback::Of<&Listener::OnValue>(&b));
+    event.Invoke(1);
+    EXPECT_THAT(calls, ElementsAre("a:1", "b:1"));
+    EXPECT_FALSE(a.Object().IsActiveInScene());
+    EXPECT_TRUE(b.Object().IsActiveInScene());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->Get<Listener>()->IsCreated());
+    EXPECT_EQ(event.Count(), 4u);
 }
 
 struct Announcer {
