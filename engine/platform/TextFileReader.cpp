@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -112,14 +113,20 @@ std::uint32_t TextFileReader::NextCharacter() {
         case Encoding::Utf16LittleEndian:
         case Encoding::Utf16BigEndian: {
             const bool bigEndian = encoding_ == Encoding::Utf16BigEndian;
-            if (!ReadUnit(2, bigEndian, unit)) {
+            if (heldUnit_ != END_OF_FILE) {
+                unit = std::exchange(heldUnit_, END_OF_FILE);
+            } else if (!ReadUnit(2, bigEndian, unit)) {
                 return END_OF_FILE;
             }
             if (unit < 0xD800 || unit > 0xDBFF) {
                 return unit;  // a lone low surrogate becomes a replacement character when written
             }
             std::uint32_t low = 0;
-            if (!ReadUnit(2, bigEndian, low) || low < 0xDC00 || low > 0xDFFF) {
+            if (!ReadUnit(2, bigEndian, low)) {
+                return REPLACEMENT_CHARACTER;
+            }
+            if (low < 0xDC00 || low > 0xDFFF) {
+                heldUnit_ = low;  // not the pair's second half: a character of its own, read next
                 return REPLACEMENT_CHARACTER;
             }
             return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
