@@ -1,8 +1,14 @@
 #include "engine/level/LevelData.h"
 
+#include <algorithm>
+
 namespace engine::level {
 
 namespace {
+
+std::size_t CappedSum(std::size_t a, std::size_t b) {
+    return std::min(a + b, LevelData::MAX_OBJECTS + 1);
+}
 
 template <class Def>
 int IndexByName(const std::vector<Def>& defs, const std::string& name) {
@@ -56,16 +62,30 @@ std::vector<const ComponentDef*> LevelData::EffectiveComponents(const ObjectDef&
     return components;
 }
 
+std::size_t LevelData::ObjectCount(const ObjectDef& object) const {
+    // A copy is its template's root, with the copy's own children added.
+    std::size_t count = 1;
+    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
+        count = templates[static_cast<std::size_t>(object.templateIndex)].objectCount;
+    }
+    for (const ObjectDef& child : object.children) {
+        count = CappedSum(count, ObjectCount(child));
+    }
+    return count;
+}
+
 std::size_t LevelData::SceneObjectCount() const {
     std::size_t count = 0;
-    auto countTree = [this, &count](auto& self, const ObjectDef& object) -> void {
-        ++count;
-        for (const ObjectDef* child : EffectiveChildren(object)) {
-            self(self, *child);
-        }
-    };
     for (const ObjectDef& root : scene) {
-        countTree(countTree, root);
+        count = CappedSum(count, ObjectCount(root));
+    }
+    return count;
+}
+
+std::size_t LevelData::BuiltObjectCount() const {
+    std::size_t count = SceneObjectCount();
+    for (const TemplateDef& definition : templates) {
+        count = CappedSum(count, definition.objectCount);
     }
     return count;
 }

@@ -43,6 +43,8 @@ struct TemplateDef {
     std::string pointer;
     ObjectDef root;
     bool faulty = false;  // contains itself or nests too deep: reported, never expanded
+    // Objects a copy builds (at most MAX_OBJECTS + 1), once the templates it holds are counted.
+    std::size_t objectCount = 1;
 };
 
 struct AssetDef {
@@ -53,6 +55,10 @@ struct AssetDef {
 };
 
 struct LevelData {
+    // Objects one level may build, templates and scene together: far more than a station needs,
+    // far fewer than would exhaust memory when copies of templates holding copies multiply.
+    static constexpr std::size_t MAX_OBJECTS = 100000;
+
     std::vector<ObjectDef> scene;
     std::vector<TemplateDef> templates;
     std::vector<AssetDef> assets;
@@ -65,8 +71,12 @@ struct LevelData {
     std::string EffectiveName(const ObjectDef& object) const;
     std::vector<const ObjectDef*> EffectiveChildren(const ObjectDef& object) const;
     std::vector<const ComponentDef*> EffectiveComponents(const ObjectDef& object) const;
-    // Objects of the scene, copies of templates included.
+    // Objects that building `object` makes, copies of templates included, at most MAX_OBJECTS + 1.
+    std::size_t ObjectCount(const ObjectDef& object) const;
+    // Objects of the scene, copies of templates included, at most MAX_OBJECTS + 1.
     std::size_t SceneObjectCount() const;
+    // Objects of the templates and the scene together, at most MAX_OBJECTS + 1.
+    std::size_t BuiltObjectCount() const;
 };
 
 }  // namespace engine::level

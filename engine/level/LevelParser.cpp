@@ -90,6 +90,10 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
     }
 
     TemplateCycles::Mark(data_, diagnostics_);
+    if (data_.BuiltObjectCount() > LevelData::MAX_OBJECTS) {
+        diagnostics_.AddForFile("the level would build more than " + std::to_string(LevelData::MAX_OBJECTS) +
+                                " objects, templates and scene together");
+    }
     ReferenceResolver(registry_, data_, diagnostics_).ResolveAll();
     if (!diagnostics_.Empty()) {
         return std::nullopt;

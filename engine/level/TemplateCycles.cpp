@@ -88,6 +88,8 @@ private:
         if (depth_[at] > MAX_NESTING) {
             data_.templates[at].faulty = true;
         }
+        // Every template it holds is done, so their counts are known.
+        data_.templates[at].objectCount = data_.ObjectCount(data_.templates[at].root);
     }
 
     void Report(const Use& use) {

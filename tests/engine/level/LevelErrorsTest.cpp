@@ -51,6 +51,16 @@ std::string CopyChain(int count, int levels) {
     return "{" + templates + "}";
 }
 
+// Templates T0 ... T<count - 1>, each holding two copies of the next: 2^count objects in T0.
+std::string Doubling(int count) {
+    std::string templates = R"("T)" + std::to_string(count - 1) + R"(": {})";
+    for (int i = 0; i + 1 < count; ++i) {
+        const std::string copy = R"({"template": "T)" + std::to_string(i + 1) + R"("})";
+        templates += R"(, "T)" + std::to_string(i) + R"(": {"children": [)" + copy + ", " + copy + "]}";
+    }
+    return "{" + templates + "}";
+}
+
 class LevelErrors : public LevelTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(LevelErrors, ReportsOneLocatedLine) {
@@ -203,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"copies nesting objects too deep", Level("[]", CopyChain(3, 100)),
                   "test.json:/templates/T0" + Repeated("/children/0", 99) +
                       "/template: objects and copies of templates nest more than 256 levels deep here"},
+        ErrorCase{"copies multiplying past the object limit", Level("[]", Doubling(40)),
+                  "test.json: the level would build more than 100000 objects, templates and scene together"},
         ErrorCase{"ambiguous path", Level(R"([{"name": "A", "children": [{"name": "W"}, {"name": "W"}]},
                                              {"name": "H", "components": [{"type": "TestHolder", "fields": {"target": {"object": "/A/W"}}}]}])"),
                   "test.json:/scene/1/components/0/fields/target/object: \"/A\" has 2 children named \"W\"; "
