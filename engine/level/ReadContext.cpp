@@ -23,7 +23,12 @@ std::string Describe(const Json& value) {
     }
     std::string text = value.dump();
     if (text.size() > MAX_SHOWN_VALUE) {
-        text = text.substr(0, MAX_SHOWN_VALUE) + "...";
+        // Cut before a whole character: never inside the bytes of one.
+        std::size_t cut = MAX_SHOWN_VALUE;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        text = text.substr(0, cut) + "...";
     }
     return text;
 }

@@ -128,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                   HolderWith(R"({"count": )" + Repeated("[", 100000) + Repeated("]", 100000) + "}"),
                   "test.json:" + HOLDER_FIELDS + "/count" + Repeated("/0", 250) +
                       ": values nested more than 256 deep"},
+        ErrorCase{"control character in a key", HolderWith(R"({"co\nunt": 3})"),
+                  "test.json:" + HOLDER_FIELDS +
+                      "/co\\nunt: unknown field \"co\\nunt\" of TestHolder; did you mean \"count\"?"},
+        ErrorCase{"long text shown up to a whole character",
+                  HolderWith(R"({"count": ")" + Repeated("é", 30) + "\"}"),
+                  "test.json:" + HOLDER_FIELDS + "/count: expected an integer, found \"" + Repeated("é", 19) +
+                      "..."},
         ErrorCase{"bool as number", HolderWith(R"({"flag": 1})"),
                   "test.json:" + HOLDER_FIELDS + "/flag: expected true or false, found 1"},
         ErrorCase{"short vector", HolderWith(R"({"offset": [1, 2]})"),
