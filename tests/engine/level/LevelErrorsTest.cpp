@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.json:" + HOLDER_FIELDS + "/count: expected an integer, found 2.5"},
         ErrorCase{"integer out of range", HolderWith(R"({"small": 300})"),
                   "test.json:" + HOLDER_FIELDS + "/small: 300 is out of range (0 to 255)"},
+        ErrorCase{"exponent out of range", HolderWith(R"({"count": 1e20})"),
+                  "test.json:" + HOLDER_FIELDS + "/count: 1e+20 is out of range (-2147483648 to 2147483647)"},
         // 2^63 as a double: the largest int64 rounds up to it, so it must not pass as in range.
         ErrorCase{"whole double just past int64", HolderWith(R"({"big": 9223372036854775808.0})"),
                   "test.json:" + HOLDER_FIELDS +
