@@ -72,14 +72,15 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         if (simCommand->parsed()) {
             sim.savePath = SavePathOrDefault(savePath);
-            if (!levelPath.empty()) {
+            if (simCommand->count("--level") > 0) {
                 sim.level = levelPath;
             }
             return RunSim(sim, out);
         }
         if (checkCommand->parsed()) {
-            return RunCheck(checkPath.empty() ? std::nullopt : std::optional<std::filesystem::path>(checkPath), out,
-                            err);
+            // Only a LEVEL left out checks the built-in station; an empty one is a path like any other.
+            const bool given = checkCommand->count("LEVEL") > 0;
+            return RunCheck(given ? std::optional<std::filesystem::path>(checkPath) : std::nullopt, out, err);
         }
         return RunReset(SavePathOrDefault(savePath), out);
     } catch (const engine::level::LevelLoadError& e) {

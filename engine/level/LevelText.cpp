@@ -3,12 +3,19 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "engine/level/DefaultLevel.h"
 #include "engine/level/LevelLoadError.h"
 
 namespace engine::level {
+
+namespace {
+
+// Far above any real level; stops a device or a runaway file from being read forever.
+constexpr std::size_t MAX_LEVEL_BYTES = 64 * 1024 * 1024;
+
+}  // namespace
 
 LevelText LevelText::FromFile(const std::filesystem::path& path) {
     const std::string name = path.string();
@@ -20,12 +27,19 @@ LevelText LevelText::FromFile(const std::filesystem::path& path) {
     if (!in) {
         throw LevelLoadError({name + ": cannot read the level: " + std::strerror(errno)});
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content;
+    std::vector<char> chunk(64 * 1024);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (content.size() > MAX_LEVEL_BYTES) {
+            throw LevelLoadError({name + ": cannot read the level: it is larger than 64 MiB"});
+        }
+    }
     if (in.bad()) {
         throw LevelLoadError({name + ": cannot read the level: " + std::strerror(errno)});
     }
-    return {name, content.str()};
+    return {name, std::move(content)};
 }
 
 LevelText LevelText::Default() {

@@ -110,6 +110,10 @@ TEST_F(CommandLine, CheckReportsTheDefaultLevelOrTheErrorsOfAFile) {
     const Outcome missing = Station({"check", (folder / "missing.json").string()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_THAT(missing.err, StartsWith((folder / "missing.json").string() + ": "));
+    EXPECT_EQ(Station({"check", ""}).code, 2) << "an empty path is not the built-in level";
+    const Outcome endless = Station({"check", "/dev/zero"});
+    EXPECT_EQ(endless.code, 2);
+    EXPECT_EQ(endless.err, "/dev/zero: cannot read the level: it is larger than 64 MiB\n");
 }
 
 TEST_F(CommandLine, ResetDeletesTheSaveAndSaysWhich) {
