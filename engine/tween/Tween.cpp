@@ -115,14 +115,24 @@ Tween Tween::AnchoredMove(UiRect& rect, const Vec2& anchoredPosition, float dura
         duration);
 }
 
-Tween Tween::ValueThroughAccessors(TweenOwner owner, int size, std::function<void(float*)> read,
-                                   std::function<void(const float*)> write, const float* to, float duration) {
-    TweenManager& manager = owner.GetWorld().System<TweenManager>();
-    const TweenId id = manager.Create(TweenKind::ValueThroughAccessors, owner.Life());
+namespace {
+
+// A value tween's record with what both kinds of value tween share filled in.
+TweenRecord& NewValueRecord(TweenManager& manager, TweenId id, int size, const float* to, float duration) {
     TweenRecord& record = *manager.Find(id);
     record.duration = std::max(duration, 0.0f);
     record.valueSize = size;
     std::copy(to, to + size, &record.to.x);
+    return record;
+}
+
+}  // namespace
+
+Tween Tween::ValueThroughAccessors(TweenOwner owner, int size, std::function<void(float*)> read,
+                                   std::function<void(const float*)> write, const float* to, float duration) {
+    TweenManager& manager = owner.GetWorld().System<TweenManager>();
+    const TweenId id = manager.Create(TweenKind::ValueThroughAccessors, owner.Life());
+    TweenRecord& record = NewValueRecord(manager, id, size, to, duration);
     record.read = std::move(read);
     record.write = std::move(write);
     return Tween(manager, id);
@@ -131,11 +141,7 @@ Tween Tween::ValueThroughAccessors(TweenOwner owner, int size, std::function<voi
 Tween Tween::ValueAtAddress(TweenOwner owner, float* address, int size, const float* to, float duration) {
     TweenManager& manager = owner.GetWorld().System<TweenManager>();
     const TweenId id = manager.Create(TweenKind::ValueAtAddress, owner.Life());
-    TweenRecord& record = *manager.Find(id);
-    record.duration = std::max(duration, 0.0f);
-    record.valueSize = size;
-    std::copy(to, to + size, &record.to.x);
-    record.address = address;
+    NewValueRecord(manager, id, size, to, duration).address = address;
     return Tween(manager, id);
 }
 
