@@ -20,7 +20,8 @@ int RunReset(const std::filesystem::path& savePath, std::ostream& out) {
         std::error_code error;
         fs::remove(savePath.string() + suffix, error);
         if (error) {
-            throw std::runtime_error(savePath.string() + suffix + ": cannot delete (" + error.message() + ")");
+            throw std::runtime_error(savePath.string() + suffix + ": cannot delete (" + error.message() +
+                                     ")");
         }
     }
     return 0;

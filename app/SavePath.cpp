@@ -11,8 +11,9 @@ std::filesystem::path DefaultSavePath() {
     }
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') {
-        throw std::runtime_error("cannot find a place for the save file: neither XDG_DATA_HOME nor HOME is set "
-                                 "(pass --save PATH)");
+        throw std::runtime_error(
+            "cannot find a place for the save file: neither XDG_DATA_HOME nor HOME is set "
+            "(pass --save PATH)");
     }
     return std::filesystem::path(home) / ".local" / "share" / "station" / "save.sqlite";
 }

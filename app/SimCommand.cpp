@@ -54,8 +54,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         throw std::runtime_error(error.what());
     }
 
-    out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed " << options.seed
-        << ": " << summary << "; saved to " << options.savePath.string() << "\n";
+    out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed "
+        << options.seed << ": " << summary << "; saved to " << options.savePath.string() << "\n";
     return 0;
 }
 

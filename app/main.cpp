@@ -2,4 +2,6 @@
 
 #include "app/CommandLine.h"
 
-int main(int argc, char** argv) { return app::RunCommandLine(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return app::RunCommandLine(argc, argv, std::cout, std::cerr);
+}

@@ -11,7 +11,9 @@ std::size_t heapAllocations = 0;
 
 namespace bench_support {
 
-std::size_t HeapAllocations() { return heapAllocations; }
+std::size_t HeapAllocations() {
+    return heapAllocations;
+}
 
 }  // namespace bench_support
 
@@ -24,5 +26,9 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

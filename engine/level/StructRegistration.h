@@ -30,7 +30,8 @@ public:
     // Each named asset of this type gets its key in the level file written into `member`.
     template <class C>
     StructRegistration& NamedBy(std::string C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base of it");
+        static_assert(std::is_base_of_v<C, T>,
+                      "the member must belong to the registered type or a base of it");
         table_.SetAssetNamer(type_, [member](void* asset, const std::string& name) {
             static_cast<C&>(*static_cast<T*>(asset)).*member = name;
         });

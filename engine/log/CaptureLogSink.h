@@ -22,7 +22,9 @@ public:
     CaptureLogSink& operator=(const CaptureLogSink&) = delete;
     ~CaptureLogSink() override { Log::RemoveSink(*this); }
 
-    void Write(LogLevel level, std::string_view line) override { lines_.push_back({level, std::string(line)}); }
+    void Write(LogLevel level, std::string_view line) override {
+        lines_.push_back({level, std::string(line)});
+    }
 
     const std::vector<Line>& Lines() const { return lines_; }
     std::vector<std::string> Texts() const;

@@ -28,11 +28,19 @@ void Write(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
-void Log::AddSink(LogSink& sink) { Sinks().push_back(&sink); }
+void Log::AddSink(LogSink& sink) {
+    Sinks().push_back(&sink);
+}
 
-void Log::RemoveSink(LogSink& sink) { std::erase(Sinks(), &sink); }
+void Log::RemoveSink(LogSink& sink) {
+    std::erase(Sinks(), &sink);
+}
 
 }  // namespace engine

@@ -18,7 +18,9 @@ Quat FromEuler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-Quat FromEuler(const Vec3& eulerDegrees) { return FromEuler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z); }
+Quat FromEuler(const Vec3& eulerDegrees) {
+    return FromEuler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
+}
 
 Vec3 ToEuler(const Quat& rotation) {
     // Read the angles off M = Ry * Rx * Rz: m12 = -sin x, m02 / m22 give y, m10 / m11 give z.
@@ -36,7 +38,8 @@ Vec3 ToEuler(const Quat& rotation) {
         y = std::atan2(-at(2, 0), at(0, 0));
         z = 0;
     }
-    return Vec3(NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)), NormalizeAngle(glm::degrees(z)));
+    return Vec3(NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)),
+                NormalizeAngle(glm::degrees(z)));
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
@@ -54,9 +57,13 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, realUp, f)));
 }
 
-Quat Slerp(const Quat& from, const Quat& to, float t) { return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
+Quat Slerp(const Quat& from, const Quat& to, float t) {
+    return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f));
+}
 
-Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+Quat AngleAxis(float degrees, const Vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
@@ -88,6 +95,8 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float Yaw(const Vec3& direction) { return NormalizeAngle(glm::degrees(std::atan2(direction.x, direction.z))); }
+float Yaw(const Vec3& direction) {
+    return NormalizeAngle(glm::degrees(std::atan2(direction.x, direction.z)));
+}
 
 }  // namespace engine::rotation

@@ -23,7 +23,9 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 // Angle in degrees between two rotations, in [0, 180].
 float Angle(const Quat& a, const Quat& b);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
-inline Quat Identity() { return Quat(1, 0, 0, 0); }
+inline Quat Identity() {
+    return Quat(1, 0, 0, 0);
+}
 
 // Wraps an angle into [0, 360).
 float NormalizeAngle(float degrees);

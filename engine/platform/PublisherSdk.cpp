@@ -15,11 +15,13 @@ bool initialized = false;
 void PublisherSdk::Initialize(const PublisherSdkSettings& settings) {
     initialized = true;
     // The key is a secret: say only whether one was given.
-    Log::Info(std::string("Publisher SDK initialised (") + (settings.appKey.empty() ? "no app key" : "app key set") +
-              ")");
+    Log::Info(std::string("Publisher SDK initialised (") +
+              (settings.appKey.empty() ? "no app key" : "app key set") + ")");
 }
 
-bool PublisherSdk::IsInitialized() { return initialized; }
+bool PublisherSdk::IsInitialized() {
+    return initialized;
+}
 
 PublisherSdkSettings PublisherSdk::SettingsFromEnvironment() {
     const char* key = std::getenv("STATION_PUBLISHER_KEY");

@@ -41,7 +41,8 @@ TextFileReader::TextFileReader(const std::filesystem::path& path) : path_(path) 
     }
     file_.open(path, std::ios::binary);
     if (!file_) {
-        throw std::runtime_error(path.string() + ": cannot open the file for reading (" + std::strerror(errno) + ")");
+        throw std::runtime_error(path.string() + ": cannot open the file for reading (" +
+                                 std::strerror(errno) + ")");
     }
     encoding_ = DetectEncoding();
 }

@@ -31,7 +31,7 @@ private:
     std::filesystem::path path_;
     std::ifstream file_;
     Encoding encoding_ = Encoding::Utf8;
-    std::uint32_t pending_ = END_OF_FILE;  // a character read ahead after a "\r"
+    std::uint32_t pending_ = END_OF_FILE;   // a character read ahead after a "\r"
     std::uint32_t heldUnit_ = END_OF_FILE;  // a UTF-16 unit read ahead after a lone high surrogate
 };
 

@@ -62,7 +62,9 @@ public:
         WaitAwaiter await_transform(const WaitForSeconds& wait) {
             return WaitAwaiter(*this, WaitKind::Seconds, wait.Seconds());
         }
-        WaitAwaiter await_transform(const WaitForNextFrame&) { return WaitAwaiter(*this, WaitKind::NextFrame, 0); }
+        WaitAwaiter await_transform(const WaitForNextFrame&) {
+            return WaitAwaiter(*this, WaitKind::NextFrame, 0);
+        }
         WaitAwaiter await_transform(const WaitForEndOfFrame&) {
             return WaitAwaiter(*this, WaitKind::EndOfFrame, 0);
         }
@@ -72,7 +74,9 @@ public:
         NestedAwaiter await_transform(Routine&& child) { return NestedAwaiter(*this, child.Release()); }
 
         static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Release(frame, size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Release(frame, size);
+        }
     };
 
     Routine() = default;

@@ -24,7 +24,9 @@ PoolState& State() {
     return state;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + GRANULE - 1) / GRANULE - 1;
+}
 
 }  // namespace
 
@@ -52,6 +54,8 @@ void RoutineFramePool::Release(void* frame, std::size_t size) noexcept {
     state.freeLists[sizeClass] = freeFrame;
 }
 
-std::size_t RoutineFramePool::HeapAllocations() { return State().heapAllocations; }
+std::size_t RoutineFramePool::HeapAllocations() {
+    return State().heapAllocations;
+}
 
 }  // namespace engine

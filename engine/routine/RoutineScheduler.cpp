@@ -35,7 +35,9 @@ void Routine::NestedAwaiter::await_suspend(Handle) const {
     promise_.scheduler->PushNested(promise_.slot, child_);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine) {
@@ -99,8 +101,8 @@ void RoutineScheduler::Drive(std::uint32_t index) {
         if (top.done()) {
             const std::exception_ptr error = top.promise().error;
             if (error) {
-                Log::Error("Routine on '" + slot.owner->Object().Name() + "' stopped by an error: " +
-                           DescribeError(error));
+                Log::Error("Routine on '" + slot.owner->Object().Name() +
+                           "' stopped by an error: " + DescribeError(error));
                 finished = true;
                 break;
             }

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-SceneNode& Component::Node() const { return object_->Node(); }
+SceneNode& Component::Node() const {
+    return object_->Node();
+}
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -19,10 +23,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().Routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetWorld().Routines().Start(*this, std::move(routine));
+}
 
-void Component::StopRoutine(const RoutineHandle& handle) { GetWorld().Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    GetWorld().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { GetWorld().Routines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAllOf(*this);
+}
 
 }  // namespace engine

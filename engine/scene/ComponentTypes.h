@@ -43,8 +43,8 @@ class ComponentTypes {
 public:
     template <class T>
     static ComponentType& Register(std::string name, ComponentType::Copier copy = {}) {
-        return Register(ComponentType{std::move(name), typeid(T), [] { return std::make_unique<T>(); },
-                                      std::move(copy)});
+        return Register(
+            ComponentType{std::move(name), typeid(T), [] { return std::make_unique<T>(); }, std::move(copy)});
     }
     static ComponentType& Register(ComponentType type);
     static const ComponentType* Find(std::type_index type);

@@ -60,8 +60,12 @@ void SceneNode::DetachFromParent() {
     }
 }
 
-Vec3 SceneNode::LocalEuler() const { return rotation::ToEuler(localRotation_); }
-void SceneNode::SetLocalEuler(const Vec3& eulerDegrees) { localRotation_ = rotation::FromEuler(eulerDegrees); }
+Vec3 SceneNode::LocalEuler() const {
+    return rotation::ToEuler(localRotation_);
+}
+void SceneNode::SetLocalEuler(const Vec3& eulerDegrees) {
+    localRotation_ = rotation::FromEuler(eulerDegrees);
+}
 
 Vec3 SceneNode::Position() const {
     return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
@@ -71,7 +75,9 @@ Quat SceneNode::Rotation() const {
     return parent_ == nullptr ? localRotation_ : glm::normalize(parent_->Rotation() * localRotation_);
 }
 
-Vec3 SceneNode::Euler() const { return rotation::ToEuler(Rotation()); }
+Vec3 SceneNode::Euler() const {
+    return rotation::ToEuler(Rotation());
+}
 
 Vec3 SceneNode::LossyScale() const {
     return parent_ == nullptr ? localScale_ : parent_->LossyScale() * localScale_;
@@ -82,19 +88,28 @@ void SceneNode::SetPosition(const Vec3& position) {
 }
 
 void SceneNode::SetRotation(const Quat& rotation) {
-    localRotation_ = glm::normalize(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
+    localRotation_ =
+        glm::normalize(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
 }
 
-void SceneNode::SetEuler(const Vec3& eulerDegrees) { SetRotation(rotation::FromEuler(eulerDegrees)); }
+void SceneNode::SetEuler(const Vec3& eulerDegrees) {
+    SetRotation(rotation::FromEuler(eulerDegrees));
+}
 
 void SceneNode::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
     SetPosition(position);
     SetRotation(rotation);
 }
 
-Vec3 SceneNode::Forward() const { return Rotation() * Vec3(0, 0, 1); }
-Vec3 SceneNode::Right() const { return Rotation() * Vec3(1, 0, 0); }
-Vec3 SceneNode::Up() const { return Rotation() * Vec3(0, 1, 0); }
+Vec3 SceneNode::Forward() const {
+    return Rotation() * Vec3(0, 0, 1);
+}
+Vec3 SceneNode::Right() const {
+    return Rotation() * Vec3(1, 0, 0);
+}
+Vec3 SceneNode::Up() const {
+    return Rotation() * Vec3(0, 1, 0);
+}
 
 Vec3 SceneNode::TransformPoint(const Vec3& localPoint) const {
     return Position() + Rotation() * (LossyScale() * localPoint);
@@ -104,7 +119,9 @@ Vec3 SceneNode::InverseTransformPoint(const Vec3& worldPoint) const {
     return SafeDivide(glm::inverse(Rotation()) * (worldPoint - Position()), LossyScale());
 }
 
-Vec3 SceneNode::TransformDirection(const Vec3& localDirection) const { return Rotation() * localDirection; }
+Vec3 SceneNode::TransformDirection(const Vec3& localDirection) const {
+    return Rotation() * localDirection;
+}
 
 void SceneNode::LookAt(const Vec3& worldPoint, const Vec3& up) {
     const Vec3 direction = worldPoint - Position();

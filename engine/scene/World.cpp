@@ -36,11 +36,19 @@ World::~World() {
     }
 }
 
-World& World::Current() { return *currentWorld; }
-bool World::HasCurrent() { return currentWorld != nullptr; }
-void World::MakeCurrent() { currentWorld = this; }
+World& World::Current() {
+    return *currentWorld;
+}
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
+void World::MakeCurrent() {
+    currentWorld = this;
+}
 
-void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
+void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store) {
+    preferences_ = std::move(store);
+}
 
 SceneObject& World::MakeObject(std::string name, bool inScene, SceneNode* parent) {
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), inScene));
@@ -62,7 +70,9 @@ SceneObject& World::CreateObject(std::string name, SceneNode* parent) {
     return object;
 }
 
-SceneObject& World::CreateTemplateObject(std::string name) { return MakeObject(std::move(name), false, nullptr); }
+SceneObject& World::CreateTemplateObject(std::string name) {
+    return MakeObject(std::move(name), false, nullptr);
+}
 
 SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, CloneMap& map,
                               std::vector<std::pair<const Component*, Component*>>& copies) {
@@ -330,13 +340,20 @@ void World::RunHook(Hook hook) {
             hookListsHaveGaps_ = true;
             continue;
         }
-        if (!component->enabledNow_ || !component->firstFrameDone_ || component->enabledInPass_ == runningPass_) {
+        if (!component->enabledNow_ || !component->firstFrameDone_ ||
+            component->enabledInPass_ == runningPass_) {
             continue;
         }
         switch (hook) {
-            case Hook::PhysicsStep: component->OnPhysicsStep(); break;
-            case Hook::Frame: component->OnFrame(); break;
-            case Hook::AfterFrame: component->OnAfterFrame(); break;
+            case Hook::PhysicsStep:
+                component->OnPhysicsStep();
+                break;
+            case Hook::Frame:
+                component->OnFrame();
+                break;
+            case Hook::AfterFrame:
+                component->OnAfterFrame();
+                break;
         }
     }
     runningPass_ = outerPass;

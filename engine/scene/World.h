@@ -11,8 +11,8 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/random/Random.h"
-#include "engine/scene/ComponentTypes.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/WorldSystem.h"

@@ -34,8 +34,9 @@ Outcome Station(std::vector<std::string> args) {
 
 class CommandLine : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("station-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path folder =
+        fs::temp_directory_path() /
+        ("station-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path save = folder / "save.sqlite";
 
     void SetUp() override {
@@ -122,7 +123,8 @@ TEST_F(CommandLine, ResetDeletesTheSaveAndSaysWhich) {
     EXPECT_EQ(reset.code, 0);
     EXPECT_EQ(reset.out, "reset: deleting saved progress at " + save.string() + "\n");
     EXPECT_FALSE(fs::exists(save));
-    EXPECT_EQ(Station({"reset", "--save", save.string()}).out, "reset: no saved progress at " + save.string() + "\n");
+    EXPECT_EQ(Station({"reset", "--save", save.string()}).out,
+              "reset: no saved progress at " + save.string() + "\n");
 }
 
 }  // namespace

@@ -23,11 +23,10 @@ struct AxisCase {
 
 TEST(Rotation, AxisConventions) {
     const AxisCase cases[] = {
-        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // yaw turns forward to the right
-        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitch turns forward down
-        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // roll turns right up
-        {{0, -90, 0}, {0, 0, 1}, {-1, 0, 0}},
-        {{0, 180, 0}, {1, 0, 0}, {-1, 0, 0}},
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // yaw turns forward to the right
+        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // pitch turns forward down
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // roll turns right up
+        {{0, -90, 0}, {0, 0, 1}, {-1, 0, 0}}, {{0, 180, 0}, {1, 0, 0}, {-1, 0, 0}},
     };
     for (const AxisCase& c : cases) {
         ExpectNear(rotation::FromEuler(c.euler) * c.input, c.expected);
@@ -46,8 +45,8 @@ TEST(Rotation, EulerReadBackLiesInZeroTo360) {
         Vec3 in;
         Vec3 out;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},        {{10, 20, 30}, {10, 20, 30}},    {{0, -90, 0}, {0, 270, 0}},
-        {{-10, 0, 0}, {350, 0, 0}},    {{0, 370, 0}, {0, 10, 0}},       {{0, 0, -45}, {0, 0, 315}},
+        {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}},     {{0, -90, 0}, {0, 270, 0}},
+        {{-10, 0, 0}, {350, 0, 0}},       {{0, 370, 0}, {0, 10, 0}},        {{0, 0, -45}, {0, 0, 315}},
         {{45, 180, 270}, {45, 180, 270}}, {{0, 359.5f, 0}, {0, 359.5f, 0}},
     };
     for (const auto& c : cases) {
@@ -94,7 +93,8 @@ TEST(Rotation, AngleHelpers) {
         float current, target, delta;
     } deltas[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 190, -170}, {720, 0, 0}, {-30, 30, 60}};
     for (const auto& c : deltas) {
-        EXPECT_NEAR(rotation::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << "->" << c.target;
+        EXPECT_NEAR(rotation::DeltaAngle(c.current, c.target), c.delta, 1e-4f)
+            << c.current << "->" << c.target;
     }
     EXPECT_FLOAT_EQ(rotation::NormalizeAngle(-1e-7f), 0.0f);
     EXPECT_FLOAT_EQ(rotation::NormalizeAngle(-90), 270);

@@ -102,12 +102,8 @@ TEST(TextFileReader, SplitsOnEveryLineEnding) {
         std::string content;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a\nb\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\rb\r\n\nc", {"a", "b", "", "c"}},
-        {"", {}},
-        {"\n", {""}},
-        {"tail", {"tail"}},
+        {"a\nb\n", {"a", "b"}}, {"a\r\nb", {"a", "b"}}, {"a\rb\r\n\nc", {"a", "b", "", "c"}}, {"", {}},
+        {"\n", {""}},           {"tail", {"tail"}},
     };
     for (const auto& c : cases) {
         TempFile file(c.content);
@@ -120,7 +116,8 @@ TEST(TextFileReader, MissingFileIsAnErrorNamingIt) {
         engine::TextFileReader reader("/nonexistent/lines.txt");
         FAIL() << "expected an error";
     } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), testing::StartsWith("/nonexistent/lines.txt: cannot open the file for reading"));
+        EXPECT_THAT(e.what(),
+                    testing::StartsWith("/nonexistent/lines.txt: cannot open the file for reading"));
     }
 }
 

@@ -30,13 +30,34 @@ TEST(TextFileReaderEncodings, AByteOrderMarkSelectsTheEncodingAndIsNotPartOfTheT
         std::string bytes;
         std::vector<std::string> lines;
     } cases[] = {
-        {"utf-8 mark", "\xEF\xBB\xBF" "a\nb"s, {"a", "b"}},
-        {"utf-16 little endian", "\xFF\xFE" "a\0\r\0\n\0\xE9\0"s, {"a", "\xC3\xA9"}},
-        {"utf-16 big endian", "\xFE\xFF" "\0a\0\r\0b"s, {"a", "b"}},
-        {"utf-16 surrogate pair", "\xFF\xFE" "\x3D\xD8\x97\xDE"s, {"\xF0\x9F\x9A\x97"}},
-        {"utf-16 lone high surrogate keeps what follows", "\xFF\xFE" "\x3D\xD8\n\0b\0"s, {"\xEF\xBF\xBD", "b"}},
-        {"utf-32 little endian", "\xFF\xFE\0\0" "a\0\0\0\n\0\0\0b\0\0\0"s, {"a", "b"}},
-        {"utf-32 big endian", "\0\0\xFE\xFF" "\0\0\0a"s, {"a"}},
+        {"utf-8 mark",
+         "\xEF\xBB\xBF"
+         "a\nb"s,
+         {"a", "b"}},
+        {"utf-16 little endian",
+         "\xFF\xFE"
+         "a\0\r\0\n\0\xE9\0"s,
+         {"a", "\xC3\xA9"}},
+        {"utf-16 big endian",
+         "\xFE\xFF"
+         "\0a\0\r\0b"s,
+         {"a", "b"}},
+        {"utf-16 surrogate pair",
+         "\xFF\xFE"
+         "\x3D\xD8\x97\xDE"s,
+         {"\xF0\x9F\x9A\x97"}},
+        {"utf-16 lone high surrogate keeps what follows",
+         "\xFF\xFE"
+         "\x3D\xD8\n\0b\0"s,
+         {"\xEF\xBF\xBD", "b"}},
+        {"utf-32 little endian",
+         "\xFF\xFE\0\0"
+         "a\0\0\0\n\0\0\0b\0\0\0"s,
+         {"a", "b"}},
+        {"utf-32 big endian",
+         "\0\0\xFE\xFF"
+         "\0\0\0a"s,
+         {"a"}},
         {"no mark is utf-8", "\xC3\xA9\r\n"s, {"\xC3\xA9"}},
         {"only a mark", "\xEF\xBB\xBF"s, {}},
     };

@@ -107,8 +107,7 @@ TEST_F(Routines, SecondsWaitResumesOnTheFirstFrameWhoseTimeReachedTheEnd) {
         int expectedFrame;
     } cases[] = {
         {1.0f, 1.0f / 60.0f, 60},  // sixty frames of a sixtieth add up to one second
-        {0.25f, 0.1f, 3},
-        {0.3f, 0.1f, 3},
+        {0.25f, 0.1f, 3},         {0.3f, 0.1f, 3},
         {0.0f, 0.1f, 1},  // even a zero wait lasts until the next frame
         {0.05f, 0.1f, 1},
     };

@@ -14,9 +14,7 @@ class HookOrder : public testing_support::TestWorld {
 protected:
     HookJournal journal;
 
-    Recorder& Record(engine::SceneObject& object) {
-        return object.Add<Recorder>(&journal);
-    }
+    Recorder& Record(engine::SceneObject& object) { return object.Add<Recorder>(&journal); }
 };
 
 TEST_F(HookOrder, AddingToAnActiveObjectCreatesAndEnablesAtOnceThenFirstFrameOnNextTick) {
@@ -98,11 +96,11 @@ TEST_F(HookOrder, ObjectsMadeDuringAPassAreNotVisitedByThatPass) {
         }
     };
     Frames(1, 0.005f);
-    EXPECT_THAT(journal.Take(), ElementsAre("Spawner:create", "Spawner:enable", "Spawner:first", "Spawner:frame",
-                                            "Late:create", "Late:enable", "Spawner:after"));
+    EXPECT_THAT(journal.Take(), ElementsAre("Spawner:create", "Spawner:enable", "Spawner:first",
+                                            "Spawner:frame", "Late:create", "Late:enable", "Spawner:after"));
     Frames(1, 0.005f);
-    EXPECT_THAT(journal.Take(), ElementsAre("Late:first", "Spawner:frame", "Late:frame", "Spawner:after",
-                                            "Late:after"));
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("Late:first", "Spawner:frame", "Late:frame", "Spawner:after", "Late:after"));
 }
 
 TEST_F(HookOrder, ObjectsActivatedDuringAPassAreNotVisitedByThatPass) {
@@ -115,10 +113,12 @@ TEST_F(HookOrder, ObjectsActivatedDuringAPassAreNotVisitedByThatPass) {
     journal.Take();
     Frames(1, 0.005f);
     // Skipped by the per-frame pass that woke it, visited by the later after-update pass.
-    EXPECT_THAT(journal.Take(), ElementsAre("Activator:frame", "Sleeper:enable", "Activator:after", "Sleeper:after"));
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("Activator:frame", "Sleeper:enable", "Activator:after", "Sleeper:after"));
     activator.onFrame = nullptr;
     Frames(1, 0.005f);
-    EXPECT_THAT(journal.Take(), ElementsAre("Activator:frame", "Sleeper:frame", "Activator:after", "Sleeper:after"));
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("Activator:frame", "Sleeper:frame", "Activator:after", "Sleeper:after"));
 }
 
 TEST_F(HookOrder, DeactivatingAParentDisablesTheSubtreeAndReactivatingEnablesIt) {

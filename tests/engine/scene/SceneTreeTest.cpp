@@ -194,7 +194,8 @@ TEST_F(SceneTree, AFailingSaveIsRetriedEveryFrameAndReportedOnce) {
     world.SetPreferenceStore(std::move(store));
     world.Preferences().SetInt("GoldCount", 5);
     Frames(3);
-    EXPECT_THAT(log.Errors(), testing::ElementsAre("Cannot save progress, trying again every frame: disk full"));
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre("Cannot save progress, trying again every frame: disk full"));
     EXPECT_TRUE(world.Preferences().HasUncommittedChanges());
     flaky.failing = false;
     Frames(1);

@@ -22,8 +22,7 @@ protected:
 };
 
 TEST_F(StorageLevelData, StoragesAreNamedAssetsWithTheirLists) {
-    const auto level = engine::level::LevelLoader(registry).Load(
-        {"storages.json", R"({
+    const auto level = engine::level::LevelLoader(registry).Load({"storages.json", R"({
             "format": "station-level", "version": 1,
             "scene": [],
             "templates": {"Sedan": {"name": "Sedan"}, "Truck": {"name": "Truck"}},
@@ -33,7 +32,7 @@ TEST_F(StorageLevelData, StoragesAreNamedAssetsWithTheirLists) {
                 "Names": {"type": "StringSeededStorage", "fields": {"elements": ["Ada", "Bob"]}}
             }
         })"},
-        world);
+                                                                 world);
 
     auto* cars = level.Asset<framework::WeightedObjectStorage>("Cars");
     ASSERT_NE(cars, nullptr);
