@@ -1,10 +1,10 @@
 #include "app/CheckCommand.h"
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace app {
 
@@ -16,8 +16,8 @@ constexpr int EXIT_BAD_INPUT = 2;
 }  // namespace
 
 int RunCheck(const std::optional<std::filesystem::path>& level, std::ostream& out, std::ostream& err) {
-    engine::level::TypeRegistry registry;
-    engine::level::RegisterAllComponents(registry);
+    engine::types::TypeRegistry registry;
+    app::RegisterAllComponents(registry);
     engine::level::LevelCheck check;
     try {
         check =

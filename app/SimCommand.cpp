@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/RegisterAllComponents.h"
 #include "app/UsageError.h"
 #include "engine/level/LevelLoader.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/SimSummary.h"
 
 namespace app {
@@ -28,8 +28,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         throw UsageError("--seconds: expected a number of seconds of at least 0, found " +
                          std::to_string(options.seconds));
     }
-    engine::level::TypeRegistry registry;
-    engine::level::RegisterAllComponents(registry);
+    engine::types::TypeRegistry registry;
+    app::RegisterAllComponents(registry);
     // The level is checked before the save is touched; opening the save checks it before anything runs.
     const engine::level::CheckedLevel level =
         engine::level::LevelLoader(registry).Read(engine::level::LevelText::FromFileOrDefault(options.level));

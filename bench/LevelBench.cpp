@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ public:
     engine::Ref<Part> rootPart;
 };
 
-engine::level::TypeRegistry& Registry() {
-    static engine::level::TypeRegistry registry = [] {
-        engine::level::TypeRegistry made;
-        engine::level::RegisterAllComponents(made);
+engine::types::TypeRegistry& Registry() {
+    static engine::types::TypeRegistry registry = [] {
+        engine::types::TypeRegistry made;
+        app::RegisterAllComponents(made);
         made.Component<Part>("BenchPart")
             .Field("price", &Part::price)
             .Field("interval", &Part::interval)

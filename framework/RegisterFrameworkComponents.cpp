@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/RoutineHost.h"
 #include "framework/effects/AbstractObjectFollow.h"
 #include "framework/effects/FollowRotationMode.h"
@@ -26,7 +26,7 @@ namespace {
 
 // Random value descriptors: nested records in their owners' fields.
 template <class Data>
-void RegisterRandomData(engine::level::TypeRegistry& registry, std::string name) {
+void RegisterRandomData(engine::types::TypeRegistry& registry, std::string name) {
     registry.Record<Data>(std::move(name))
         .Field("useSeed", &Data::useSeed)
         .Field("seed", &Data::seed)
@@ -35,7 +35,7 @@ void RegisterRandomData(engine::level::TypeRegistry& registry, std::string name)
 }
 
 template <class T>
-void RegisterTweenTransitionData(engine::level::TypeRegistry& registry, std::string name) {
+void RegisterTweenTransitionData(engine::types::TypeRegistry& registry, std::string name) {
     using Data = TweenTransitionData<T>;
     registry.Record<Data>(std::move(name))
         .Field("startValue", &Data::startValue)
@@ -44,7 +44,7 @@ void RegisterTweenTransitionData(engine::level::TypeRegistry& registry, std::str
 }
 
 template <class Storage>
-void RegisterWeightedStorage(engine::level::TypeRegistry& registry, std::string name) {
+void RegisterWeightedStorage(engine::types::TypeRegistry& registry, std::string name) {
     registry.Record<Storage>(std::move(name))
         .NamedBy(&Storage::name)
         .Field("elements", &Storage::elements)
@@ -53,7 +53,7 @@ void RegisterWeightedStorage(engine::level::TypeRegistry& registry, std::string 
 
 }  // namespace
 
-void RegisterFrameworkComponents(engine::level::TypeRegistry& registry) {
+void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
     // Bus and routine host: no editor values; a scene may hold them or leave them to their first use.
     registry.Component<EventController>("EventController");
     registry.Component<RoutineHost>("RoutineHost");

@@ -1,12 +1,12 @@
 #pragma once
 
-namespace engine::level {
+namespace engine::types {
 class TypeRegistry;
 }
 
 namespace framework {
 
 // Registers the framework's components and records with the level data, with their editor fields.
-void RegisterFrameworkComponents(engine::level::TypeRegistry& registry);
+void RegisterFrameworkComponents(engine::types::TypeRegistry& registry);
 
 }  // namespace framework

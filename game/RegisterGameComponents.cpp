@@ -1,6 +1,6 @@
 #include "game/RegisterGameComponents.h"
 
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/GameSequenceController.h"
 #include "game/flow/GameStatType.h"
 #include "game/flow/GameStatsController.h"
@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-void RegisterFlowComponents(engine::level::TypeRegistry& registry) {
+void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
     registry.Enum<GameStatType>("GameStatType", {{"StackCapacity", GameStatType::StackCapacity},
                                                  {"HelperSpeed", GameStatType::HelperSpeed},
                                                  {"HelperStackCapacity", GameStatType::HelperStackCapacity}});
@@ -54,7 +54,7 @@ void RegisterFlowComponents(engine::level::TypeRegistry& registry) {
 
 }  // namespace
 
-void RegisterGameComponents(engine::level::TypeRegistry& registry) {
+void RegisterGameComponents(engine::types::TypeRegistry& registry) {
     RegisterFlowComponents(registry);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-namespace engine::level {
+namespace engine::types {
 class TypeRegistry;
 }
 
 namespace game {
 
 // Registers the game's components, records and enumerations with the level data.
-void RegisterGameComponents(engine::level::TypeRegistry& registry);
+void RegisterGameComponents(engine::types::TypeRegistry& registry);
 
 }  // namespace game

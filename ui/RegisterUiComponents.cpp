@@ -1,6 +1,6 @@
 #include "ui/RegisterUiComponents.h"
 
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "ui/screen/AxisOptions.h"
 #include "ui/screen/FixedJoystick.h"
 #include "ui/screen/Joystick.h"
@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-void RegisterJoystick(engine::level::TypeRegistry& registry) {
+void RegisterJoystick(engine::types::TypeRegistry& registry) {
     registry.Enum<AxisOptions>("AxisOptions", {{"Both", AxisOptions::Both},
                                                {"Horizontal", AxisOptions::Horizontal},
                                                {"Vertical", AxisOptions::Vertical}});
@@ -33,7 +33,7 @@ void RegisterJoystick(engine::level::TypeRegistry& registry) {
     registry.Component<FixedJoystick>("FixedJoystick").Inherits<Joystick>();
 }
 
-void RegisterUpgradeButton(engine::level::TypeRegistry& registry) {
+void RegisterUpgradeButton(engine::types::TypeRegistry& registry) {
     registry.Record<UpgradeButtonVisualElements>("UpgradeButtonVisualElements")
         .Field("selfImage", &UpgradeButtonVisualElements::selfImage)
         .Field("iconImage", &UpgradeButtonVisualElements::iconImage)
@@ -50,7 +50,7 @@ void RegisterUpgradeButton(engine::level::TypeRegistry& registry) {
         .Field("inactiveAlphaValue", &UpgradeButton::inactiveAlphaValue);
 }
 
-void RegisterScreenOverlay(engine::level::TypeRegistry& registry) {
+void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {
     registry.Record<UpgradePanel>("UpgradePanel")
         .Field("self", &UpgradePanel::self)
         .Field("upgradeStackCapacityButton", &UpgradePanel::upgradeStackCapacityButton)
@@ -87,7 +87,7 @@ void RegisterScreenOverlay(engine::level::TypeRegistry& registry) {
 
 }  // namespace
 
-void RegisterUiComponents(engine::level::TypeRegistry& registry) {
+void RegisterUiComponents(engine::types::TypeRegistry& registry) {
     RegisterJoystick(registry);
     RegisterUpgradeButton(registry);
     RegisterScreenOverlay(registry);

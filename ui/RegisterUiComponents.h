@@ -1,12 +1,12 @@
 #pragma once
 
-namespace engine::level {
+namespace engine::types {
 class TypeRegistry;
 }
 
 namespace game {
 
 // Registers the screen and world UI components of the game with the level data.
-void RegisterUiComponents(engine::level::TypeRegistry& registry);
+void RegisterUiComponents(engine::types::TypeRegistry& registry);
 
 }  // namespace game

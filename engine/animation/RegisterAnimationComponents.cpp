@@ -2,11 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterAnimationComponents(level::TypeRegistry& registry) {
+void RegisterAnimationComponents(types::TypeRegistry& registry) {
     registry.Enum<AnimatorParameterType>(
         "AnimatorParameterType",
         {{"Bool", AnimatorParameterType::Bool}, {"Trigger", AnimatorParameterType::Trigger}});

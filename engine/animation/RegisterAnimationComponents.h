@@ -2,12 +2,12 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
 // Registers the animator with the level data, and its description as a record that level files
 // give as a named asset ("AnimatorController").
-void RegisterAnimationComponents(level::TypeRegistry& registry);
+void RegisterAnimationComponents(types::TypeRegistry& registry);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -45,7 +45,7 @@ protected:
     void OnDisabled() override;
 
 private:
-    friend void RegisterCameraComponents(level::TypeRegistry& registry);
+    friend void RegisterCameraComponents(types::TypeRegistry& registry);
 
     // The direction in camera space (unit depth) that shows at a screen point.
     Vec3 ViewDirection(const Vec2& screenPoint) const;

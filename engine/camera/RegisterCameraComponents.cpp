@@ -1,11 +1,11 @@
 #include "engine/camera/RegisterCameraComponents.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterCameraComponents(level::TypeRegistry& registry) {
+void RegisterCameraComponents(types::TypeRegistry& registry) {
     registry.Component<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView_)
         .Field("nearPlane", &Camera::nearPlane_)

@@ -2,11 +2,11 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
 // Registers the camera with the level data, with its editor fields.
-void RegisterCameraComponents(level::TypeRegistry& registry);
+void RegisterCameraComponents(types::TypeRegistry& registry);
 
 }  // namespace engine

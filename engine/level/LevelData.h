@@ -9,14 +9,16 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 
-namespace engine::level {
-
+namespace engine::types {
 class StructType;
+}  // namespace engine::types
+
+namespace engine::level {
 
 // A level file as read and checked: everything needed to build it, nothing left to fail.
 
 struct ComponentDef {
-    const StructType* type = nullptr;
+    const types::StructType* type = nullptr;
     bool enabled = true;
     std::vector<ReadContext::FieldWrite> writes;
 };
@@ -50,7 +52,7 @@ struct TemplateDef {
 struct AssetDef {
     std::string name;
     std::string pointer;
-    const StructType* type = nullptr;
+    const types::StructType* type = nullptr;
     std::vector<ReadContext::FieldWrite> writes;
 };
 

@@ -12,9 +12,11 @@ namespace engine {
 class World;
 }
 
-namespace engine::level {
-
+namespace engine::types {
 class TypeRegistry;
+}  // namespace engine::types
+
+namespace engine::level {
 
 // What checking a level found: its error lines, or its size.
 struct LevelCheck {
@@ -29,7 +31,7 @@ struct LevelCheck {
 // Reads level files with the types of one registry.
 class LevelLoader {
 public:
-    explicit LevelLoader(const TypeRegistry& registry) : registry_(registry) {}
+    explicit LevelLoader(const types::TypeRegistry& registry) : registry_(registry) {}
 
     // Reads and checks a level; throws LevelLoadError with every problem found.
     CheckedLevel Read(const LevelText& text) const;
@@ -39,7 +41,7 @@ public:
     LoadedLevel Load(const LevelText& text, World& world) const;
 
 private:
-    const TypeRegistry& registry_;
+    const types::TypeRegistry& registry_;
 };
 
 }  // namespace engine::level

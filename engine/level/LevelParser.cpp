@@ -10,8 +10,8 @@
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReferenceResolver.h"
 #include "engine/level/TemplateCycles.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/level/ValueReader.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine::level {
 
@@ -50,7 +50,7 @@ auto Optional(const Json& object, const char* key, const std::string& pointer, R
     return read(*it, JsonPointer::Append(pointer, key));
 }
 
-std::vector<std::string> AssetTypeNames(const TypeRegistry& registry) {
+std::vector<std::string> AssetTypeNames(const types::TypeRegistry& registry) {
     std::vector<std::string> names;
     for (const std::string& name : registry.RecordNames()) {
         if (registry.FindRecord(name)->CanBeAsset()) {
@@ -62,7 +62,7 @@ std::vector<std::string> AssetTypeNames(const TypeRegistry& registry) {
 
 }  // namespace
 
-LevelParser::LevelParser(const TypeRegistry& registry, Diagnostics& diagnostics)
+LevelParser::LevelParser(const types::TypeRegistry& registry, Diagnostics& diagnostics)
     : registry_(registry), diagnostics_(diagnostics) {}
 
 std::optional<LevelData> LevelParser::Parse(std::string_view text) {

@@ -6,11 +6,14 @@
 #include "engine/level/Json.h"
 #include "engine/level/LevelData.h"
 
+namespace engine::types {
+class TypeRegistry;
+}  // namespace engine::types
+
 namespace engine::level {
 
 class Diagnostics;
 class ReadContext;
-class TypeRegistry;
 
 // Reads a level file into checked data: the format, every object, component and field value,
 // templates that contain themselves and every reference. Reports all problems it finds; returns
@@ -20,7 +23,7 @@ public:
     static constexpr std::string_view FORMAT = "station-level";
     static constexpr int VERSION = 1;
 
-    LevelParser(const TypeRegistry& registry, Diagnostics& diagnostics);
+    LevelParser(const types::TypeRegistry& registry, Diagnostics& diagnostics);
 
     std::optional<LevelData> Parse(std::string_view text);
 
@@ -35,7 +38,7 @@ private:
     void ReadComponents(const Json& value, const std::string& pointer, ObjectDef& object,
                         ReadContext& context);
 
-    const TypeRegistry& registry_;
+    const types::TypeRegistry& registry_;
     Diagnostics& diagnostics_;
     LevelData data_;
 };

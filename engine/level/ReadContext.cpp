@@ -5,7 +5,7 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonPointer.h"
 #include "engine/level/NameSuggestion.h"
-#include "engine/level/StructType.h"
+#include "engine/types/StructType.h"
 
 namespace engine::level {
 
@@ -49,7 +49,7 @@ int ReadContext::AddReference(Reference reference) {
     return static_cast<int>(references_.size() - 1);
 }
 
-bool ReadContext::ReadFields(const StructType& type, const Json& fields, const std::string& pointer,
+bool ReadContext::ReadFields(const types::StructType& type, const Json& fields, const std::string& pointer,
                              std::vector<FieldWrite>& writes) {
     if (!fields.is_object()) {
         Mismatch(pointer, "an object of " + type.Name() + " fields", fields);
@@ -58,14 +58,14 @@ bool ReadContext::ReadFields(const StructType& type, const Json& fields, const s
     bool ok = true;
     for (const auto& [key, value] : fields.items()) {
         const std::string at = JsonPointer::Append(pointer, key);
-        const StructField* field = type.FindField(key);
+        const types::StructField* field = type.FindField(key);
         if (field == nullptr) {
             Error(at, "unknown field \"" + key + "\" of " + type.Name() +
                           NameSuggestion::DidYouMean(key, type.FieldNames()));
             ok = false;
             continue;
         }
-        ValueWriter write = field->Kind().Read(value, at, *this);
+        types::ValueWriter write = field->Kind().Read(value, at, *this);
         if (!write) {
             ok = false;
             continue;

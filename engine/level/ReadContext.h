@@ -5,22 +5,25 @@
 #include <utility>
 #include <vector>
 
-#include "engine/level/FieldKind.h"
 #include "engine/level/Json.h"
 #include "engine/level/Reference.h"
+#include "engine/types/FieldKind.h"
+
+namespace engine::types {
+class StructField;
+class StructType;
+}  // namespace engine::types
 
 namespace engine::level {
 
 class Diagnostics;
-class StructField;
-class StructType;
 
 // What field kinds see while reading: the error list and the references of the level.
 class ReadContext {
 public:
     struct FieldWrite {
-        const StructField* field;
-        ValueWriter write;
+        const types::StructField* field;
+        types::ValueWriter write;
     };
 
     ReadContext(Diagnostics& diagnostics, std::vector<Reference>& references)
@@ -36,7 +39,7 @@ public:
     void SetScope(int templateIndex) { scope_ = templateIndex; }
 
     // Reads a JSON object of field values for `type`; false after reporting when any is wrong.
-    bool ReadFields(const StructType& type, const Json& fields, const std::string& pointer,
+    bool ReadFields(const types::StructType& type, const Json& fields, const std::string& pointer,
                     std::vector<FieldWrite>& writes);
 
 private:

@@ -8,9 +8,11 @@ namespace engine {
 class Component;
 }
 
-namespace engine::level {
-
+namespace engine::types {
 class StructType;
+}  // namespace engine::types
+
+namespace engine::level {
 
 // A reference written in level data, as read and then as resolved against the level's objects.
 struct Reference {
@@ -25,7 +27,7 @@ struct Reference {
     bool (*accepts)(const Component&) = nullptr;
     std::string acceptedName;
     // Asset references: the record type of the field.
-    const StructType* assetType = nullptr;
+    const types::StructType* assetType = nullptr;
     // Template the reference is written in; -1 in the scene or an asset.
     int scope = -1;
 
@@ -33,8 +35,8 @@ struct Reference {
     bool relative = false;  // from the root of the tree being built rather than from a scene root
     int index = -1;         // scene root, template or asset index
     std::vector<std::uint32_t> childPath;
-    const StructType* component = nullptr;  // the named component type, when named
-    std::vector<void* (*)(void*)> upcasts;  // asset to the field's type
+    const types::StructType* component = nullptr;  // the named component type, when named
+    std::vector<void* (*)(void*)> upcasts;         // asset to the field's type
 };
 
 }  // namespace engine::level

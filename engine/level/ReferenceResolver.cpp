@@ -6,8 +6,8 @@
 #include "engine/level/JsonPointer.h"
 #include "engine/level/LevelData.h"
 #include "engine/level/NameSuggestion.h"
-#include "engine/level/StructType.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/StructType.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine::level {
 
@@ -114,7 +114,7 @@ void ReferenceResolver::ResolveAsset(Reference& reference) {
                                  NameSuggestion::DidYouMean(reference.path, names));
         return;
     }
-    const StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;
+    const types::StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;
     if (type != nullptr && !type->PathTo(*reference.assetType, reference.upcasts)) {
         diagnostics_.Add(at, "asset " + Quoted(reference.path) + " is a " + type->Name() + ", not a " +
                                  reference.assetType->Name());

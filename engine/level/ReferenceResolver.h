@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+namespace engine::types {
+class TypeRegistry;
+}  // namespace engine::types
+
 namespace engine::level {
 
 class Diagnostics;
-class TypeRegistry;
 struct LevelData;
 struct ObjectDef;
 struct Reference;
@@ -16,7 +19,7 @@ struct Reference;
 // field needs.
 class ReferenceResolver {
 public:
-    ReferenceResolver(const TypeRegistry& registry, LevelData& data, Diagnostics& diagnostics)
+    ReferenceResolver(const types::TypeRegistry& registry, LevelData& data, Diagnostics& diagnostics)
         : registry_(registry), data_(data), diagnostics_(diagnostics) {}
 
     void ResolveAll();
@@ -27,7 +30,7 @@ private:
     const ObjectDef* ResolvePath(Reference& reference);
     void ResolveComponent(Reference& reference, const ObjectDef& object);
 
-    const TypeRegistry& registry_;
+    const types::TypeRegistry& registry_;
     LevelData& data_;
     Diagnostics& diagnostics_;
 };

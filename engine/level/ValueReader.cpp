@@ -5,11 +5,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/level/EnumType.h"
 #include "engine/level/JsonPointer.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReadContext.h"
-#include "engine/level/StructType.h"
+#include "engine/types/EnumType.h"
+#include "engine/types/StructType.h"
 
 namespace engine::level {
 
@@ -215,7 +215,7 @@ std::optional<Color> ValueReader::Colour(const Json& value, const std::string& p
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::optional<std::int64_t> ValueReader::EnumValue(const EnumType& type, const Json& value,
+std::optional<std::int64_t> ValueReader::EnumValue(const types::EnumType& type, const Json& value,
                                                    const std::string& pointer, ReadContext& context) {
     if (!value.is_string()) {
         context.Mismatch(pointer, "a " + type.Name() + " name", value);
@@ -234,29 +234,31 @@ std::optional<std::int64_t> ValueReader::EnumValue(const EnumType& type, const J
     return std::nullopt;
 }
 
-std::optional<std::vector<ValueWriter>> ValueReader::List(const FieldKind& element, const Json& value,
-                                                          const std::string& pointer, ReadContext& context) {
+std::optional<std::vector<types::ValueWriter>> ValueReader::List(const types::FieldKind& element,
+                                                                 const Json& value,
+                                                                 const std::string& pointer,
+                                                                 ReadContext& context) {
     if (!value.is_array()) {
         context.Mismatch(pointer, "a list of " + element.Expected(), value);
         return std::nullopt;
     }
-    std::vector<ValueWriter> writers;
+    std::vector<types::ValueWriter> writers;
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        ValueWriter write = element.Read(value[i], JsonPointer::Append(pointer, i), context);
+        types::ValueWriter write = element.Read(value[i], JsonPointer::Append(pointer, i), context);
         ok = ok && static_cast<bool>(write);
         writers.push_back(std::move(write));
     }
     return ok ? std::optional(std::move(writers)) : std::nullopt;
 }
 
-std::optional<ValueWriter> ValueReader::Record(const StructType& type, const Json& value,
-                                               const std::string& pointer, ReadContext& context) {
+std::optional<types::ValueWriter> ValueReader::Record(const types::StructType& type, const Json& value,
+                                                      const std::string& pointer, ReadContext& context) {
     std::vector<ReadContext::FieldWrite> writes;
     if (!context.ReadFields(type, value, pointer, writes)) {
         return std::nullopt;
     }
-    return ValueWriter([writes = std::move(writes)](void* record, const Resolver& resolver) {
+    return types::ValueWriter([writes = std::move(writes)](void* record, const Resolver& resolver) {
         for (const auto& write : writes) {
             write.write(write.field->Member(record), resolver);
         }
@@ -320,7 +322,7 @@ std::optional<int> ValueReader::ComponentReference(const Json& value, const std:
 }
 
 std::optional<int> ValueReader::AssetReference(const Json& value, const std::string& pointer,
-                                               ReadContext& context, const StructType& assetType) {
+                                               ReadContext& context, const types::StructType& assetType) {
     if (value.is_null()) {
         return -1;
     }

@@ -5,21 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/level/FieldKind.h"
 #include "engine/level/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/types/FieldKind.h"
 
 namespace engine {
 class Component;
 }
 
+namespace engine::types {
+class EnumType;
+class StructType;
+}  // namespace engine::types
+
 namespace engine::level {
 
-class EnumType;
 class ReadContext;
-class StructType;
 
 // Reads the JSON forms of field values. Each returns none after reporting the problem at `pointer`.
 // Kept out of the kind templates so that only this file sees the JSON library.
@@ -36,14 +39,15 @@ public:
     static std::optional<Vec3> Vector3(const Json& value, const std::string& pointer, ReadContext& context);
     static std::optional<Quat> Euler(const Json& value, const std::string& pointer, ReadContext& context);
     static std::optional<Color> Colour(const Json& value, const std::string& pointer, ReadContext& context);
-    static std::optional<std::int64_t> EnumValue(const EnumType& type, const Json& value,
+    static std::optional<std::int64_t> EnumValue(const types::EnumType& type, const Json& value,
                                                  const std::string& pointer, ReadContext& context);
     // One writer per element, in order.
-    static std::optional<std::vector<ValueWriter>> List(const FieldKind& element, const Json& value,
-                                                        const std::string& pointer, ReadContext& context);
+    static std::optional<std::vector<types::ValueWriter>> List(const types::FieldKind& element,
+                                                               const Json& value, const std::string& pointer,
+                                                               ReadContext& context);
     // A record value: the writers of the fields it sets.
-    static std::optional<ValueWriter> Record(const StructType& type, const Json& value,
-                                             const std::string& pointer, ReadContext& context);
+    static std::optional<types::ValueWriter> Record(const types::StructType& type, const Json& value,
+                                                    const std::string& pointer, ReadContext& context);
 
     // References return the id of the kept reference, or -1 for null (none).
     static std::optional<int> ObjectReference(const Json& value, const std::string& pointer,
@@ -52,7 +56,7 @@ public:
                                                  ReadContext& context, bool (*accepts)(const Component&),
                                                  std::string acceptedName);
     static std::optional<int> AssetReference(const Json& value, const std::string& pointer,
-                                             ReadContext& context, const StructType& assetType);
+                                             ReadContext& context, const types::StructType& assetType);
 };
 
 }  // namespace engine::level

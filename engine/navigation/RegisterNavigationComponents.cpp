@@ -1,11 +1,11 @@
 #include "engine/navigation/RegisterNavigationComponents.h"
 
-#include "engine/level/TypeRegistry.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterNavigationComponents(level::TypeRegistry& registry) {
+void RegisterNavigationComponents(types::TypeRegistry& registry) {
     registry.Component<NavAgent>("NavAgent")
         .Field("speed", &NavAgent::speed)
         .Field("angularSpeed", &NavAgent::angularSpeed)

@@ -2,11 +2,11 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
 // Registers the navigation agent with the level data, with its editor fields.
-void RegisterNavigationComponents(level::TypeRegistry& registry);
+void RegisterNavigationComponents(types::TypeRegistry& registry);
 
 }  // namespace engine

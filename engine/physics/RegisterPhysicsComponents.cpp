@@ -1,15 +1,15 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 
-#include "engine/level/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterPhysicsComponents(level::TypeRegistry& registry) {
+void RegisterPhysicsComponents(types::TypeRegistry& registry) {
     registry.Component<RigidBody>("RigidBody")
         .Field("isKinematic", &RigidBody::isKinematic)
         .Field("useGravity", &RigidBody::useGravity)

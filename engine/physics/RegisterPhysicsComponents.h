@@ -2,11 +2,11 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
 // Registers the body and collider components with the level data, with their editor fields.
-void RegisterPhysicsComponents(level::TypeRegistry& registry);
+void RegisterPhysicsComponents(types::TypeRegistry& registry);
 
 }  // namespace engine

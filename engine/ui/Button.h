@@ -6,7 +6,7 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -24,7 +24,7 @@ public:
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     bool interactable_ = true;
     Event<> onClick_;

@@ -13,7 +13,7 @@ namespace engine {
 class SceneNode;
 class UiRect;
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -72,7 +72,7 @@ protected:
 
 private:
     friend class UiRect;
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     // Whether this canvas sizes and places its own rectangle (see the class comment).
     bool DrivesLayout() const;

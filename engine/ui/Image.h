@@ -19,7 +19,7 @@ public:
     void SetFillAmount(float amount);
 
 private:
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     std::string picture_;
     float fillAmount_ = 1;

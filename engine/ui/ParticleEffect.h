@@ -4,7 +4,7 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -31,7 +31,7 @@ protected:
     void OnFrame() override;
 
 private:
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     float duration_ = 1;
     bool looping_ = false;

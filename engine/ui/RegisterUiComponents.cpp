@@ -1,6 +1,6 @@
 #include "engine/ui/RegisterUiComponents.h"
 
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void RegisterUiComponents(level::TypeRegistry& registry) {
+void RegisterUiComponents(types::TypeRegistry& registry) {
     registry.Enum<CanvasRenderMode>("CanvasRenderMode", {{"Overlay", CanvasRenderMode::Overlay},
                                                          {"CameraSpace", CanvasRenderMode::CameraSpace},
                                                          {"WorldSpace", CanvasRenderMode::WorldSpace}});

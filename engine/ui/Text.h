@@ -17,7 +17,7 @@ public:
     void SetFontSize(float size) { fontSize_ = size; }
 
 private:
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     std::string content_;
     float fontSize_ = 40;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -21,7 +21,7 @@ public:
     void SetRaycastTarget(bool catchesPointer) { raycastTarget_ = catchesPointer; }
 
 private:
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     engine::Color color_;
     bool raycastTarget_ = true;

@@ -6,7 +6,7 @@ namespace engine {
 
 class SceneObject;
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -31,7 +31,7 @@ public:
     static bool CatchesPointer(const SceneObject& object);
 
 private:
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     float alpha_ = 1;
     bool interactable_ = true;

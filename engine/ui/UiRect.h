@@ -11,7 +11,7 @@ namespace engine {
 
 class Canvas;
 
-namespace level {
+namespace types {
 class TypeRegistry;
 }
 
@@ -70,7 +70,7 @@ protected:
 
 private:
     friend class Canvas;
-    friend void RegisterUiComponents(level::TypeRegistry& registry);
+    friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     // The canvas on this object when it sizes and places this rectangle itself.
     const Canvas* DrivingCanvas() const;

@@ -4,7 +4,7 @@
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -13,7 +13,7 @@ using AnimationLevelData = testing_support::TestWorld;
 
 // A driver's description as a named asset, shared by the copies of the template that uses it.
 TEST_F(AnimationLevelData, TheDescriptionIsAnAssetThatCopiesShare) {
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
     engine::RegisterAnimationComponents(registry);
     registry.Verify();
     const auto level = engine::level::LevelLoader(registry).Load(

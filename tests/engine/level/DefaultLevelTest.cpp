@@ -3,11 +3,11 @@
 
 #include <fstream>
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/engine/prefs/TempDirectory.h"
 #include "tests/support/TestWorld.h"
 
@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 class DefaultLevel : public testing_support::TestWorld {
 protected:
-    DefaultLevel() { engine::level::RegisterAllComponents(registry); }
+    DefaultLevel() { app::RegisterAllComponents(registry); }
 
     // Checks a file as `station check FILE` does.
     std::vector<std::string> CheckFile(const std::filesystem::path& path) const {
@@ -36,7 +36,7 @@ protected:
         return path;
     }
 
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
     engine::test::TempDirectory directory;
 };
 

@@ -6,7 +6,7 @@ void Probe::OnCreate() {
     GetWorld().ClassState<ProbeJournal>().entries.push_back(Object().Name() + ":" + note);
 }
 
-void RegisterTestTypes(engine::level::TypeRegistry& registry) {
+void RegisterTestTypes(engine::types::TypeRegistry& registry) {
     registry.Enum<Fuel>("Fuel",
                         {{"Petrol", Fuel::Petrol}, {"Diesel", Fuel::Diesel}, {"Electric", Fuel::Electric}});
     registry.Record<Price>("Price").Field("amount", &Price::amount).Field("currency", &Price::currency);

@@ -7,13 +7,13 @@
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace level_test {
@@ -92,7 +92,7 @@ inline std::string Level(const std::string& scene, const std::string& templates 
 }
 
 // Every test reads levels with these types.
-void RegisterTestTypes(engine::level::TypeRegistry& registry);
+void RegisterTestTypes(engine::types::TypeRegistry& registry);
 
 // A world with the test types registered and helpers to read fixture texts.
 class LevelTest : public testing_support::TestWorld {
@@ -105,7 +105,7 @@ protected:
     engine::level::LoadedLevel Load(const std::string& content) {
         return engine::level::LevelLoader(registry).Load({"test.json", content}, world);
     }
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
 };
 
 }  // namespace level_test

@@ -2,10 +2,10 @@
 
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
         engine::RegisterNavigationComponents(registry);
         registry.Verify();
     }
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
 };
 
 // A helper template as level data gives it: a kinematic body with a capsule and an agent, and a

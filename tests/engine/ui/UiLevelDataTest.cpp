@@ -7,7 +7,7 @@
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
@@ -35,7 +35,7 @@ protected:
         return engine::level::LevelLoader(registry).Load({"ui.json", content}, world);
     }
 
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
 };
 
 TEST_F(UiLevelData, CanvasElementsReadFromLevelDataAndCopiedFromTemplates) {

@@ -3,7 +3,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/RegisterCameraComponents.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -154,7 +154,7 @@ TEST_F(UiRectLayout, MovingTheNodeDirectlyBecomesTheAnchoredPosition) {
 }
 
 TEST_F(UiRectLayout, ACopyIsLaidOutAsItJoinsTheScene) {
-    engine::level::TypeRegistry registry;  // copying needs the registered component types
+    engine::types::TypeRegistry registry;  // copying needs the registered component types
     engine::RegisterCameraComponents(registry);
     engine::RegisterUiComponents(registry);
     auto& canvas = MakeCanvas();

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/effects/ObjectFollow.h"
 #include "framework/effects/Rotator.h"
 #include "tests/support/TestWorld.h"
@@ -19,13 +19,13 @@ using framework::Rotator;
 
 class EffectsLevelData : public testing_support::TestWorld {
 protected:
-    EffectsLevelData() { engine::level::RegisterAllComponents(registry); }
+    EffectsLevelData() { app::RegisterAllComponents(registry); }
 
     engine::level::LoadedLevel Load(const std::string& content) {
         return engine::level::LevelLoader(registry).Load({"effects.json", content}, world);
     }
 
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
 };
 
 TEST_F(EffectsLevelData, FollowAndRotatorTakeTheirEditorFieldsAndCopiesKeepThem) {

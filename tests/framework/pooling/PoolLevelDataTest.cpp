@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/RoutineHost.h"
 #include "framework/events/EventController.h"
 #include "framework/pooling/PoolController.h"
@@ -17,9 +17,9 @@ using framework::PooledObjectType;
 
 class PoolLevelData : public testing_support::TestWorld {
 protected:
-    PoolLevelData() { engine::level::RegisterAllComponents(registry); }
+    PoolLevelData() { app::RegisterAllComponents(registry); }
 
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
 };
 
 TEST_F(PoolLevelData, ThePoolControllerIsBuiltFromItsEditorListInTypeOrder) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/storages/StringSeededStorage.h"
 #include "framework/storages/WeightedObjectStorage.h"
 #include "tests/support/TestWorld.h"
@@ -16,9 +16,9 @@ namespace {
 
 class StorageLevelData : public testing_support::TestWorld {
 protected:
-    StorageLevelData() { engine::level::RegisterAllComponents(registry); }
+    StorageLevelData() { app::RegisterAllComponents(registry); }
 
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
 };
 
 TEST_F(StorageLevelData, StoragesAreNamedAssetsWithTheirLists) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/level/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/RegisterGameComponents.h"
 #include "game/flow/GameSequenceController.h"
@@ -25,7 +25,7 @@ protected:
     };
 
     void SetUp() override {
-        engine::level::TypeRegistry registry;
+        engine::types::TypeRegistry registry;
         RegisterGameComponents(registry);
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));

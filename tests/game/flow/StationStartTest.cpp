@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/flow/GameStatsController.h"
 #include "game/flow/Level.h"
@@ -37,7 +37,7 @@ public:
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));
-        engine::level::RegisterAllComponents(registry);
+        app::RegisterAllComponents(registry);
         level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
     }
     ~StationRun() { world.Shutdown(); }
@@ -59,7 +59,7 @@ private:
     std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) {
         ++levelsInitialized;
     };
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
     std::optional<engine::level::LoadedLevel> level;
 };
 

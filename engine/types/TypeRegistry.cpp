@@ -1,8 +1,8 @@
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 
 #include <stdexcept>
 
-namespace engine::level {
+namespace engine::types {
 
 void TypeRegistry::Verify() const {
     const std::vector<std::string> missing = table_->Unregistered();
@@ -16,4 +16,4 @@ void TypeRegistry::Verify() const {
     throw std::logic_error("level data fields use types that are not registered: " + list);
 }
 
-}  // namespace engine::level
+}  // namespace engine::types

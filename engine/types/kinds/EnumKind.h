@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/level/EnumType.h"
-#include "engine/level/FieldKind.h"
 #include "engine/level/ValueReader.h"
+#include "engine/types/EnumType.h"
+#include "engine/types/FieldKind.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // An enumeration value, written by name.
 template <class E>
@@ -18,12 +18,15 @@ public:
 
     std::string Expected() const override { return "a " + type_.Name() + " name"; }
 
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
-        const auto read = ValueReader::EnumValue(type_, value, pointer, context);
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override {
+        const auto read = level::ValueReader::EnumValue(type_, value, pointer, context);
         if (!read) {
             return {};
         }
-        return [v = static_cast<E>(*read)](void* member, const Resolver&) { *static_cast<E*>(member) = v; };
+        return [v = static_cast<E>(*read)](void* member, const level::Resolver&) {
+            *static_cast<E*>(member) = v;
+        };
     }
 
     void Copy(const void* from, void* to, const CloneMap&) const override {
@@ -34,4 +37,4 @@ private:
     const EnumType& type_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -1,6 +1,6 @@
-#include "engine/level/EnumType.h"
+#include "engine/types/EnumType.h"
 
-namespace engine::level {
+namespace engine::types {
 
 std::optional<std::int64_t> EnumType::Find(std::string_view valueName) const {
     for (const auto& [name, value] : values_) {
@@ -19,4 +19,4 @@ std::vector<std::string> EnumType::ValueNames() const {
     return names;
 }
 
-}  // namespace engine::level
+}  // namespace engine::types

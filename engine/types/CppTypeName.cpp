@@ -1,11 +1,11 @@
-#include "engine/level/CppTypeName.h"
+#include "engine/types/CppTypeName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace engine::level {
+namespace engine::types {
 
 std::string CppTypeName(std::type_index type) {
     int status = 0;
@@ -14,4 +14,4 @@ std::string CppTypeName(std::type_index type) {
     return status == 0 && demangled != nullptr ? std::string(demangled.get()) : std::string(type.name());
 }
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -1,4 +1,4 @@
-#include "engine/level/kinds/ObjectRefKind.h"
+#include "engine/types/kinds/ObjectRefKind.h"
 
 #include "engine/level/Resolver.h"
 #include "engine/level/ValueReader.h"
@@ -6,18 +6,19 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
-namespace engine::level {
+namespace engine::types {
 
 std::string ObjectRefKind::Expected() const {
     return R"(an object reference {"object": PATH} or {"template": NAME})";
 }
 
-ValueWriter ObjectRefKind::Read(const Json& value, const std::string& pointer, ReadContext& context) const {
-    const auto reference = ValueReader::ObjectReference(value, pointer, context);
+ValueWriter ObjectRefKind::Read(const level::Json& value, const std::string& pointer,
+                                level::ReadContext& context) const {
+    const auto reference = level::ValueReader::ObjectReference(value, pointer, context);
     if (!reference) {
         return {};
     }
-    return [id = *reference](void* member, const Resolver& resolver) {
+    return [id = *reference](void* member, const level::Resolver& resolver) {
         *static_cast<Ref<SceneObject>*>(member) = id < 0 ? nullptr : resolver.Object(id);
     };
 }
@@ -27,4 +28,4 @@ void ObjectRefKind::Copy(const void* from, void* to, const CloneMap& map) const 
     *static_cast<Ref<SceneObject>*>(to) = original ? map.Map(original.Get()) : nullptr;
 }
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -7,14 +7,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/level/StructField.h"
+#include "engine/types/StructField.h"
 
 namespace engine {
 class CloneMap;
 class Component;
 }  // namespace engine
 
-namespace engine::level {
+namespace engine::types {
 
 // A component, record or asset type known to the level data: its name and registered fields.
 // Made on first mention (a field may name a record type before it is registered) and filled in
@@ -75,4 +75,4 @@ private:
     mutable std::unique_ptr<Component> prototype_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -1,11 +1,13 @@
 #pragma once
 
-namespace engine::level {
-
+namespace engine::types {
 class TypeRegistry;
+}
+
+namespace app {
 
 // Registers every component, record and enumeration that level data can name: the one call the
 // app and the tests make before reading a level.
-void RegisterAllComponents(TypeRegistry& registry);
+void RegisterAllComponents(engine::types::TypeRegistry& registry);
 
-}  // namespace engine::level
+}  // namespace app

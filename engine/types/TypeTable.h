@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/level/EnumType.h"
-#include "engine/level/StructType.h"
+#include "engine/types/EnumType.h"
+#include "engine/types/StructType.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // The types of one registry, by C++ type and by name. A type gets its entry on first mention,
 // so that a field may name a record or enumeration registered later. The table owns every entry;
@@ -69,4 +69,4 @@ private:
     std::vector<const StructType*> required_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

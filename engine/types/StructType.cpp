@@ -1,9 +1,9 @@
-#include "engine/level/StructType.h"
+#include "engine/types/StructType.h"
 
-#include "engine/level/CppTypeName.h"
 #include "engine/scene/Component.h"
+#include "engine/types/CppTypeName.h"
 
-namespace engine::level {
+namespace engine::types {
 
 StructType::StructType(std::type_index type) : type_(type) {}
 
@@ -61,4 +61,4 @@ void StructType::CopyFields(const void* from, void* to, const CloneMap& map) con
     }
 }
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "engine/level/FieldKind.h"
+#include "engine/types/FieldKind.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // Ref<SceneObject>: an object by path, or a template by name.
 class ObjectRefKind final : public FieldKind {
 public:
     std::string Expected() const override;
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override;
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override;
     void Copy(const void* from, void* to, const CloneMap& map) const override;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

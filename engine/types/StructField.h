@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/level/FieldKind.h"
+#include "engine/types/FieldKind.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // One registered field of a component, record or asset type: its name, its kind and where the
 // member lies inside an owner.
@@ -33,4 +33,4 @@ private:
     std::shared_ptr<const FieldKind> kind_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -5,11 +5,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/level/KindOf.h"
-#include "engine/level/MemberField.h"
-#include "engine/level/TypeTable.h"
+#include "engine/types/KindOf.h"
+#include "engine/types/MemberField.h"
+#include "engine/types/TypeTable.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // Returned by TypeRegistry::Component / Record: adds fields one line each.
 template <class T>
@@ -57,4 +57,4 @@ private:
     StructType& type_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

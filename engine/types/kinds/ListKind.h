@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/level/FieldKind.h"
 #include "engine/level/ValueReader.h"
+#include "engine/types/FieldKind.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // A std::vector of any supported kind, written as a JSON array.
 template <class X>
@@ -19,12 +19,13 @@ public:
 
     std::string Expected() const override { return "a list of " + element_->Expected(); }
 
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
-        auto elements = ValueReader::List(*element_, value, pointer, context);
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override {
+        auto elements = level::ValueReader::List(*element_, value, pointer, context);
         if (!elements) {
             return {};
         }
-        return [writers = std::move(*elements)](void* member, const Resolver& resolver) {
+        return [writers = std::move(*elements)](void* member, const level::Resolver& resolver) {
             auto& list = *static_cast<std::vector<X>*>(member);
             list.assign(writers.size(), X{});
             for (std::size_t i = 0; i < writers.size(); ++i) {
@@ -62,4 +63,4 @@ private:
     std::shared_ptr<const FieldKind> element_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

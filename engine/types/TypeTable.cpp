@@ -1,13 +1,13 @@
-#include "engine/level/TypeTable.h"
+#include "engine/types/TypeTable.h"
 
 #include <set>
 #include <stdexcept>
 
-#include "engine/level/CppTypeName.h"
-#include "engine/level/InheritedField.h"
 #include "engine/scene/Component.h"
+#include "engine/types/CppTypeName.h"
+#include "engine/types/InheritedField.h"
 
-namespace engine::level {
+namespace engine::types {
 
 StructType* TypeTable::Struct(std::type_index type) {
     auto& slot = structs_[type];
@@ -132,4 +132,4 @@ std::vector<std::string> TypeTable::Unregistered() const {
     return {missing.begin(), missing.end()};
 }
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/level/FieldKind.h"
-#include "engine/level/StructType.h"
 #include "engine/level/ValueReader.h"
+#include "engine/types/FieldKind.h"
+#include "engine/types/StructType.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // A nested record: a registered plain struct, written as a JSON object of its fields.
 class RecordKind final : public FieldKind {
@@ -17,8 +17,9 @@ public:
 
     std::string Expected() const override { return "a " + type_.Name() + " record"; }
 
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
-        auto writer = ValueReader::Record(type_, value, pointer, context);
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override {
+        auto writer = level::ValueReader::Record(type_, value, pointer, context);
         return writer ? std::move(*writer) : ValueWriter{};
     }
 
@@ -30,4 +31,4 @@ private:
     const StructType& type_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -4,14 +4,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/level/FieldKind.h"
 #include "engine/level/Resolver.h"
-#include "engine/level/StructType.h"
 #include "engine/level/ValueReader.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/types/FieldKind.h"
+#include "engine/types/StructType.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // Ref<T>: the component of type T (or derived from T; T may be an interface) on an object.
 template <class T>
@@ -21,13 +21,14 @@ public:
 
     std::string Expected() const override { return "a reference to a " + type_.DisplayName(); }
 
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override {
         const auto reference =
-            ValueReader::ComponentReference(value, pointer, context, &Accepts, type_.DisplayName());
+            level::ValueReader::ComponentReference(value, pointer, context, &Accepts, type_.DisplayName());
         if (!reference) {
             return {};
         }
-        return [id = *reference](void* member, const Resolver& resolver) {
+        return [id = *reference](void* member, const level::Resolver& resolver) {
             *static_cast<Ref<T>*>(member) = id < 0 ? nullptr : dynamic_cast<T*>(resolver.ComponentOf(id));
         };
     }
@@ -45,4 +46,4 @@ private:
     const StructType& type_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

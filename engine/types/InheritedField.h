@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/level/StructField.h"
+#include "engine/types/StructField.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // A field registered on a base type, reached from a derived owner through an upcast.
 class InheritedField final : public StructField {
@@ -26,4 +26,4 @@ private:
     Upcast upcast_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

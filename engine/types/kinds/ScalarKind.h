@@ -7,10 +7,10 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/level/FieldKind.h"
 #include "engine/level/ValueReader.h"
+#include "engine/types/FieldKind.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // Plain values: bool, integers, floats, texts, vectors, rotations (as Euler degrees) and colours.
 template <class M>
@@ -36,12 +36,13 @@ public:
         }
     }
 
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override {
         const std::optional<M> read = ReadValue(value, pointer, context);
         if (!read) {
             return {};
         }
-        return [v = *read](void* member, const Resolver&) { *static_cast<M*>(member) = v; };
+        return [v = *read](void* member, const level::Resolver&) { *static_cast<M*>(member) = v; };
     }
 
     void Copy(const void* from, void* to, const CloneMap&) const override {
@@ -49,32 +50,34 @@ public:
     }
 
 private:
-    static std::optional<M> ReadValue(const Json& value, const std::string& pointer, ReadContext& context) {
+    static std::optional<M> ReadValue(const level::Json& value, const std::string& pointer,
+                                      level::ReadContext& context) {
         if constexpr (std::is_same_v<M, bool>) {
-            return ValueReader::Bool(value, pointer, context);
+            return level::ValueReader::Bool(value, pointer, context);
         } else if constexpr (std::is_integral_v<M>) {
             constexpr auto INT64_LIMIT = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
             constexpr auto MAX = static_cast<std::int64_t>(
                 std::min(static_cast<std::uint64_t>(std::numeric_limits<M>::max()), INT64_LIMIT));
             const auto read =
-                ValueReader::Integer(value, pointer, context, std::numeric_limits<M>::min(), MAX);
+                level::ValueReader::Integer(value, pointer, context, std::numeric_limits<M>::min(), MAX);
             return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
         } else if constexpr (std::is_floating_point_v<M>) {
-            const auto read = ValueReader::Number(value, pointer, context, std::numeric_limits<M>::max());
+            const auto read =
+                level::ValueReader::Number(value, pointer, context, std::numeric_limits<M>::max());
             return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
         } else if constexpr (std::is_same_v<M, std::string>) {
-            return ValueReader::Text(value, pointer, context);
+            return level::ValueReader::Text(value, pointer, context);
         } else if constexpr (std::is_same_v<M, Vec2>) {
-            return ValueReader::Vector2(value, pointer, context);
+            return level::ValueReader::Vector2(value, pointer, context);
         } else if constexpr (std::is_same_v<M, Vec3>) {
-            return ValueReader::Vector3(value, pointer, context);
+            return level::ValueReader::Vector3(value, pointer, context);
         } else if constexpr (std::is_same_v<M, Quat>) {
-            return ValueReader::Euler(value, pointer, context);
+            return level::ValueReader::Euler(value, pointer, context);
         } else {
             static_assert(std::is_same_v<M, Color>);
-            return ValueReader::Colour(value, pointer, context);
+            return level::ValueReader::Colour(value, pointer, context);
         }
     }
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/level/FieldKind.h"
 #include "engine/level/Resolver.h"
-#include "engine/level/StructType.h"
 #include "engine/level/ValueReader.h"
+#include "engine/types/FieldKind.h"
+#include "engine/types/StructType.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // A* for a registered record A: a named asset of the level, owned by the world it was loaded into.
 template <class A>
@@ -19,12 +19,13 @@ public:
 
     std::string Expected() const override { return R"(an asset reference {"asset": NAME})"; }
 
-    ValueWriter Read(const Json& value, const std::string& pointer, ReadContext& context) const override {
-        const auto reference = ValueReader::AssetReference(value, pointer, context, type_);
+    ValueWriter Read(const level::Json& value, const std::string& pointer,
+                     level::ReadContext& context) const override {
+        const auto reference = level::ValueReader::AssetReference(value, pointer, context, type_);
         if (!reference) {
             return {};
         }
-        return [id = *reference](void* member, const Resolver& resolver) {
+        return [id = *reference](void* member, const level::Resolver& resolver) {
             *static_cast<A**>(member) = id < 0 ? nullptr : static_cast<A*>(resolver.Asset(id));
         };
     }
@@ -38,4 +39,4 @@ private:
     const StructType& type_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

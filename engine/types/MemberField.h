@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/level/StructField.h"
+#include "engine/types/StructField.h"
 
-namespace engine::level {
+namespace engine::types {
 
 // A field that is a data member `M C::*` of the owner type T (C is T or one of its bases).
 template <class T, class C, class M>
@@ -27,4 +27,4 @@ private:
     M C::*member_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine::level {
+namespace engine::types {
 
 // An enumeration known to the level data: its name and the names of its values.
 class EnumType {
@@ -30,4 +30,4 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> values_;
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

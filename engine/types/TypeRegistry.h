@@ -4,9 +4,9 @@
 // as named assets) and enumerations, each with the fields a level file may set.
 //
 // Every folder registers its own types in one explicit function, called from
-// RegisterAllComponents (engine/level/RegisterAllComponents.h):
+// RegisterAllComponents (app/RegisterAllComponents.h):
 //
-//     void RegisterAreaComponents(engine::level::TypeRegistry& registry) {
+//     void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
 //         registry.Enum<StackItemType>("StackItemType", {{"Wheel", StackItemType::Wheel},
 //                                                        {"Canister", StackItemType::Canister}});
 //         registry.Record<UpgradeData>("UpgradeData").Field("price", &UpgradeData::price);
@@ -43,12 +43,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/level/StructRegistration.h"
-#include "engine/level/TypeTable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/types/StructRegistration.h"
+#include "engine/types/TypeTable.h"
 
-namespace engine::level {
+namespace engine::types {
 
 class TypeRegistry {
 public:
@@ -103,4 +103,4 @@ private:
     std::shared_ptr<TypeTable> table_ = std::make_shared<TypeTable>();
 };
 
-}  // namespace engine::level
+}  // namespace engine::types

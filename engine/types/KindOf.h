@@ -5,22 +5,22 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/level/FieldKind.h"
-#include "engine/level/TypeTable.h"
-#include "engine/level/kinds/AssetRefKind.h"
-#include "engine/level/kinds/ComponentRefKind.h"
-#include "engine/level/kinds/EnumKind.h"
-#include "engine/level/kinds/ListKind.h"
-#include "engine/level/kinds/ObjectRefKind.h"
-#include "engine/level/kinds/RecordKind.h"
-#include "engine/level/kinds/ScalarKind.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/FieldKind.h"
+#include "engine/types/TypeTable.h"
+#include "engine/types/kinds/AssetRefKind.h"
+#include "engine/types/kinds/ComponentRefKind.h"
+#include "engine/types/kinds/EnumKind.h"
+#include "engine/types/kinds/ListKind.h"
+#include "engine/types/kinds/ObjectRefKind.h"
+#include "engine/types/kinds/RecordKind.h"
+#include "engine/types/kinds/ScalarKind.h"
 
-namespace engine::level {
+namespace engine::types {
 
 namespace kind_of_detail {
 
@@ -75,4 +75,4 @@ std::shared_ptr<const FieldKind> KindOf(TypeTable& table) {
     }
 }
 
-}  // namespace engine::level
+}  // namespace engine::types
