@@ -5,6 +5,7 @@
 #include "engine/level/TypeRegistry.h"
 #include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "game/RegisterGameComponents.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents(TypeRegistry& registry) {
     RegisterNavigationComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
+    RegisterRenderComponents(registry);
     framework::RegisterFrameworkComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterUiComponents(registry);
