@@ -4,6 +4,7 @@
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents(engine::types::TypeRegistry& registry) {
     engine::RegisterNavigationComponents(registry);
     engine::RegisterAnimationComponents(registry);
     engine::RegisterUiComponents(registry);
+    engine::RegisterRenderComponents(registry);
     framework::RegisterFrameworkComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterUiComponents(registry);
