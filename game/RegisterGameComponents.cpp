@@ -1,6 +1,17 @@
 #include "game/RegisterGameComponents.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/types/TypeRegistry.h"
+#include "game/areas/DepositItemArea.h"
+#include "game/areas/DumpsterArea.h"
+#include "game/areas/InstallCarPartArea.h"
+#include "game/areas/InteractableItemBase.h"
+#include "game/areas/RegenerativeItemGrabArea.h"
+#include "game/areas/RemoveCarPartArea.h"
+#include "game/areas/SimpleItemGrabArea.h"
+#include "game/areas/StackItemStand.h"
 #include "game/flow/GameSequenceController.h"
 #include "game/flow/GameStatType.h"
 #include "game/flow/GameStatsController.h"
@@ -12,6 +23,17 @@
 #include "game/flow/UpgradeValueStorage.h"
 #include "game/flow/ValueCalculator.h"
 #include "game/flow/VibrationController.h"
+#include "game/player/AnimationControllerBase.h"
+#include "game/player/HelperAnimationController.h"
+#include "game/player/HelperStackController.h"
+#include "game/player/PlayerAnimationController.h"
+#include "game/player/PlayerHoseController.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/player/PlayerState.h"
+#include "game/player/PlayerStackController.h"
+#include "game/player/PlayerStateController.h"
+#include "game/player/StackItem.h"
+#include "game/player/StackItemType.h"
 
 namespace game {
 
@@ -52,10 +74,100 @@ void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
         .Field("unlockableAreasGO", &LevelProgressController::unlockableAreasGO);
 }
 
+void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
+    registry.Enum<StackItemType>("StackItemType", {{"OldWheel", StackItemType::OldWheel},
+                                                   {"NewWheel", StackItemType::NewWheel},
+                                                   {"FuelCanister", StackItemType::FuelCanister},
+                                                   {"OldSpoiler", StackItemType::OldSpoiler},
+                                                   {"NewSpoiler", StackItemType::NewSpoiler},
+                                                   {"OldMirror", StackItemType::OldMirror},
+                                                   {"NewMirror", StackItemType::NewMirror},
+                                                   {"OldDoor", StackItemType::OldDoor},
+                                                   {"NewDoor", StackItemType::NewDoor}});
+    registry.Enum<PlayerState>("PlayerState", {{"Idle", PlayerState::Idle},
+                                               {"HoldsItems", PlayerState::HoldsItems},
+                                               {"HoldsHose", PlayerState::HoldsHose}});
+    registry.Component<StackItem>("StackItem")
+        .Field("stackItemType", &StackItem::stackItemType)
+        .Field("stackRotationValue", &StackItem::stackRotationValue)
+        .Field("forceScale", &StackItem::forceScale)
+        .Field("stackScaleValue", &StackItem::stackScaleValue)
+        .Field("forceStackSpace", &StackItem::forceStackSpace)
+        .Field("stackSpaceValue", &StackItem::stackSpaceValue);
+    // Abstract bases register as records, so that fields may refer to any of their kinds.
+    registry.Record<StackControllerBase>("StackControllerBase")
+        .Field("stackOrigin", &StackControllerBase::stackOrigin)
+        .Field("stackItemGap", &StackControllerBase::stackItemGap)
+        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration)
+        .Field("isCausingVibration", &StackControllerBase::isCausingVibration);
+    registry.Component<PlayerStackController>("PlayerStackController")
+        .Inherits<StackControllerBase>()
+        .Field("cashBlockOrigin", &PlayerStackController::cashBlockOrigin)
+        .Field("maxCapacityPopup", &PlayerStackController::maxCapacityPopup);
+    registry.Component<HelperStackController>("HelperStackController").Inherits<StackControllerBase>();
+    registry.Component<PlayerMovementController>("PlayerMovementController")
+        .Field("movementSpeed", &PlayerMovementController::movementSpeed)
+        .Field("rotationCorrection", &PlayerMovementController::rotationCorrection);
+    registry.Component<PlayerStateController>("PlayerStateController");
+    registry.Component<PlayerHoseController>("PlayerHoseController")
+        .Field("hoseTarget", &PlayerHoseController::hoseTarget);
+    registry.Record<AnimationControllerBase>("AnimationControllerBase")
+        .Field("ikRightHandTarget", &AnimationControllerBase::ikRightHandTarget)
+        .Field("ikLeftHandTarget", &AnimationControllerBase::ikLeftHandTarget);
+    registry.Component<PlayerAnimationController>("PlayerAnimationController")
+        .Inherits<AnimationControllerBase>()
+        .Field("moveAnimationInputThreshold", &PlayerAnimationController::moveAnimationInputThreshold);
+    registry.Component<HelperAnimationController>("HelperAnimationController").Inherits<AnimationControllerBase>();
+}
+
+// An area component with the fields every area shares.
+template <class Area>
+engine::types::StructRegistration<Area> AreaComponent(engine::types::TypeRegistry& registry, std::string name) {
+    auto area = registry.Component<Area>(std::move(name));
+    area.Field("isTrigger", &Area::isTrigger).Field("isInteractable", &Area::isInteractable);
+    return area;
+}
+
+template <class Area>
+engine::types::StructRegistration<Area> GrabAreaComponent(engine::types::TypeRegistry& registry, std::string name) {
+    auto area = AreaComponent<Area>(registry, std::move(name));
+    area.Field("itemGrabInterval", &Area::itemGrabInterval).Field("linkedItemStand", &Area::linkedItemStand);
+    return area;
+}
+
+void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
+    registry.Record<InteractableItemBase>("InteractableItemBase");
+    registry.Component<StackItemStand>("StackItemStand")
+        .Inherits<InteractableItemBase>()
+        .Field("standItemType", &StackItemStand::standItemType)
+        .Field("stackItemSlots", &StackItemStand::stackItemSlots);
+    GrabAreaComponent<SimpleItemGrabArea>(registry, "SimpleItemGrabArea");
+    GrabAreaComponent<RegenerativeItemGrabArea>(registry, "RegenerativeItemGrabArea")
+        .Field("stackItemsParent", &RegenerativeItemGrabArea::stackItemsParent)
+        .Field("stackItemTemplate", &RegenerativeItemGrabArea::stackItemTemplate)
+        .Field("itemRegenerationOrigin", &RegenerativeItemGrabArea::itemRegenerationOrigin)
+        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval);
+    AreaComponent<DepositItemArea>(registry, "DepositItemArea")
+        .Field("linkedItemStand", &DepositItemArea::linkedItemStand)
+        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval);
+    AreaComponent<DumpsterArea>(registry, "DumpsterArea")
+        .Field("disposalEndPosition", &DumpsterArea::disposalEndPosition);
+    AreaComponent<RemoveCarPartArea>(registry, "RemoveCarPartArea")
+        .Field("oldPart", &RemoveCarPartArea::oldPart)
+        .Field("targetMarker", &RemoveCarPartArea::targetMarker);
+    AreaComponent<InstallCarPartArea>(registry, "InstallCarPartArea")
+        .Field("partInstallParent", &InstallCarPartArea::partInstallParent)
+        .Field("partInstallTarget", &InstallCarPartArea::partInstallTarget)
+        .Field("installedItemType", &InstallCarPartArea::installedItemType)
+        .Field("targetMarker", &InstallCarPartArea::targetMarker);
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::types::TypeRegistry& registry) {
     RegisterFlowComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterAreaComponents(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,118 @@
+#include "game/player/StackControllerBase.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSequence.h"
+#include "framework/RoutineHost.h"
+
+namespace game {
+
+namespace {
+
+// A stat value as a whole number, truncated towards zero and kept within the int range.
+int TruncatedCapacity(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const float truncated = std::trunc(value);
+    if (truncated >= static_cast<float>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (truncated <= static_cast<float>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(truncated);
+}
+
+}  // namespace
+
+engine::SceneNode& StackControllerBase::OriginNode() const {
+    return stackOrigin != nullptr ? stackOrigin->Node() : Node();
+}
+
+bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
+    if (StackItemCount() >= stackCapacity) {
+        return false;
+    }
+    engine::SceneNode& itemNode = stackItem.Node();
+    if (stackItem.ForceScale()) {
+        itemNode.SetLocalScale(stackItem.StackScaleValue());
+    }
+    const engine::Vec3 spacing = stackItem.ForceStackSpace() ? stackItem.StackSpaceValue() : stackItemGap;
+    itemNode.SetParent(&OriginNode());
+    const engine::Vec3 place = static_cast<float>(StackItemCount()) * spacing;
+    engine::Tween::LocalJump(itemNode, place, ITEM_JUMP_POWER, 1, itemGrabDuration);
+    engine::Tween::LocalRotate(itemNode, stackItem.StackRotationValue(), itemGrabDuration);
+    // The item counts at once, while it still flies.
+    stackItems.emplace_back(&stackItem);
+    ++pickedUpCount_;
+    UpdateStackItemCount();
+    return true;
+}
+
+bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemType, StackItem*& resStackItem) {
+    resStackItem = nullptr;
+    for (auto it = stackItems.rbegin(); it != stackItems.rend(); ++it) {
+        StackItem* item = it->Get();
+        if (item != nullptr && item->StackItemType() == stackItemType) {
+            resStackItem = item;
+            stackItems.erase(std::next(it).base());
+            ++putDownCount_;
+            UpdateStackItemCount();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StackControllerBase::TryDisposeStackItems(const engine::Vec3& disposalPosition) {
+    if (stackItems.empty()) {
+        return false;
+    }
+    for (const engine::Ref<StackItem>& item : stackItems) {
+        if (item == nullptr) {
+            continue;
+        }
+        engine::SceneNode& itemNode = item->Node();
+        itemNode.SetParent(nullptr);
+        engine::TweenSequence::Create(GetWorld())
+            .Append(engine::Tween::Jump(itemNode, disposalPosition, ITEM_JUMP_POWER, 1, DISPOSAL_DURATION))
+            .Join(engine::Tween::Scale(itemNode, 0.0f, DISPOSAL_SHRINK_DURATION));
+    }
+    framework::RoutineHost::Execute(DISPOSAL_DURATION, [stack = engine::Ref<StackControllerBase>(this)] {
+        if (stack != nullptr) {
+            stack->ClearDisposedItems();
+        }
+    });
+    // The list still holds the items: this reports the old count.
+    UpdateStackItemCount();
+    return true;
+}
+
+void StackControllerBase::ClearDisposedItems() {
+    for (const engine::Ref<StackItem>& item : stackItems) {
+        if (item != nullptr) {
+            GetWorld().Destroy(item->Object());
+            ++thrownAwayCount_;
+        }
+    }
+    stackItems.clear();
+    UpdateStackItemCount();
+}
+
+void StackControllerBase::UpdateStackCapacity(int /*level*/, UpgradeData data) {
+    stackCapacity = TruncatedCapacity(data.data);
+    UpdateStackItemCount();
+    engine::Log::Info("Object " + Object().Name() + " - capacity set to " + std::to_string(stackCapacity));
+}
+
+void StackControllerBase::UpdateStackItemCount() {
+    OnStackItemCountChanged.Invoke(StackItemCount(), stackCapacity);
+}
+
+}  // namespace game

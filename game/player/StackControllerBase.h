@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/event/Event.h"
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game/flow/UpgradeData.h"
+#include "game/player/StackItem.h"
+#include "game/player/StackItemType.h"
+
+namespace game {
+
+// The pile of items a character carries on a node of its body, bottom first. Decides whether an
+// item fits, where it sits and which item goes out; the areas decide when. Each item's place is
+// fixed when it arrives: n times its spacing, n being the number of items before it.
+class StackControllerBase : public engine::Component {
+public:
+    // The node stacked items are parented under; this object's own node when left empty.
+    engine::Ref<engine::SceneObject> stackOrigin;
+    engine::Vec3 stackItemGap{0, 0, 0};
+    float itemGrabDuration = 0.5f;
+    bool isCausingVibration = true;
+    std::vector<engine::Ref<StackItem>> stackItems;
+    int stackCapacity = 0;
+    // (items now on the stack, capacity)
+    engine::Event<int, int> OnStackItemCountChanged;
+
+    int StackCapacity() const { return stackCapacity; }
+    bool IsCausingVibration() const { return isCausingVibration; }
+    int StackItemCount() const { return static_cast<int>(stackItems.size()); }
+
+    // Puts the item on top and flies it to its place; false (nothing changes) when the stack is full.
+    virtual bool TryRegisterStackedItem(StackItem& stackItem);
+    // Takes the topmost item of the type off the stack; the caller then places it.
+    virtual bool TryRetrieveStackedItem(game::StackItemType stackItemType, StackItem*& resStackItem);
+    // Feedback after an item moved.
+    virtual bool TryVibrate() = 0;
+
+    // Throws every item towards a world position; they are destroyed and the stack emptied 0.5 s later.
+    bool TryDisposeStackItems(const engine::Vec3& disposalPosition);
+    // Handler of the capacity stat events; `level` is not used.
+    void UpdateStackCapacity(int level, UpgradeData data);
+    void UpdateStackItemCount();
+
+    // What this stack has done so far, for the headless run's summary.
+    int PickedUpCount() const { return pickedUpCount_; }
+    int PutDownCount() const { return putDownCount_; }
+    int ThrownAwayCount() const { return thrownAwayCount_; }
+
+    static constexpr float ITEM_JUMP_POWER = 0.15f;
+    static constexpr float DISPOSAL_DURATION = 0.5f;
+    static constexpr float DISPOSAL_SHRINK_DURATION = 0.35f;
+
+protected:
+    engine::SceneNode& OriginNode() const;
+
+private:
+    void ClearDisposedItems();
+
+    int pickedUpCount_ = 0;
+    int putDownCount_ = 0;
+    int thrownAwayCount_ = 0;
+};
+
+}  // namespace game
