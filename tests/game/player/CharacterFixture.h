@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/level/TypeRegistry.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
 #include "framework/events/EventController.h"
+#include "game/RegisterGameComponents.h"
 #include "game/flow/GameStatsController.h"
 #include "game/player/HelperStackController.h"
 #include "game/player/PlayerAnimationController.h"
@@ -69,6 +71,9 @@ protected:
     UpgradeValueStorage helperStackCapacityTable{{{3, -1}}};
 
     void SetUp() override {
+        // Copies of templates need the game's component types.
+        engine::level::TypeRegistry registry;
+        RegisterGameComponents(registry);
         engine::SceneObject& object = Object("GameStatsController");
         object.SetActive(false);
         auto& stats = object.Add<GameStatsController>();
