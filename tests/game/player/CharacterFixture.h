@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/level/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -72,7 +72,7 @@ protected:
 
     void SetUp() override {
         // Copies of templates need the game's component types.
-        engine::level::TypeRegistry registry;
+        engine::types::TypeRegistry registry;
         RegisterGameComponents(registry);
         engine::SceneObject& object = Object("GameStatsController");
         object.SetActive(false);
