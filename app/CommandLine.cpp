@@ -45,6 +45,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simCommand->add_option("--seed", sim.seed, "Seed of the random source (default 0)");
     simCommand->add_option("--save", savePath, "Save file (default $XDG_DATA_HOME/station/save.sqlite)");
     simCommand->add_option("--level", levelPath, "Level file (default: the built-in station)");
+    simCommand->add_flag("--autopilot", sim.autopilot,
+                         "Let the autopilot fetch, deposit and throw away wheels (default: nobody plays)");
 
     std::string checkPath;
     auto* checkCommand = cli.add_subcommand("check", "Check a level file (default: the built-in station)");

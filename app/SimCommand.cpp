@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/Autopilot.h"
 #include "app/RegisterAllComponents.h"
 #include "app/UsageError.h"
 #include "engine/level/LevelLoader.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/SimSummary.h"
+#include "game/player/StackTally.h"
 
 namespace app {
 
@@ -40,13 +42,19 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     world.SetTargetFrameRate(FRAMES_PER_SECOND);
     // Creation hooks read the save while the level is built.
     level.Build(world);
+    if (options.autopilot) {
+        world.CreateObject("Autopilot").Add<Autopilot>();
+    }
 
     const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * FRAMES_PER_SECOND));
     const float frameTime = 1.0f / FRAMES_PER_SECOND;
     for (std::uint64_t i = 0; i < frames; ++i) {
         world.Tick(frameTime);
     }
-    const std::string summary = game::SimSummary(world);
+    const game::StackTally items = game::StackTally::Of(world);
+    const std::string summary =
+        game::SimSummary(world) + ", items picked up " + std::to_string(items.pickedUp) + ", put down " +
+        std::to_string(items.putDown) + ", thrown away " + std::to_string(items.thrownAway);
     try {
         world.Shutdown();
     } catch (const engine::SaveFileError& error) {

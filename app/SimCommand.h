@@ -13,6 +13,8 @@ struct SimOptions {
     std::filesystem::path savePath;
     // The embedded default station when none is given.
     std::optional<std::filesystem::path> level;
+    // Plays the wheel round instead of leaving the player standing.
+    bool autopilot = false;
 };
 
 // Runs the game headless for a span of simulated time at 60 frames per second, saving through the

@@ -29,8 +29,8 @@
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerMovementController.h"
-#include "game/player/PlayerState.h"
 #include "game/player/PlayerStackController.h"
+#include "game/player/PlayerState.h"
 #include "game/player/PlayerStateController.h"
 #include "game/player/StackItem.h"
 #include "game/player/StackItemType.h"
@@ -117,19 +117,22 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
     registry.Component<PlayerAnimationController>("PlayerAnimationController")
         .Inherits<AnimationControllerBase>()
         .Field("moveAnimationInputThreshold", &PlayerAnimationController::moveAnimationInputThreshold);
-    registry.Component<HelperAnimationController>("HelperAnimationController").Inherits<AnimationControllerBase>();
+    registry.Component<HelperAnimationController>("HelperAnimationController")
+        .Inherits<AnimationControllerBase>();
 }
 
 // An area component with the fields every area shares.
 template <class Area>
-engine::types::StructRegistration<Area> AreaComponent(engine::types::TypeRegistry& registry, std::string name) {
+engine::types::StructRegistration<Area> AreaComponent(engine::types::TypeRegistry& registry,
+                                                      std::string name) {
     auto area = registry.Component<Area>(std::move(name));
     area.Field("isTrigger", &Area::isTrigger).Field("isInteractable", &Area::isInteractable);
     return area;
 }
 
 template <class Area>
-engine::types::StructRegistration<Area> GrabAreaComponent(engine::types::TypeRegistry& registry, std::string name) {
+engine::types::StructRegistration<Area> GrabAreaComponent(engine::types::TypeRegistry& registry,
+                                                          std::string name) {
     auto area = AreaComponent<Area>(registry, std::move(name));
     area.Field("itemGrabInterval", &Area::itemGrabInterval).Field("linkedItemStand", &Area::linkedItemStand);
     return area;

@@ -31,7 +31,8 @@ void GrabItemActivityBase::StopInteraction(StackControllerBase& interactionTarge
     InteractableAreaBase::StopInteraction(interactionTarget);
 }
 
-engine::Routine GrabItemActivityBase::GetItemsRoutine(engine::Ref<StackControllerBase> target, float startDelay) {
+engine::Routine GrabItemActivityBase::GetItemsRoutine(engine::Ref<StackControllerBase> target,
+                                                      float startDelay) {
     if (startDelay != 0) {
         co_await framework::Yield_Utilities::Get(startDelay);
     }

@@ -13,7 +13,9 @@ namespace game {
 // A volume that reacts when a body carrying a T enters or leaves it: through its trigger volume, or,
 // with isTrigger cleared, through solid contact. It keeps no list of who is inside.
 template <class T>
-class InteractableAreaBase : public engine::Component, public engine::TriggerListener, public engine::ContactListener {
+class InteractableAreaBase : public engine::Component,
+                             public engine::TriggerListener,
+                             public engine::ContactListener {
 public:
     bool isTrigger = true;
     engine::Event<> OnInteractionCompleted;

@@ -60,11 +60,13 @@ engine::Routine RegenerativeItemGrabArea::RegenerateItemRoutine() {
     while (linkedItemStand != nullptr && !linkedItemStand->IsFull()) {
         regenerationInProgress = true;
         co_await framework::Yield_Utilities::Get(itemRegenerationInterval);
-        const engine::SceneNode* slot = linkedItemStand != nullptr ? linkedItemStand->GetNextFreeItemSlot() : nullptr;
+        const engine::SceneNode* slot =
+            linkedItemStand != nullptr ? linkedItemStand->GetNextFreeItemSlot() : nullptr;
         if (slot == nullptr) {
             break;
         }
-        const engine::SceneNode& origin = itemRegenerationOrigin != nullptr ? itemRegenerationOrigin->Node() : Node();
+        const engine::SceneNode& origin =
+            itemRegenerationOrigin != nullptr ? itemRegenerationOrigin->Node() : Node();
         StackItem* item = CreateItem(origin.Position(), engine::Quat(1, 0, 0, 0), *slot);
         if (item == nullptr) {
             break;

@@ -32,7 +32,8 @@ protected:
 private:
     engine::Routine RegenerateItemRoutine();
     // A copy of the item template at the world placement, under the items' parent, scaled like the slot.
-    StackItem* CreateItem(const engine::Vec3& position, const engine::Quat& rotation, const engine::SceneNode& slot);
+    StackItem* CreateItem(const engine::Vec3& position, const engine::Quat& rotation,
+                          const engine::SceneNode& slot);
 };
 
 }  // namespace game

@@ -25,7 +25,9 @@ public:
     StackItemType StandItemType() const { return standItemType; }
 
     // Free slots.
-    int GetRemainingJobTicksCount() const override { return StackItemSlotsCount() - StandAvailableItemsCount(); }
+    int GetRemainingJobTicksCount() const override {
+        return StackItemSlotsCount() - StandAvailableItemsCount();
+    }
 
     void AddStackItem(StackItem& stackItem) { standAvailableItems.emplace_back(&stackItem); }
     void RemoveLastStackItem();

@@ -10,7 +10,8 @@ void PlayerStateController::OnCreate() {
     currentState_ = PlayerState::Idle;
     hoseController = Object().Get<PlayerHoseController>();
     if (hoseController != nullptr) {
-        hoseController->OnHoseGrabbed.Subscribe(engine::Callback<>::Of<&PlayerStateController::OnHoseGrabbed>(this));
+        hoseController->OnHoseGrabbed.Subscribe(
+            engine::Callback<>::Of<&PlayerStateController::OnHoseGrabbed>(this));
         hoseController->OnHoseReleased.Subscribe(
             engine::Callback<>::Of<&PlayerStateController::OnHoseReleased>(this));
     }

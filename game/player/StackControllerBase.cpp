@@ -55,7 +55,8 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     return true;
 }
 
-bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemType, StackItem*& resStackItem) {
+bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemType,
+                                                 StackItem*& resStackItem) {
     resStackItem = nullptr;
     for (auto it = stackItems.rbegin(); it != stackItems.rend(); ++it) {
         StackItem* item = it->Get();

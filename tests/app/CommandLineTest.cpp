@@ -89,6 +89,19 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
     EXPECT_EQ(second.code, 0) << second.err;
 }
 
+TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
+    const Outcome idle = Station({"sim", "--seconds", "1", "--save", save.string()});
+    ASSERT_EQ(idle.code, 0) << idle.err;
+    EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0; saved to "));
+
+    // Supply, deposit stand and dumpster in one run: every count moves.
+    const Outcome round = Station({"sim", "--autopilot", "--seconds", "30", "--save", save.string()});
+    ASSERT_EQ(round.code, 0) << round.err;
+    EXPECT_THAT(round.out,
+                testing::ContainsRegex(", items picked up [1-9][0-9]*, put down [1-9][0-9]*, thrown away "
+                                       "[1-9][0-9]*; saved to "));
+}
+
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {
     const fs::path badLevel = Write("bad.json", "{\"format\": \"station-level\"");
     const Outcome level = Station({"sim", "--level", badLevel.string(), "--save", save.string()});

@@ -22,7 +22,8 @@ protected:
     static constexpr float SLOT_SPACING = 0.6f;
 
     // A stand at `position` with `slots` slots in a row along X.
-    StackItemStand& Stand(StackItemType type, int slots, const engine::Vec3& position, const char* name = "Stand") {
+    StackItemStand& Stand(StackItemType type, int slots, const engine::Vec3& position,
+                          const char* name = "Stand") {
         engine::SceneObject& object = Object(name);
         object.Node().SetPosition(position);
         auto& stand = object.Add<StackItemStand>();

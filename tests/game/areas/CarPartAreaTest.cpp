@@ -58,8 +58,8 @@ protected:
 
     // What the completed event sees when it is raised.
     std::function<void()> recordCompletion = [this] {
-        journal.push_back("completed: " + std::to_string(player.stack->StackItemCount()) + " on the stack, marker " +
-                          (marker->IsActive() ? "shown" : "hidden"));
+        journal.push_back("completed: " + std::to_string(player.stack->StackItemCount()) +
+                          " on the stack, marker " + (marker->IsActive() ? "shown" : "hidden"));
     };
 };
 
@@ -83,7 +83,8 @@ TEST_F(CarPartAreaTest, RemovalIsRefusedWithAFullStackOrTheHose) {
              ASSERT_TRUE(player.stack->TryRegisterStackedItem(Item(StackItemType::NewDoor)));
          },
          [&] { ASSERT_TRUE(player.stack->TryRetrieveStackedItem(StackItemType::NewDoor, taken)); }},
-        {"hose held", [&] { ASSERT_TRUE(player.hose->TryGrabHose(hose)); }, [&] { player.hose->ReleaseHose(hose); }},
+        {"hose held", [&] { ASSERT_TRUE(player.hose->TryGrabHose(hose)); },
+         [&] { player.hose->ReleaseHose(hose); }},
     };
     for (const Case& c : cases) {
         c.block();

@@ -59,8 +59,8 @@ TEST_F(DepositAndDumpsterAreaTest, UnloadsMatchingItemsTopmostFirstUntilTheStand
     DepositItemArea& area = DepositArea(stand);
     Start();
     using T = StackItemType;
-    std::vector<StackItem*> carried =
-        Carry({T::NewWheel, T::OldWheel, T::NewWheel, T::NewWheel, T::NewWheel, T::OldWheel, T::NewWheel, T::NewWheel});
+    std::vector<StackItem*> carried = Carry({T::NewWheel, T::OldWheel, T::NewWheel, T::NewWheel, T::NewWheel,
+                                             T::OldWheel, T::NewWheel, T::NewWheel});
     Seconds(0.5f);
     player.stack->OnStackItemCountChanged.Subscribe(engine::Callback<int, int>::Of(departureJournal));
 
@@ -164,7 +164,8 @@ TEST_F(DepositAndDumpsterAreaTest, TheDumpsterThrowsAnyStackAwayInOneGo) {
     PlaceAt(*player.object, OUTSIDE);
     Frames(2);
 
-    std::vector<StackItem*> carried = Carry({StackItemType::NewWheel, StackItemType::OldDoor, StackItemType::FuelCanister});
+    std::vector<StackItem*> carried =
+        Carry({StackItemType::NewWheel, StackItemType::OldDoor, StackItemType::FuelCanister});
     const engine::Ref<engine::SceneObject> canister = &carried[2]->Object();
     PlaceAt(*player.object, AREA_CENTRE);
     Frames(1);

@@ -56,14 +56,16 @@ TEST_F(WheelRoundSceneTest, SixNewWheelsFetchedFourDepositedTwoThrownAway) {
     steering = &Object("Joystick").Add<Steering>();
     steering->walker = player.object;
 
-    StackItemStand& supplyStand = Stand(StackItemType::NewWheel, 6, SUPPLY + engine::Vec3(-1.5f, 0, 2), "SupplyStand");
+    StackItemStand& supplyStand =
+        Stand(StackItemType::NewWheel, 6, SUPPLY + engine::Vec3(-1.5f, 0, 2), "SupplyStand");
     auto& supply = Area<RegenerativeItemGrabArea>(SUPPLY, {3, 2, 3}, "SupplyArea");
     supply.linkedItemStand = &supplyStand;
     supply.stackItemTemplate = &ItemTemplate(StackItemType::NewWheel, "NewWheel");
     supply.stackItemsParent = &supplyStand.Object();
     supply.Object().SetActive(true);
 
-    StackItemStand& depositStand = Stand(StackItemType::NewWheel, 4, DEPOSIT + engine::Vec3(-1, 0, 2), "WheelStand");
+    StackItemStand& depositStand =
+        Stand(StackItemType::NewWheel, 4, DEPOSIT + engine::Vec3(-1, 0, 2), "WheelStand");
     auto& deposit = Area<DepositItemArea>(DEPOSIT, {3, 2, 3}, "DepositArea");
     deposit.linkedItemStand = &depositStand;
     deposit.Object().SetActive(true);

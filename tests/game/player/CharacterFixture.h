@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/types/TypeRegistry.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/RegisterGameComponents.h"
 #include "game/flow/GameStatsController.h"

@@ -24,7 +24,9 @@ protected:
         Start();
     }
 
-    bool IsRunning() const { return player.animator->GetBool(PlayerAnimationController::IS_RUNNING_BOOL_NAME); }
+    bool IsRunning() const {
+        return player.animator->GetBool(PlayerAnimationController::IS_RUNNING_BOOL_NAME);
+    }
 };
 
 TEST_F(PlayerControllersTest, TheHeadingFollowsTheInputsDirectionPlusTheCorrection) {
@@ -33,8 +35,8 @@ TEST_F(PlayerControllersTest, TheHeadingFollowsTheInputsDirectionPlusTheCorrecti
         float yaw;
         engine::Vec3 forward;
     };
-    for (const Case& c : {Case{{0, 1}, 0, {0, 0, 1}}, Case{{1, 0}, 90, {1, 0, 0}}, Case{{0, -1}, 180, {0, 0, -1}},
-                          Case{{-1, 0}, 270, {-1, 0, 0}}}) {
+    for (const Case& c : {Case{{0, 1}, 0, {0, 0, 1}}, Case{{1, 0}, 90, {1, 0, 0}},
+                          Case{{0, -1}, 180, {0, 0, -1}}, Case{{-1, 0}, 270, {-1, 0, 0}}}) {
         player.movement->rotationCorrection = {0, 0, 0};
         player.movement->HandleRotation(c.input);
         EXPECT_NEAR(std::fmod(player.Node().Euler().y, 360.0f), c.yaw, 1e-3) << c.input.x << "," << c.input.y;
@@ -118,8 +120,8 @@ TEST_F(PlayerControllersTest, StateAndHandPoseFollowTheStackAndTheHose) {
     EXPECT_FALSE(player.hose->HoldsHose());
     // Letting go of a hose not held does nothing.
     player.hose->ReleaseHose(hose);
-    EXPECT_THAT(hose.calls, ElementsAre("SetParent", "MoveToPlayer", "SetParent", "MoveToPlayer", "ResetParent",
-                                        "MoveToInitialPosition"));
+    EXPECT_THAT(hose.calls, ElementsAre("SetParent", "MoveToPlayer", "SetParent", "MoveToPlayer",
+                                        "ResetParent", "MoveToInitialPosition"));
 }
 
 TEST_F(PlayerControllersTest, TheHandsReachForTheirTargetsOnlyWhileSomethingIsCarried) {

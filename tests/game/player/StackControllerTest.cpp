@@ -160,7 +160,8 @@ TEST_F(StackControllerTest, DisposalReportsTheOldCountAtOnceAndZeroHalfASecondLa
     EXPECT_THAT(counts, IsEmpty());
 
     std::vector<engine::Ref<engine::SceneObject>> thrown;
-    for (StackItemType type : {StackItemType::NewWheel, StackItemType::OldDoor, StackItemType::FuelCanister}) {
+    for (StackItemType type :
+         {StackItemType::NewWheel, StackItemType::OldDoor, StackItemType::FuelCanister}) {
         thrown.emplace_back(&Stack(type).Object());
     }
     Seconds(0.5f);

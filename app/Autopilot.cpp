@@ -1,0 +1,77 @@
+#include "app/Autopilot.h"
+
+#include "engine/scene/World.h"
+#include "framework/Yield_Utilities.h"
+#include "framework/events/EventController.h"
+#include "game/areas/DepositItemArea.h"
+#include "game/areas/DumpsterArea.h"
+#include "game/areas/GrabItemActivityBase.h"
+#include "game/player/PlayerStackController.h"
+
+namespace app {
+
+namespace {
+
+constexpr float ARRIVAL_DISTANCE = 0.1f;
+// Long enough for a full load at any stack capacity of the default tables, and for a deposit.
+constexpr float SUPPLY_PATIENCE = 4.0f;
+constexpr float DEPOSIT_STAY = 3.0f;
+constexpr float DUMPSTER_STAY = 1.0f;
+
+template <class T>
+engine::SceneObject* ObjectOf(const engine::World& world) {
+    T* found = world.FindFirstActive<T>();
+    return found != nullptr ? &found->Object() : nullptr;
+}
+
+}  // namespace
+
+void Autopilot::OnFirstFrame() {
+    engine::World& world = GetWorld();
+    player_ = world.FindFirstActive<game::PlayerStackController>();
+    supply_ = ObjectOf<game::GrabItemActivityBase>(world);
+    deposit_ = ObjectOf<game::DepositItemArea>(world);
+    dumpster_ = ObjectOf<game::DumpsterArea>(world);
+    if (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
+        StartRoutine(RoundRoutine());
+    }
+}
+
+engine::Routine Autopilot::RoundRoutine() {
+    while (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
+        co_await WalkTo(supply_->Node().Position());
+        for (float waited = 0; waited < SUPPLY_PATIENCE && player_ != nullptr &&
+                               player_->StackItemCount() < player_->StackCapacity();
+             waited += 0.25f) {
+            co_await framework::Yield_Utilities::Get(0.25f);
+        }
+        co_await WalkTo(deposit_->Node().Position());
+        co_await framework::Yield_Utilities::Get(DEPOSIT_STAY);
+        co_await WalkTo(dumpster_->Node().Position());
+        co_await framework::Yield_Utilities::Get(DUMPSTER_STAY);
+    }
+}
+
+engine::Routine Autopilot::WalkTo(engine::Vec3 destination) {
+    destination_ = destination;
+    while (destination_) {
+        co_await framework::Yield_Utilities::FixedStep();
+    }
+}
+
+void Autopilot::OnPhysicsStep() {
+    if (!destination_ || player_ == nullptr) {
+        return;
+    }
+    const engine::Vec3 position = player_->Node().Position();
+    if (engine::HorizontalDistance(*destination_, position) < ARRIVAL_DISTANCE) {
+        destination_.reset();
+        framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
+        return;
+    }
+    const engine::Vec3 offset = *destination_ - position;
+    framework::EventController::TriggerEvent(framework::ObservedEventType::InputCommencing,
+                                             glm::normalize(engine::Vec2(offset.x, offset.z)));
+}
+
+}  // namespace app

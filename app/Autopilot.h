@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Vec.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+class PlayerStackController;
+}
+
+namespace app {
+
+// Plays the wheel round for the headless runner the way a player would, through the joystick's
+// messages on the bus: to the first supply area until the stack is full, to the first deposit area,
+// to the dumpster, and round again. Each physics step it publishes the direction to its destination
+// and lets go of the stick on arrival. Does nothing in a level without the player or those areas.
+class Autopilot : public engine::Component {
+protected:
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+
+private:
+    engine::Routine RoundRoutine();
+    // Walks there and returns on arrival.
+    engine::Routine WalkTo(engine::Vec3 destination);
+
+    engine::Ref<game::PlayerStackController> player_;
+    engine::Ref<engine::SceneObject> supply_;
+    engine::Ref<engine::SceneObject> deposit_;
+    engine::Ref<engine::SceneObject> dumpster_;
+    std::optional<engine::Vec3> destination_;
+};
+
+}  // namespace app
