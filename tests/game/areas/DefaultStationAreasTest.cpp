@@ -1,0 +1,61 @@
+#include <optional>
+
+#include "app/RegisterAllComponents.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LevelText.h"
+#include "engine/types/TypeRegistry.h"
+#include "game/areas/DepositItemArea.h"
+#include "game/areas/DumpsterArea.h"
+#include "game/areas/RegenerativeItemGrabArea.h"
+#include "game/player/PlayerHoseController.h"
+#include "game/player/PlayerStackController.h"
+#include "game/player/PlayerStateController.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+namespace {
+
+// The built-in station, on a fresh install: the player and the wheel round are wired up.
+class DefaultStationAreasTest : public testing_support::TestWorld {
+protected:
+    engine::types::TypeRegistry registry;
+    std::optional<engine::level::LoadedLevel> level;
+
+    void SetUp() override {
+        app::RegisterAllComponents(registry);
+        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
+        Frames(2);
+    }
+};
+
+TEST_F(DefaultStationAreasTest, ThePlayerAndTheWheelRoundAreReady) {
+    auto* player = world.FindFirstActive<PlayerStackController>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->StackCapacity(), 3);
+    EXPECT_NE(player->stackOrigin, nullptr);
+    ASSERT_NE(player->maxCapacityPopup, nullptr);
+    EXPECT_FALSE(player->maxCapacityPopup->IsActive());
+    EXPECT_NE(player->playerStateController, nullptr);
+    EXPECT_EQ(player->Object().Get<PlayerStateController>()->hoseController,
+              player->Object().Get<PlayerHoseController>());
+
+    auto* supply = world.FindFirstActive<RegenerativeItemGrabArea>();
+    ASSERT_NE(supply, nullptr);
+    ASSERT_NE(supply->linkedItemStand, nullptr);
+    EXPECT_TRUE(supply->linkedItemStand->IsFull());
+    EXPECT_EQ(supply->linkedItemStand->StandAvailableItemsCount(), 6);
+    EXPECT_EQ(supply->linkedItemStand->LastStackItem()->StackItemType(), StackItemType::NewWheel);
+
+    auto* deposit = world.FindFirstActive<DepositItemArea>();
+    ASSERT_NE(deposit, nullptr);
+    ASSERT_NE(deposit->linkedItemStand, nullptr);
+    EXPECT_EQ(deposit->linkedItemStand->GetRemainingJobTicksCount(), 4);
+    EXPECT_EQ(deposit->linkedItemStand->StandItemType(), StackItemType::NewWheel);
+
+    auto* dumpster = world.FindFirstActive<DumpsterArea>();
+    ASSERT_NE(dumpster, nullptr);
+    EXPECT_NE(dumpster->disposalEndPosition, nullptr);
+}
+
+}  // namespace
+}  // namespace game
