@@ -5,7 +5,8 @@
 #include "framework/events/EventController.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
-#include "game/areas/GrabItemActivityBase.h"
+#include "game/areas/RegenerativeItemGrabArea.h"
+#include "game/areas/SimpleItemGrabArea.h"
 #include "game/player/PlayerStackController.h"
 
 namespace app {
@@ -15,6 +16,7 @@ namespace {
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 // Long enough for a full load at any stack capacity of the default tables, and for a deposit.
 constexpr float SUPPLY_PATIENCE = 4.0f;
+constexpr float SUPPLY_POLL = 0.25f;
 constexpr float DEPOSIT_STAY = 3.0f;
 constexpr float DUMPSTER_STAY = 1.0f;
 
@@ -29,8 +31,9 @@ engine::SceneObject* ObjectOf(const engine::World& world) {
 void Autopilot::OnFirstFrame() {
     engine::World& world = GetWorld();
     player_ = world.FindFirstActive<game::PlayerStackController>();
-    supply_ = ObjectOf<game::GrabItemActivityBase>(world);
+    supply_ = ObjectOf<game::RegenerativeItemGrabArea>(world);
     deposit_ = ObjectOf<game::DepositItemArea>(world);
+    pickup_ = ObjectOf<game::SimpleItemGrabArea>(world);
     dumpster_ = ObjectOf<game::DumpsterArea>(world);
     if (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
         StartRoutine(RoundRoutine());
@@ -40,15 +43,23 @@ void Autopilot::OnFirstFrame() {
 engine::Routine Autopilot::RoundRoutine() {
     while (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
         co_await WalkTo(supply_->Node().Position());
-        for (float waited = 0; waited < SUPPLY_PATIENCE && player_ != nullptr &&
-                               player_->StackItemCount() < player_->StackCapacity();
-             waited += 0.25f) {
-            co_await framework::Yield_Utilities::Get(0.25f);
-        }
+        co_await WaitForFullStack();
         co_await WalkTo(deposit_->Node().Position());
         co_await framework::Yield_Utilities::Get(DEPOSIT_STAY);
+        if (pickup_ != nullptr) {
+            co_await WalkTo(pickup_->Node().Position());
+            co_await WaitForFullStack();
+        }
         co_await WalkTo(dumpster_->Node().Position());
         co_await framework::Yield_Utilities::Get(DUMPSTER_STAY);
+    }
+}
+
+engine::Routine Autopilot::WaitForFullStack() {
+    for (float waited = 0; waited < SUPPLY_PATIENCE && player_ != nullptr &&
+                           player_->StackItemCount() < player_->StackCapacity();
+         waited += SUPPLY_POLL) {
+        co_await framework::Yield_Utilities::Get(SUPPLY_POLL);
     }
 }
 

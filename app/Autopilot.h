@@ -15,8 +15,9 @@ class PlayerStackController;
 namespace app {
 
 // Plays the wheel round for the headless runner the way a player would, through the joystick's
-// messages on the bus: to the first supply area until the stack is full, to the first deposit area,
-// to the dumpster, and round again. Each physics step it publishes the direction to its destination
+// messages on the bus: to the first self-refilling supply area until the stack is full, to the first
+// deposit area, to the first supply area served by a stand (when there is one), to the dumpster, and
+// round again. Each physics step it publishes the direction to its destination
 // and lets go of the stick on arrival. Does nothing in a level without the player or those areas.
 class Autopilot : public engine::Component {
 protected:
@@ -25,12 +26,15 @@ protected:
 
 private:
     engine::Routine RoundRoutine();
+    // Until the stack is full, or the supply's patience runs out.
+    engine::Routine WaitForFullStack();
     // Walks there and returns on arrival.
     engine::Routine WalkTo(engine::Vec3 destination);
 
     engine::Ref<game::PlayerStackController> player_;
     engine::Ref<engine::SceneObject> supply_;
     engine::Ref<engine::SceneObject> deposit_;
+    engine::Ref<engine::SceneObject> pickup_;
     engine::Ref<engine::SceneObject> dumpster_;
     std::optional<engine::Vec3> destination_;
 };
