@@ -30,6 +30,9 @@ public:
     void OnInverseKinematics(engine::Animator& animator, int layer) override;
 
 protected:
+    // Only the player's and the helpers' kinds exist.
+    AnimationControllerBase() = default;
+
     // Subclasses run this first, then their own step.
     void OnCreate() override;
     // Subscribes UpdateStackIKState to the stack on this object.

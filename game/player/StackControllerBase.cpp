@@ -1,6 +1,7 @@
 #include "game/player/StackControllerBase.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -46,8 +47,10 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     const engine::Vec3 spacing = stackItem.ForceStackSpace() ? stackItem.StackSpaceValue() : stackItemGap;
     itemNode.SetParent(&OriginNode());
     const engine::Vec3 place = static_cast<float>(StackItemCount()) * spacing;
-    engine::Tween::LocalJump(itemNode, place, ITEM_JUMP_POWER, 1, itemGrabDuration);
-    engine::Tween::LocalRotate(itemNode, stackItem.StackRotationValue(), itemGrabDuration);
+    flights_[&stackItem] =
+        engine::TweenSequence::Create(GetWorld())
+            .Append(engine::Tween::LocalJump(itemNode, place, ITEM_JUMP_POWER, 1, itemGrabDuration))
+            .Join(engine::Tween::LocalRotate(itemNode, stackItem.StackRotationValue(), itemGrabDuration));
     // The item counts at once, while it still flies.
     stackItems.emplace_back(&stackItem);
     ++pickedUpCount_;
@@ -62,6 +65,7 @@ bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemTy
         StackItem* item = it->Get();
         if (item != nullptr && item->StackItemType() == stackItemType) {
             resStackItem = item;
+            StopFlight(*item);
             stackItems.erase(std::next(it).base());
             ++putDownCount_;
             UpdateStackItemCount();
@@ -81,9 +85,11 @@ bool StackControllerBase::TryDisposeStackItems(const engine::Vec3& disposalPosit
         }
         engine::SceneNode& itemNode = item->Node();
         itemNode.SetParent(nullptr);
-        engine::TweenSequence::Create(GetWorld())
-            .Append(engine::Tween::Jump(itemNode, disposalPosition, ITEM_JUMP_POWER, 1, DISPOSAL_DURATION))
-            .Join(engine::Tween::Scale(itemNode, 0.0f, DISPOSAL_SHRINK_DURATION));
+        StopFlight(*item);
+        flights_[item.Get()] = engine::TweenSequence::Create(GetWorld())
+                                   .Append(engine::Tween::Jump(itemNode, disposalPosition, ITEM_JUMP_POWER, 1,
+                                                               DISPOSAL_DURATION))
+                                   .Join(engine::Tween::Scale(itemNode, 0.0f, DISPOSAL_SHRINK_DURATION));
     }
     framework::RoutineHost::Execute(DISPOSAL_DURATION, [stack = engine::Ref<StackControllerBase>(this)] {
         if (stack != nullptr) {
@@ -103,7 +109,15 @@ void StackControllerBase::ClearDisposedItems() {
         }
     }
     stackItems.clear();
+    flights_.clear();
     UpdateStackItemCount();
+}
+
+void StackControllerBase::StopFlight(const StackItem& item) {
+    if (const auto flight = flights_.find(&item); flight != flights_.end()) {
+        flight->second.Kill();
+        flights_.erase(flight);
+    }
 }
 
 void StackControllerBase::UpdateStackCapacity(int /*level*/, UpgradeData data) {

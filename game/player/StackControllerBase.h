@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/event/Event.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenSequence.h"
 #include "game/flow/UpgradeData.h"
 #include "game/player/StackItem.h"
 #include "game/player/StackItemType.h"
@@ -59,6 +61,11 @@ protected:
 
 private:
     void ClearDisposedItems();
+    // Stops, where it stands, the flight this stack last sent the item on, so that whoever takes the
+    // item next moves it alone.
+    void StopFlight(const StackItem& item);
+
+    std::unordered_map<const StackItem*, engine::TweenSequence> flights_;
 
     int pickedUpCount_ = 0;
     int putDownCount_ = 0;

@@ -128,6 +128,22 @@ TEST_F(DepositAndDumpsterAreaTest, AnEndedDepositKeepsTheAreaBusyUntilSomeBodyLe
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(DepositAndDumpsterAreaTest, AnItemStillFlyingOntoTheStackLandsOnItsSlot) {
+    StackItemStand* stand = nullptr;
+    DepositArea(stand);
+    Start();
+    PlaceAt(*player.object, AREA_CENTRE + engine::Vec3(0, 0, -2.5f));
+    Carry({StackItemType::OldWheel});
+    Frames(1);
+    // Picked up just before the entry: its half-second flight to the stack has barely begun.
+    StackItem& wheel = *Carry({StackItemType::NewWheel}).front();
+    PlaceAt(*player.object, AREA_CENTRE);
+    Seconds(1);
+    ASSERT_EQ(stand->StandAvailableItemsCount(), 3);
+    EXPECT_EQ(stand->standAvailableItems[2], &wheel);
+    EXPECT_LT(engine::Distance(wheel.Node().Position(), stand->stackItemSlots[2]->Node().Position()), 1e-4f);
+}
+
 TEST_F(DepositAndDumpsterAreaTest, ASecondCharacterIsIgnoredAndTheFirstLeavingStopsBoth) {
     StackItemStand* stand = nullptr;
     DepositArea(stand);
