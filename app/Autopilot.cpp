@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "framework/Yield_Utilities.h"
 #include "framework/events/EventController.h"
@@ -7,12 +9,15 @@
 #include "game/areas/DumpsterArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/areas/SimpleItemGrabArea.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStackController.h"
 
 namespace app {
 
 namespace {
 
+// Arrived within this, or within one step of the player's, whichever is longer (a step longer than
+// the distance left overshoots, and could swing round the destination for ever).
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 // Long enough for a full load at any stack capacity of the default tables, and for a deposit.
 constexpr float SUPPLY_PATIENCE = 4.0f;
@@ -35,6 +40,13 @@ void Autopilot::OnFirstFrame() {
     deposit_ = ObjectOf<game::DepositItemArea>(world);
     pickup_ = ObjectOf<game::SimpleItemGrabArea>(world);
     dumpster_ = ObjectOf<game::DumpsterArea>(world);
+    arrivalDistance_ = ARRIVAL_DISTANCE;
+    if (player_ != nullptr) {
+        if (const auto* movement = player_->Object().Get<game::PlayerMovementController>()) {
+            arrivalDistance_ =
+                std::max(ARRIVAL_DISTANCE, movement->movementSpeed * engine::World::PHYSICS_STEP);
+        }
+    }
     if (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
         StartRoutine(RoundRoutine());
     }
@@ -75,7 +87,7 @@ void Autopilot::OnPhysicsStep() {
         return;
     }
     const engine::Vec3 position = player_->Node().Position();
-    if (engine::HorizontalDistance(*destination_, position) < ARRIVAL_DISTANCE) {
+    if (engine::HorizontalDistance(*destination_, position) < arrivalDistance_) {
         destination_.reset();
         framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
         return;

@@ -37,6 +37,7 @@ private:
     engine::Ref<engine::SceneObject> pickup_;
     engine::Ref<engine::SceneObject> dumpster_;
     std::optional<engine::Vec3> destination_;
+    float arrivalDistance_ = 0;
 };
 
 }  // namespace app
