@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/CheckCommand.h"
+#include "app/CommonOptions.h"
 #include "app/ResetCommand.h"
-#include "app/SavePath.h"
 #include "app/SimCommand.h"
 #include "app/UsageError.h"
 #include "engine/level/LevelLoadError.h"
@@ -26,8 +26,9 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILURE_AT_RUN_TIME = 1;
 constexpr int EXIT_BAD_INPUT = 2;
 
-std::filesystem::path SavePathOrDefault(const std::string& given) {
-    return given.empty() ? DefaultSavePath() : std::filesystem::path(given);
+int ExitCodeOf(const engine::SaveFileError& error) {
+    return error.Reason() == engine::SaveFileError::Cause::Unavailable ? EXIT_FAILURE_AT_RUN_TIME
+                                                                       : EXIT_BAD_INPUT;
 }
 
 }  // namespace
@@ -37,23 +38,23 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.set_version_flag("--version", std::string("station ") + STATION_VERSION);
     cli.require_subcommand(1);
 
-    std::string savePath;
-    std::string levelPath;
-    SimOptions sim;
     auto* simCommand = cli.add_subcommand("sim", "Run the game headless for a span of simulated time");
-    simCommand->add_option("--seconds", sim.seconds, "Simulated seconds to run (default 10)");
-    simCommand->add_option("--seed", sim.seed, "Seed of the random source (default 0)");
-    simCommand->add_option("--save", savePath, "Save file (default $XDG_DATA_HOME/station/save.sqlite)");
-    simCommand->add_option("--level", levelPath, "Level file (default: the built-in station)");
-    simCommand->add_flag("--autopilot", sim.autopilot,
+    CommonOptions simOptions(*simCommand);
+    simOptions.AddSeconds();
+    simOptions.AddSeed();
+    simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
+    simOptions.AddLevel();
+    bool autopilot = false;
+    simCommand->add_flag("--autopilot", autopilot,
                          "Let the autopilot fetch, deposit and throw away wheels (default: nobody plays)");
 
-    std::string checkPath;
     auto* checkCommand = cli.add_subcommand("check", "Check a level file (default: the built-in station)");
-    checkCommand->add_option("LEVEL", checkPath, "Level file to check");
+    CommonOptions checkOptions(*checkCommand);
+    checkOptions.AddLevelArgument();
 
     auto* resetCommand = cli.add_subcommand("reset", "Delete the saved progress");
-    resetCommand->add_option("--save", savePath, "Save file to delete (default as for sim)");
+    CommonOptions resetOptions(*resetCommand);
+    resetOptions.AddSave("Save file to delete (default as for sim)");
 
     try {
         cli.parse(argc, argv);
@@ -73,18 +74,14 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
     try {
         if (simCommand->parsed()) {
-            sim.savePath = SavePathOrDefault(savePath);
-            if (simCommand->count("--level") > 0) {
-                sim.level = levelPath;
-            }
-            return RunSim(sim, out);
+            return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
+                                     simOptions.LevelPath(), autopilot},
+                          out);
         }
         if (checkCommand->parsed()) {
-            // Only a LEVEL left out checks the built-in station; an empty one is a path like any other.
-            const bool given = checkCommand->count("LEVEL") > 0;
-            return RunCheck(given ? std::optional<std::filesystem::path>(checkPath) : std::nullopt, out, err);
+            return RunCheck(checkOptions.LevelPath(), out, err);
         }
-        return RunReset(SavePathOrDefault(savePath), out);
+        return RunReset(resetOptions.SavePath(), out);
     } catch (const engine::level::LevelLoadError& e) {
         for (const std::string& line : e.Lines()) {
             err << line << "\n";
@@ -92,7 +89,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return EXIT_BAD_INPUT;
     } catch (const engine::SaveFileError& e) {
         err << "station: " << e.what() << "\n";
-        return EXIT_BAD_INPUT;
+        return ExitCodeOf(e);
     } catch (const UsageError& e) {
         err << "station: " << e.what() << "\n";
         return EXIT_BAD_INPUT;

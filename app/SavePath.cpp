@@ -1,7 +1,8 @@
 #include "app/SavePath.h"
 
 #include <cstdlib>
-#include <stdexcept>
+
+#include "app/UsageError.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ std::filesystem::path DefaultSavePath() {
     }
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') {
-        throw std::runtime_error(
+        throw UsageError(
             "cannot find a place for the save file: neither XDG_DATA_HOME nor HOME is set "
             "(pass --save PATH)");
     }

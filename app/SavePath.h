@@ -4,7 +4,8 @@
 
 namespace app {
 
-// $XDG_DATA_HOME/station/save.sqlite, else ~/.local/share/station/save.sqlite.
+// $XDG_DATA_HOME/station/save.sqlite, else ~/.local/share/station/save.sqlite. Throws UsageError, asking
+// for --save, when neither is set.
 std::filesystem::path DefaultSavePath();
 
 }  // namespace app

@@ -3,14 +3,11 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "app/Autopilot.h"
 #include "app/RegisterAllComponents.h"
-#include "app/UsageError.h"
 #include "engine/level/LevelLoader.h"
-#include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
 #include "engine/types/TypeRegistry.h"
@@ -26,10 +23,6 @@ constexpr int FRAMES_PER_SECOND = 60;
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out) {
-    if (!(options.seconds >= 0.0f) || !std::isfinite(options.seconds)) {
-        throw UsageError("--seconds: expected a number of seconds of at least 0, found " +
-                         std::to_string(options.seconds));
-    }
     engine::types::TypeRegistry registry;
     app::RegisterAllComponents(registry);
     // The level is checked before the save is touched; opening the save checks it before anything runs.
@@ -55,12 +48,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const std::string summary =
         game::SimSummary(world) + ", items picked up " + std::to_string(items.pickedUp) + ", put down " +
         std::to_string(items.putDown) + ", thrown away " + std::to_string(items.thrownAway);
-    try {
-        world.Shutdown();
-    } catch (const engine::SaveFileError& error) {
-        // The save was good when opened; failing to write it now is a failure of the run, not of the input.
-        throw std::runtime_error(error.what());
-    }
+    world.Shutdown();
 
     out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed "
         << options.seed << ": " << summary << "; saved to " << options.savePath.string() << "\n";

@@ -8,7 +8,7 @@
 namespace app {
 
 struct SimOptions {
-    float seconds = 10.0f;
+    double seconds = 10.0;
     std::uint64_t seed = 0;
     std::filesystem::path savePath;
     // The embedded default station when none is given.

@@ -3,7 +3,7 @@
 namespace engine {
 
 void MemoryPreferenceStore::WriteChanges(std::span<const Change>) {
-    ++commitCount;
+    ++commitCount_;
 }
 
 }  // namespace engine

@@ -8,12 +8,12 @@ namespace engine {
 // can check when the game commits.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
-    int CommitCount() const { return commitCount; }
+    int CommitCount() const { return commitCount_; }
 
 private:
     void WriteChanges(std::span<const Change> changes) override;
 
-    int commitCount = 0;
+    int commitCount_ = 0;
 };
 
 }  // namespace engine

@@ -15,21 +15,21 @@ static_assert(KIND_HOLDS<ValueKind::Int, std::int32_t> && KIND_HOLDS<ValueKind::
 
 template <typename T>
 const T* PreferenceStore::Find(const std::string& key) const {
-    auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+int PreferenceStore::Int(const std::string& key, int defaultValue) const {
     const std::int32_t* value = Find<std::int32_t>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
-float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+float PreferenceStore::Float(const std::string& key, float defaultValue) const {
     const float* value = Find<float>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
-std::string PreferenceStore::GetString(const std::string& key, std::string defaultValue) const {
+std::string PreferenceStore::String(const std::string& key, std::string defaultValue) const {
     const std::string* value = Find<std::string>(key);
     return value != nullptr ? *value : std::move(defaultValue);
 }
@@ -47,48 +47,48 @@ void PreferenceStore::SetString(const std::string& key, std::string value) {
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-    return values.contains(key);
+    return values_.contains(key);
 }
 
 std::optional<ValueKind> PreferenceStore::KindOf(const std::string& key) const {
-    auto found = values.find(key);
-    if (found == values.end()) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
         return std::nullopt;
     }
     return static_cast<ValueKind>(found->second.index());
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (values.erase(key) > 0) {
-        changedKeys.insert(key);
+    if (values_.erase(key) > 0) {
+        changedKeys_.insert(key);
     }
 }
 
 void PreferenceStore::DeleteAll() {
-    for (const auto& [key, value] : values) {
-        changedKeys.insert(key);
+    for (const auto& [key, value] : values_) {
+        changedKeys_.insert(key);
     }
-    values.clear();
+    values_.clear();
 }
 
 void PreferenceStore::Commit() {
     std::vector<Change> changes;
-    changes.reserve(changedKeys.size());
-    for (const std::string& key : changedKeys) {
-        auto found = values.find(key);
-        changes.push_back({key, found == values.end() ? nullptr : &found->second});
+    changes.reserve(changedKeys_.size());
+    for (const std::string& key : changedKeys_) {
+        auto found = values_.find(key);
+        changes.push_back({key, found == values_.end() ? nullptr : &found->second});
     }
     WriteChanges(changes);
-    changedKeys.clear();
+    changedKeys_.clear();
 }
 
 void PreferenceStore::Restore(std::string key, Value value) {
-    values.insert_or_assign(std::move(key), std::move(value));
+    values_.insert_or_assign(std::move(key), std::move(value));
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
-    values.insert_or_assign(key, std::move(value));
-    changedKeys.insert(key);
+    values_.insert_or_assign(key, std::move(value));
+    changedKeys_.insert(key);
 }
 
 }  // namespace engine

@@ -32,9 +32,9 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    int GetInt(const std::string& key, int defaultValue = 0) const;
-    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-    std::string GetString(const std::string& key, std::string defaultValue = "") const;
+    int Int(const std::string& key, int defaultValue = 0) const;
+    float Float(const std::string& key, float defaultValue = 0.0f) const;
+    std::string String(const std::string& key, std::string defaultValue = "") const;
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
@@ -50,7 +50,7 @@ public:
     // Persists the writes made since the last commit as one unit. When the backing store throws, the
     // writes stay pending and the next Commit tries them again.
     void Commit();
-    bool HasUncommittedChanges() const { return !changedKeys.empty(); }
+    bool HasUncommittedChanges() const { return !changedKeys_.empty(); }
 
 protected:
     PreferenceStore() = default;
@@ -66,9 +66,9 @@ private:
     const T* Find(const std::string& key) const;
     void Set(const std::string& key, Value value);
 
-    std::unordered_map<std::string, Value> values;
+    std::unordered_map<std::string, Value> values_;
     // Ordered so that a commit writes its keys in a repeatable order.
-    std::set<std::string, std::less<>> changedKeys;
+    std::set<std::string, std::less<>> changedKeys_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-SaveFileError::SaveFileError(const std::filesystem::path& file, std::string_view problem)
-    : std::runtime_error(file.string() + ": " + std::string(problem)), file(file) {}
+SaveFileError::SaveFileError(const std::filesystem::path& file, std::string_view problem, Cause cause)
+    : std::runtime_error(file.string() + ": " + std::string(problem)), file_(file), cause_(cause) {}
 
 }  // namespace engine

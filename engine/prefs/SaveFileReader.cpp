@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SaveFileSchema.h"
 #include "engine/prefs/SqliteConnection.h"
@@ -71,8 +74,8 @@ std::optional<std::string> MetaValue(SqliteConnection& connection, std::string_v
     return query.ColumnText(0);
 }
 
-// Throws unless the file is a Station save of a version we read.
-void CheckSchema(SqliteConnection& connection, const std::filesystem::path& file) {
+// Throws unless the file carries our marker; says nothing of its version.
+void RequireMarker(SqliteConnection& connection, const std::filesystem::path& file) {
     if (!HasTable(connection, "station_meta")) {
         throw SaveFileError(file, NotASave("no station_meta table"));
     }
@@ -83,6 +86,11 @@ void CheckSchema(SqliteConnection& connection, const std::filesystem::path& file
     if (*format != SaveFileSchema::FORMAT) {
         throw SaveFileError(file, NotASave("format marker is " + Quoted(*format)));
     }
+}
+
+// Throws unless the file is a whole Station save of a version we read.
+void CheckSchema(SqliteConnection& connection, const std::filesystem::path& file) {
+    RequireMarker(connection, file);
     std::optional<std::string> version = MetaValue(connection, "version");
     if (version != SaveFileSchema::VERSION) {
         throw SaveFileError(
@@ -97,6 +105,21 @@ void CheckSchema(SqliteConnection& connection, const std::filesystem::path& file
     if (std::string report = check.ColumnText(0); report != "ok") {
         throw SaveFileError(file, Damaged(report));
     }
+}
+
+// No game value is meant to be infinite or not a number, and a real beyond single precision would read as
+// infinite: such a value reads as 0, like a missing key, and the log says so.
+float FiniteFloat(std::optional<double> stored, const std::string& key) {
+    if (stored && std::isfinite(*stored) && std::fabs(*stored) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(*stored);
+    }
+    char shown[32] = "no number";
+    if (stored) {
+        std::snprintf(shown, sizeof shown, "%g", *stored);
+    }
+    Log::Error("Save: \"" + key + "\" holds " + shown +
+               ", not a finite single-precision number; reading it as 0");
+    return 0.0f;
 }
 
 PreferenceStore::Value ReadValue(const SqliteStatement& row, const std::string& key,
@@ -120,11 +143,8 @@ PreferenceStore::Value ReadValue(const SqliteStatement& row, const std::string& 
         return static_cast<std::int32_t>(value);
     }
     // SQLite stores a NaN as null.
-    if (*kind == ValueKind::Float && type == SQLITE_NULL) {
-        return std::numeric_limits<float>::quiet_NaN();
-    }
-    if (*kind == ValueKind::Float && type == SQLITE_FLOAT) {
-        return static_cast<float>(row.ColumnDouble(2));
+    if (*kind == ValueKind::Float && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
+        return FiniteFloat(type == SQLITE_FLOAT ? std::optional(row.ColumnDouble(2)) : std::nullopt, key);
     }
     if (*kind == ValueKind::Text && type == SQLITE_TEXT) {
         return row.ColumnText(2);
@@ -149,35 +169,72 @@ std::vector<SaveFileReader::Entry> ReadEntries(SqliteConnection& connection,
     return entries;
 }
 
-std::string Describe(const SqliteError& error) {
-    switch (error.Code()) {
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file) += suffix;
+}
+
+// SQLite would block on a FIFO, read a device as it pleases, and take an empty file for an empty database.
+void RequireContent(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error) {
+        throw SaveFileError(file, "cannot read save file (" + error.message() + ")");
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw SaveFileError(file, NotASave("it is not a regular file"));
+    }
+    if (std::filesystem::file_size(file, error) == 0 && !error) {
+        throw SaveFileError(file, NotASave("file is empty"));
+    }
+}
+
+// A read that failed for a file beside the save is reported for that file, with what to do about it.
+SaveFileError Describe(const SqliteError& error, const std::filesystem::path& file) {
+    const std::string reason = "(" + std::string(error.what()) + ")";
+    if (error.Code() == SQLITE_READONLY_ROLLBACK) {
+        return SaveFileError(WithSuffix(file, "-journal"),
+                             "a rollback journal beside the save that cannot be replayed " + reason +
+                                 "; Station never leaves one, so if no other program writes the save, move "
+                                 "this file away and run again");
+    }
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), ignored);
+    if (hasLog && (error.PrimaryCode() == SQLITE_CANTOPEN || error.PrimaryCode() == SQLITE_READONLY)) {
+        return SaveFileError(WithSuffix(file, "-wal"),
+                             "the save's write-ahead log cannot be used " + reason +
+                                 "; it may hold the latest progress: make it a readable file again, or move "
+                                 "it away to go back to the save without it");
+    }
+    switch (error.PrimaryCode()) {
         case SQLITE_NOTADB:
-            return NotASave(error.what());
+            return SaveFileError(file, NotASave(error.what()));
         case SQLITE_CORRUPT:
-            return Damaged(error.what());
+            return SaveFileError(file, Damaged(error.what()));
         default:
-            return "cannot read save file (" + std::string(error.what()) + ")";
+            return SaveFileError(file, "cannot read save file " + reason);
     }
 }
 
 }  // namespace
 
 std::vector<SaveFileReader::Entry> SaveFileReader::Read(const std::filesystem::path& file) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        throw SaveFileError(file, "cannot read save file (" + error.message() + ")");
-    }
-    // SQLite takes an empty file for an empty database.
-    if (size == 0) {
-        throw SaveFileError(file, NotASave("file is empty"));
-    }
+    RequireContent(file);
     try {
         SqliteConnection connection(file, ReadingMode(file));
         CheckSchema(connection, file);
         return ReadEntries(connection, file);
     } catch (const SqliteError& sqliteError) {
-        throw SaveFileError(file, Describe(sqliteError));
+        throw Describe(sqliteError, file);
+    }
+}
+
+void SaveFileReader::CheckMarker(const std::filesystem::path& file) {
+    RequireContent(file);
+    try {
+        SqliteConnection connection(file, SqliteConnection::Mode::Immutable);
+        RequireMarker(connection, file);
+    } catch (const SqliteError& sqliteError) {
+        throw Describe(sqliteError, file);
     }
 }
 

@@ -10,13 +10,18 @@
 namespace engine {
 
 // Checks that a file is a Station save of a version we know and reads its preferences. Only reads: the
-// file, and the folder it is in, are left exactly as they were, also when the file is rejected.
+// file, and the folder it is in, are left exactly as they were, also when the file is rejected. A float
+// that is not finite in single precision reads as 0, with one log line.
 class SaveFileReader {
 public:
     using Entry = std::pair<std::string, PreferenceStore::Value>;
 
-    // Throws SaveFileError saying what is wrong with the file.
+    // Throws SaveFileError saying what is wrong with the file, or with a journal file beside it.
     static std::vector<Entry> Read(const std::filesystem::path& file);
+
+    // Throws SaveFileError unless the file is marked as a Station save, of any version and damaged or not
+    // beyond its marker. Reads the file alone, as it lies on disk, whatever journal files are beside it.
+    static void CheckMarker(const std::filesystem::path& file);
 };
 
 }  // namespace engine

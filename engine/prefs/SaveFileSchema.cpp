@@ -1,20 +1,76 @@
 #include "engine/prefs/SaveFileSchema.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/prefs/SaveFileError.h"
+#include "engine/prefs/SaveFileReader.h"
 #include "engine/prefs/SqliteConnection.h"
 #include "engine/prefs/SqliteError.h"
 
 namespace engine {
 namespace {
 
-void WriteEmptySave(const std::filesystem::path& file) {
-    SqliteConnection connection(file, SqliteConnection::Mode::ReadWriteCreate);
-    // Write-ahead logging keeps every commit whole even when the process is killed in the middle of one.
-    connection.Execute("PRAGMA journal_mode = WAL");
+namespace fs = std::filesystem;
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+[[noreturn]] void ThrowSystemError(std::string_view what, const fs::path& path) {
+    throw fs::filesystem_error(std::string(what), path, std::error_code(errno, std::generic_category()));
+}
+
+void RemoveWithJournals(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (std::string_view suffix : SaveFileSchema::JOURNAL_SUFFIXES) {
+        fs::remove(WithSuffix(file, suffix), ignored);
+    }
+}
+
+// Journal files of a save that is gone would be taken for the new save's own; drafts are worth nothing
+// once the run that made them was killed. Only lock holders make drafts, so none of them is in use.
+void RemoveLeftovers(const fs::path& file) {
+    for (std::string_view suffix : SaveFileSchema::JOURNAL_SUFFIXES) {
+        fs::remove(WithSuffix(file, suffix));
+    }
+    const std::string draftName = file.filename().string() + ".new";
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(file))) {
+        const std::string name = entry.path().filename().string();
+        if (name == draftName || name.starts_with(draftName + "-")) {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
+// An empty file under a name that no other process has, beside the save so that renaming stays in one
+// file system.
+fs::path NewDraft(const fs::path& file) {
+    std::string name = WithSuffix(file, ".new-XXXXXX").string();
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0) {
+        ThrowSystemError("cannot make a draft", file);
+    }
+    close(descriptor);
+    return name;
+}
+
+void WriteEmptySave(const fs::path& draft) {
+    SqliteConnection connection(draft, SqliteConnection::Mode::ReadWrite);
     connection.Execute("BEGIN IMMEDIATE");
     connection.Execute(
         "CREATE TABLE station_meta(key TEXT PRIMARY KEY, value TEXT);"
@@ -28,33 +84,84 @@ void WriteEmptySave(const std::filesystem::path& file) {
         insert.Run();
     }
     connection.Execute("COMMIT");
+    // Write-ahead logging keeps every later commit whole even when the process is killed in the middle of
+    // one. It is switched on only now, so that the draft's content lies in the draft itself and nothing is
+    // left for closing to fold back in, which could fail unseen.
+    SqliteStatement mode = connection.Prepare("PRAGMA journal_mode = WAL");
+    if (!mode.Step() || mode.ColumnText(0) != "wal") {
+        throw SqliteError(SQLITE_ERROR, "cannot switch the save to write-ahead logging");
+    }
 }
 
-void RemoveDraft(const std::filesystem::path& draft) {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::filesystem::remove(std::filesystem::path(draft) += suffix, ignored);
+// Checks what closing the draft's connection left: the content must lie in the draft alone, and read back
+// as an empty save.
+void CheckDraft(const fs::path& draft) {
+    for (std::string_view suffix : {"-wal", "-journal"}) {
+        if (fs::exists(WithSuffix(draft, suffix))) {
+            throw SqliteError(SQLITE_IOERR, "the draft was not written out whole");
+        }
     }
+    SaveFileReader::Read(draft);
+}
+
+void FlushToDisk(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) {
+        ThrowSystemError("cannot open to flush", path);
+    }
+    const int result = fsync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (result != 0) {
+        errno = error;
+        ThrowSystemError("cannot flush", path);
+    }
+}
+
+// Never over a file that appeared meanwhile (the lock keeps only Station processes away); file systems
+// without the no-replace rename get a plain one.
+void MoveIntoPlace(const fs::path& draft, const fs::path& file) {
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        ThrowSystemError("cannot rename the draft", file);
+    }
+    fs::rename(draft, file);
+}
+
+std::string Problem(std::string_view reason, bool diskFull) {
+    return diskFull ? "cannot create save file: the disk is full (" + std::string(reason) + ")"
+                    : "cannot create save file (" + std::string(reason) + ")";
+}
+
+SaveFileError::Cause CauseOf(bool diskFull) {
+    return diskFull ? SaveFileError::Cause::Unavailable : SaveFileError::Cause::BadFile;
 }
 
 }  // namespace
 
-void SaveFileSchema::Create(const std::filesystem::path& file) {
-    std::filesystem::path draft = std::filesystem::path(file) += ".new";
+void SaveFileSchema::Create(const fs::path& file) {
+    fs::path draft;
     try {
-        if (file.has_parent_path()) {
-            std::filesystem::create_directories(file.parent_path());
-        }
-        // A draft left by a run that was killed while creating is worth nothing.
-        RemoveDraft(draft);
+        RemoveLeftovers(file);
+        draft = NewDraft(file);
         WriteEmptySave(draft);
-        std::filesystem::rename(draft, file);
-    } catch (const std::filesystem::filesystem_error& error) {
-        RemoveDraft(draft);
-        throw SaveFileError(file, "cannot create save file (" + error.code().message() + ")");
+        CheckDraft(draft);
+        FlushToDisk(draft, O_RDONLY);
+        MoveIntoPlace(draft, file);
+        FlushToDisk(FolderOf(file), O_RDONLY | O_DIRECTORY);
+    } catch (const fs::filesystem_error& error) {
+        RemoveWithJournals(draft);
+        const bool diskFull = error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT;
+        throw SaveFileError(file, Problem(error.code().message(), diskFull), CauseOf(diskFull));
     } catch (const SqliteError& error) {
-        RemoveDraft(draft);
-        throw SaveFileError(file, std::string("cannot create save file (") + error.what() + ")");
+        RemoveWithJournals(draft);
+        throw SaveFileError(file, Problem(error.what(), error.DiskFull()), CauseOf(error.DiskFull()));
+    } catch (const SaveFileError& error) {
+        RemoveWithJournals(draft);
+        throw SaveFileError(file,
+                            Problem(std::string("the new save did not read back: ") + error.what(), false));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,9 +16,14 @@ class SaveFileSchema {
 public:
     static constexpr std::string_view FORMAT = "station-save";
     static constexpr std::string_view VERSION = "1";
+    // The files SQLite keeps beside a database: its write-ahead log, the log's index and a rollback journal.
+    static constexpr std::array<std::string_view, 3> JOURNAL_SUFFIXES = {"-wal", "-shm", "-journal"};
 
-    // Creates an empty save at `file`, and the folders it needs. Built under another name and renamed into
-    // place, so that a run killed half-way never leaves a half-made save behind. Throws SaveFileError.
+    // Creates an empty save at `file`, whose folder exists and where no file is. Call while holding the
+    // save's lock (SaveFileLock): it first clears what killed runs left there (drafts, and the journal
+    // files of a save that is gone). The save is built under a draft name no other process uses, read
+    // back and checked, and only then renamed into place, so the name never shows a half-made save; a
+    // draft that cannot be finished is removed. Throws SaveFileError, as unavailable when the disk is full.
     static void Create(const std::filesystem::path& file);
 
     // The number stored in prefs.kind; part of the file format, so never renumber.

@@ -62,10 +62,17 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode)
     sqlite3* opened = nullptr;
     int code = sqlite3_open_v2(FileUri(file, parameters).c_str(), &opened, flags, nullptr);
     // SQLite hands back a connection even when opening fails; it carries the message and must be closed.
-    database.reset(opened);
+    database_.reset(opened);
     if (code != SQLITE_OK) {
-        throw SqliteError(code, opened != nullptr ? sqlite3_errmsg(opened) : sqlite3_errstr(code));
+        if (opened == nullptr) {
+            throw SqliteError(code, sqlite3_errstr(code));
+        }
+        throw SqliteError(sqlite3_extended_errcode(opened), sqlite3_errmsg(opened),
+                          sqlite3_system_errno(opened));
     }
+    // Extended codes tell a hot journal that a read-only connection may not replay from other read-only
+    // failures.
+    sqlite3_extended_result_codes(opened, 1);
     // A file the process may not write is opened read-only without complaint; saving would fail later.
     if ((mode == Mode::ReadWrite || mode == Mode::ReadWriteCreate) &&
         sqlite3_db_readonly(opened, "main") == 1) {
@@ -75,30 +82,30 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode)
 
 void SqliteConnection::Execute(const char* sql) {
     char* error = nullptr;
-    int code = sqlite3_exec(database.get(), sql, nullptr, nullptr, &error);
+    int code = sqlite3_exec(database_.get(), sql, nullptr, nullptr, &error);
     if (code != SQLITE_OK) {
         std::string message = error != nullptr ? error : sqlite3_errstr(code);
         sqlite3_free(error);
-        throw SqliteError(code, message);
+        throw SqliteError(code, message, sqlite3_system_errno(database_.get()));
     }
 }
 
 SqliteStatement SqliteConnection::Prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v3(database.get(), sql.data(), static_cast<int>(sql.size()),
+    int code = sqlite3_prepare_v3(database_.get(), sql.data(), static_cast<int>(sql.size()),
                                   SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (code != SQLITE_OK) {
-        throw SqliteError(code, sqlite3_errmsg(database.get()));
+        throw SqliteError(code, sqlite3_errmsg(database_.get()), sqlite3_system_errno(database_.get()));
     }
     return SqliteStatement(statement);
 }
 
 void SqliteConnection::SetBusyTimeout(int milliseconds) {
-    sqlite3_busy_timeout(database.get(), milliseconds);
+    sqlite3_busy_timeout(database_.get(), milliseconds);
 }
 
 bool SqliteConnection::InTransaction() const {
-    return sqlite3_get_autocommit(database.get()) == 0;
+    return sqlite3_get_autocommit(database_.get()) == 0;
 }
 
 }  // namespace engine

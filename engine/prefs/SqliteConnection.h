@@ -10,7 +10,7 @@ struct sqlite3;
 
 namespace engine {
 
-// One open SQLite database file. Failures throw SqliteError with SQLite's result code and message.
+// One open SQLite database file. Failures throw SqliteError with SQLite's extended result code and message.
 class SqliteConnection {
 public:
     enum class Mode {
@@ -37,7 +37,7 @@ private:
     struct Closer {
         void operator()(sqlite3* database) const;
     };
-    std::unique_ptr<sqlite3, Closer> database;
+    std::unique_ptr<sqlite3, Closer> database_;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;
     };
-    std::unique_ptr<sqlite3_stmt, Finalizer> statement;
+    std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
 };
 
 }  // namespace engine

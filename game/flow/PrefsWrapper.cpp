@@ -68,37 +68,37 @@ bool PrefsWrapper::HasKey(const std::string& key) {
 
 int PrefsWrapper::GetInt(const std::string& key, int value) {
     Trace("GetInt", key, value);
-    return Store().GetInt(key, value);
+    return Store().Int(key, value);
 }
 
 int PrefsWrapper::GetInt(const std::string& key) {
     Trace("GetInt", key);
-    return Store().GetInt(key);
+    return Store().Int(key);
 }
 
 bool PrefsWrapper::GetBool(const std::string& key) {
     Trace("GetInt", key);
-    return Store().GetInt(key) == 1;
+    return Store().Int(key) == 1;
 }
 
 std::string PrefsWrapper::GetString(const std::string& key, const std::string& value) {
     Trace("GetString", key, value);
-    return Store().GetString(key, value);
+    return Store().String(key, value);
 }
 
 std::string PrefsWrapper::GetString(const std::string& key) {
     Trace("GetString", key);
-    return Store().GetString(key);
+    return Store().String(key);
 }
 
 float PrefsWrapper::GetFloat(const std::string& key, float value) {
     Trace("GetFloat", key, value);
-    return Store().GetFloat(key, value);
+    return Store().Float(key, value);
 }
 
 float PrefsWrapper::GetFloat(const std::string& key) {
     Trace("GetFloat", key);
-    return Store().GetFloat(key);
+    return Store().Float(key);
 }
 
 void PrefsWrapper::DeleteKey(const std::string& key) {

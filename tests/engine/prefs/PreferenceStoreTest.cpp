@@ -66,11 +66,11 @@ protected:
         }
         switch (*kind) {
             case ValueKind::Int:
-                return Value(store->GetInt(key));
+                return Value(store->Int(key));
             case ValueKind::Float:
-                return Value(store->GetFloat(key));
+                return Value(store->Float(key));
             case ValueKind::Text:
-                return Value(store->GetString(key));
+                return Value(store->String(key));
         }
         return std::nullopt;
     }
@@ -93,12 +93,12 @@ bool SameValue(const Value& a, const Value& b) {
 }
 
 TEST_P(PreferenceStoreTest, MissingKeyGivesTheDefaults) {
-    EXPECT_EQ(store->GetInt("Gold"), 0);
-    EXPECT_EQ(store->GetInt("Gold", 7), 7);
-    EXPECT_EQ(store->GetFloat("Gold"), 0.0f);
-    EXPECT_EQ(store->GetFloat("Gold", 2.5f), 2.5f);
-    EXPECT_EQ(store->GetString("Gold"), "");
-    EXPECT_EQ(store->GetString("Gold", "none"), "none");
+    EXPECT_EQ(store->Int("Gold"), 0);
+    EXPECT_EQ(store->Int("Gold", 7), 7);
+    EXPECT_EQ(store->Float("Gold"), 0.0f);
+    EXPECT_EQ(store->Float("Gold", 2.5f), 2.5f);
+    EXPECT_EQ(store->String("Gold"), "");
+    EXPECT_EQ(store->String("Gold", "none"), "none");
     EXPECT_FALSE(store->HasKey("Gold"));
     EXPECT_EQ(store->KindOf("Gold"), std::nullopt);
 }
@@ -150,17 +150,17 @@ TEST_P(PreferenceStoreTest, ReadingAnotherKindGivesTheDefault) {
         EXPECT_EQ(store->KindOf("Speed"), ValueKind::Float);
         EXPECT_EQ(store->KindOf("Name"), ValueKind::Text);
 
-        EXPECT_EQ(store->GetInt("Gold", -1), 5);
-        EXPECT_EQ(store->GetFloat("Gold", -1.0f), -1.0f);
-        EXPECT_EQ(store->GetString("Gold", "default"), "default");
+        EXPECT_EQ(store->Int("Gold", -1), 5);
+        EXPECT_EQ(store->Float("Gold", -1.0f), -1.0f);
+        EXPECT_EQ(store->String("Gold", "default"), "default");
 
-        EXPECT_EQ(store->GetInt("Speed", -1), -1);
-        EXPECT_EQ(store->GetFloat("Speed", -1.0f), 1.5f);
-        EXPECT_EQ(store->GetString("Speed", "default"), "default");
+        EXPECT_EQ(store->Int("Speed", -1), -1);
+        EXPECT_EQ(store->Float("Speed", -1.0f), 1.5f);
+        EXPECT_EQ(store->String("Speed", "default"), "default");
 
-        EXPECT_EQ(store->GetInt("Name", -1), -1);
-        EXPECT_EQ(store->GetFloat("Name", -1.0f), -1.0f);
-        EXPECT_EQ(store->GetString("Name", "default"), "Pump");
+        EXPECT_EQ(store->Int("Name", -1), -1);
+        EXPECT_EQ(store->Float("Name", -1.0f), -1.0f);
+        EXPECT_EQ(store->String("Name", "default"), "Pump");
         CommitAndReopen();
     }
 }
@@ -172,8 +172,8 @@ TEST_P(PreferenceStoreTest, WritingAnotherKindReplacesTheValue) {
     for (const char* stage : {"before commit", "after reopening"}) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(store->KindOf("Gold"), ValueKind::Text);
-        EXPECT_EQ(store->GetString("Gold"), "five");
-        EXPECT_EQ(store->GetInt("Gold", -1), -1);
+        EXPECT_EQ(store->String("Gold"), "five");
+        EXPECT_EQ(store->Int("Gold", -1), -1);
         CommitAndReopen();
     }
     // Within one frame the last write counts.
@@ -181,7 +181,7 @@ TEST_P(PreferenceStoreTest, WritingAnotherKindReplacesTheValue) {
     store->SetInt("Gold", 6);
     CommitAndReopen();
     EXPECT_EQ(store->KindOf("Gold"), ValueKind::Int);
-    EXPECT_EQ(store->GetInt("Gold"), 6);
+    EXPECT_EQ(store->Int("Gold"), 6);
 }
 
 TEST_P(PreferenceStoreTest, DeleteKeyAndDeleteAllRemoveValues) {
@@ -196,9 +196,9 @@ TEST_P(PreferenceStoreTest, DeleteKeyAndDeleteAllRemoveValues) {
         SCOPED_TRACE(stage);
         EXPECT_FALSE(store->HasKey("A"));
         EXPECT_EQ(store->KindOf("A"), std::nullopt);
-        EXPECT_EQ(store->GetInt("A", -1), -1);
-        EXPECT_EQ(store->GetInt("B"), 2);
-        EXPECT_EQ(store->GetInt("C"), 3);
+        EXPECT_EQ(store->Int("A", -1), -1);
+        EXPECT_EQ(store->Int("B"), 2);
+        EXPECT_EQ(store->Int("C"), 3);
         CommitAndReopen();
     }
 
@@ -208,7 +208,7 @@ TEST_P(PreferenceStoreTest, DeleteKeyAndDeleteAllRemoveValues) {
         SCOPED_TRACE(stage);
         EXPECT_FALSE(store->HasKey("B"));
         EXPECT_FALSE(store->HasKey("C"));
-        EXPECT_EQ(store->GetString("D"), "after the wipe");
+        EXPECT_EQ(store->String("D"), "after the wipe");
         CommitAndReopen();
     }
 }
@@ -223,7 +223,7 @@ TEST_P(PreferenceStoreTest, DeleteAndWriteInOneFrameKeepTheLastOne) {
     store->DeleteKey("Dropped");
     CommitAndReopen();
 
-    EXPECT_EQ(store->GetInt("Rewritten"), 2);
+    EXPECT_EQ(store->Int("Rewritten"), 2);
     EXPECT_FALSE(store->HasKey("Dropped"));
 }
 
@@ -235,7 +235,7 @@ TEST_P(PreferenceStoreTest, CommitClearsTheUncommittedChanges) {
     EXPECT_TRUE(store->HasUncommittedChanges());
     store->Commit();
     EXPECT_FALSE(store->HasUncommittedChanges());
-    EXPECT_EQ(store->GetInt("Gold"), 1);
+    EXPECT_EQ(store->Int("Gold"), 1);
     store->DeleteAll();
     EXPECT_TRUE(store->HasUncommittedChanges());
 }

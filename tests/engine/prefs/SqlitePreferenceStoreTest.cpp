@@ -98,7 +98,7 @@ TEST_F(SqlitePreferenceStoreTest, WritesReachTheFileOnlyWhenCommitted) {
     // Closing does not commit.
     store->SetInt("Gold", 30);
     store.reset();
-    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("Gold"), 20);
+    EXPECT_EQ(SqlitePreferenceStore(file).Int("Gold"), 20);
 }
 
 TEST_F(SqlitePreferenceStoreTest, CommitBlockedByAnotherWriterFailsWholeAndCanBeRetried) {
@@ -142,7 +142,7 @@ TEST_F(SqlitePreferenceStoreTest, KeepsWhatWasCommittedBeforeTheProcessWasKilled
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
 
-    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("Gold"), 42);
+    EXPECT_EQ(SqlitePreferenceStore(file).Int("Gold"), 42);
 }
 
 TEST_F(SqlitePreferenceStoreTest, TakesPathsWithCharactersThatMeanSomethingInUris) {
@@ -153,7 +153,7 @@ TEST_F(SqlitePreferenceStoreTest, TakesPathsWithCharactersThatMeanSomethingInUri
         store.Commit();
     }
     EXPECT_TRUE(std::filesystem::exists(odd));
-    EXPECT_EQ(SqlitePreferenceStore(odd).GetString("Name"), "odd");
+    EXPECT_EQ(SqlitePreferenceStore(odd).String("Name"), "odd");
 }
 
 struct BadFileCase {

@@ -11,10 +11,10 @@ namespace engine::test {
 TempDirectory::TempDirectory() {
     std::random_device entropy;
     for (;;) {
-        path = std::filesystem::temp_directory_path() /
-               ("station-test-" + std::to_string(getpid()) + "-" + std::to_string(entropy()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("station-test-" + std::to_string(getpid()) + "-" + std::to_string(entropy()));
         // create_directory reports false when the folder exists already: someone else's, try another name.
-        if (std::filesystem::create_directory(path)) {
+        if (std::filesystem::create_directory(path_)) {
             return;
         }
     }
@@ -22,7 +22,7 @@ TempDirectory::TempDirectory() {
 
 TempDirectory::~TempDirectory() {
     std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace engine::test

@@ -12,10 +12,10 @@ public:
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    const std::filesystem::path& Path() const { return path; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
-    std::filesystem::path path;
+    std::filesystem::path path_;
 };
 
 }  // namespace engine::test

@@ -305,7 +305,7 @@ TEST_F(GameStatsControllerTest, ALevelCorrectedOnLoadIsSavedWithTheNextChange) {
 
     controller.TryChangeGoldCount(1);
 
-    EXPECT_EQ(world.Preferences().GetInt("StackCapacity"), 2);
+    EXPECT_EQ(world.Preferences().Int("StackCapacity"), 2);
 }
 
 }  // namespace

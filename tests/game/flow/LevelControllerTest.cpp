@@ -112,7 +112,7 @@ TEST_F(LevelControllerTest, AlwaysCreatedIndexWinsOverTheSaveAndLeavesItAlone) {
 
     EXPECT_EQ(controller.CurrentLevel()->Object().Name(), "Level 2");
     EXPECT_EQ(controller.currentLevelIndex, 4);
-    EXPECT_EQ(world.Preferences().GetInt("CurrentLevel"), 4);
+    EXPECT_EQ(world.Preferences().Int("CurrentLevel"), 4);
 }
 
 TEST_F(LevelControllerTest, DelayZeroKeepsTheOldLevelAndADelayDestroysItLater) {
@@ -157,11 +157,11 @@ TEST_F(LevelControllerTest, ResetThenIncreaseSavesTheOldCounterPlusOne) {
     LevelController& controller = MakeController(3);
 
     controller.ResetLevelState();
-    EXPECT_EQ(world.Preferences().GetInt("CurrentLevel", -1), 0);
+    EXPECT_EQ(world.Preferences().Int("CurrentLevel", -1), 0);
     EXPECT_EQ(controller.alwaysCreatedIndex, -1);
 
     controller.IncreaseCurrentLevelIndex();
-    EXPECT_EQ(world.Preferences().GetInt("CurrentLevel"), 6);
+    EXPECT_EQ(world.Preferences().Int("CurrentLevel"), 6);
 }
 
 TEST_F(LevelControllerTest, DebugCycleReplacesTheLevelTwentyFiveTimes) {
@@ -179,7 +179,7 @@ TEST_F(LevelControllerTest, DebugCycleReplacesTheLevelTwentyFiveTimes) {
 
     EXPECT_EQ(levelsInitialized, 26);
     EXPECT_EQ(LevelsInScene().size(), 1u);
-    EXPECT_EQ(world.Preferences().GetInt("CurrentLevel"), 25);
+    EXPECT_EQ(world.Preferences().Int("CurrentLevel"), 25);
     // Counter 25: past the three levels by 22, and 22 modulo 2 is 0.
     EXPECT_EQ(controller.CurrentLevel()->Object().Name(), "Looped 0");
 }

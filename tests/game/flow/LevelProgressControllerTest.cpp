@@ -137,9 +137,9 @@ TEST_F(LevelProgressControllerTest, RefreshSavesRevealedAndBoughtAreasAndReappli
 
     scene.progress->RefreshData();
 
-    EXPECT_EQ(world.Preferences().GetInt("UnlockableArea_0", -1), 0);
-    EXPECT_EQ(world.Preferences().GetInt("UnlockableArea_1", -1), 1);
-    EXPECT_EQ(world.Preferences().GetInt("UnlockableArea_2", -1), 2);
+    EXPECT_EQ(world.Preferences().Int("UnlockableArea_0", -1), 0);
+    EXPECT_EQ(world.Preferences().Int("UnlockableArea_1", -1), 1);
+    EXPECT_EQ(world.Preferences().Int("UnlockableArea_2", -1), 2);
     EXPECT_THAT(scene.journal, ElementsAre("Area 0 Lock", "Area 1 Lock", "Area 2 Unlock"));
     EXPECT_THAT(scene.Visible(), ElementsAre(false, true, false));
 }
@@ -162,7 +162,7 @@ TEST_F(LevelProgressControllerTest, AnEntryWithoutAnAreaIsReportedAndTheOthersKe
                 ElementsAre("LevelProgressController: unlockable area 0 holds no unlockable area; it "
                             "is left out of the saved progress"));
     EXPECT_FALSE(world.Preferences().HasKey("UnlockableArea_0"));
-    EXPECT_EQ(world.Preferences().GetInt("UnlockableArea_1"), 1);
+    EXPECT_EQ(world.Preferences().Int("UnlockableArea_1"), 1);
 }
 
 // One run of the game on the save file: a world that loads it on creation and writes it at shutdown.

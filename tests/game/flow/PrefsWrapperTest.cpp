@@ -87,9 +87,9 @@ TEST_P(PrefsWrapperForwardingTest, OperationsForwardToTheStore) {
     PrefsWrapper::SetFloat("FuelTankFill_3", 0.75f);
     PrefsWrapper::SetString("Name", "Bob");
     PrefsWrapper::DeleteKey("GoldCount");
-    EXPECT_EQ(Store().GetInt("UnlockableArea_10"), 2);
-    EXPECT_EQ(Store().GetFloat("FuelTankFill_3"), 0.75f);
-    EXPECT_EQ(Store().GetString("Name"), "Bob");
+    EXPECT_EQ(Store().Int("UnlockableArea_10"), 2);
+    EXPECT_EQ(Store().Float("FuelTankFill_3"), 0.75f);
+    EXPECT_EQ(Store().String("Name"), "Bob");
     EXPECT_FALSE(Store().HasKey("GoldCount"));
 }
 
@@ -98,8 +98,8 @@ TEST_P(PrefsWrapperForwardingTest, BooleansAreTheIntegersOneAndZeroAndOnlyOneRea
 
     PrefsWrapper::SetBool("On", true);
     PrefsWrapper::SetBool("Off", false);
-    EXPECT_EQ(Store().GetInt("On", -1), 1);
-    EXPECT_EQ(Store().GetInt("Off", -1), 0);
+    EXPECT_EQ(Store().Int("On", -1), 1);
+    EXPECT_EQ(Store().Int("Off", -1), 0);
 
     Store().SetInt("Two", 2);
     Store().SetInt("MinusOne", -1);

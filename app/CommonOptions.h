@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
+
+namespace app {
+
+// The options that several subcommands take. A subcommand adds the ones it takes; after parsing, the
+// accessors check what was given and turn it into values, so that every subcommand refuses a bad value in
+// the same words: a UsageError naming the option and the value, or the path and what it is.
+class CommonOptions {
+public:
+    // A simulated year is plenty.
+    static constexpr double MAX_SECONDS = 366.0 * 24 * 60 * 60;
+
+    explicit CommonOptions(CLI::App& command) : command_(command) {}
+
+    void AddSeed();
+    void AddSeconds();
+    void AddSave(std::string_view description);
+    // `--level PATH`.
+    void AddLevel();
+    // A level path given as the command's argument, `LEVEL`.
+    void AddLevelArgument();
+
+    // 0 to 2^64 - 1 in decimal; 0 when not given.
+    std::uint64_t Seed() const;
+    // A decimal number from 0 to MAX_SECONDS; 10 when not given.
+    double Seconds() const;
+    // The given save path, or the default one.
+    std::filesystem::path SavePath() const;
+    // The given level path, or none for the built-in station.
+    std::optional<std::filesystem::path> LevelPath() const;
+
+private:
+    CLI::App& command_;
+    std::string seed_ = "0";
+    std::string seconds_ = "10";
+    std::string save_;
+    std::string level_;
+    CLI::Option* saveOption_ = nullptr;
+    CLI::Option* levelOption_ = nullptr;
+};
+
+}  // namespace app
