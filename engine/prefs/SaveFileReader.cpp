@@ -192,10 +192,11 @@ void RequireContent(const std::filesystem::path& file) {
 SaveFileError Describe(const SqliteError& error, const std::filesystem::path& file) {
     const std::string reason = "(" + std::string(error.what()) + ")";
     if (error.Code() == SQLITE_READONLY_ROLLBACK) {
-        return SaveFileError(WithSuffix(file, "-journal"),
-                             "a rollback journal beside the save that cannot be replayed " + reason +
-                                 "; Station never leaves one, so if no other program writes the save, move "
-                                 "this file away and run again");
+        // SQLite's own words here speak of a read-only database, which is not what is wrong.
+        return SaveFileError(
+            WithSuffix(file, "-journal"),
+            "a rollback journal beside the save that cannot be replayed; Station never leaves "
+            "one, so if no other program writes the save, move this file away and run again");
     }
     std::error_code ignored;
     const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), ignored);

@@ -5,27 +5,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/log/CaptureLogSink.h"
 #include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SqliteConnection.h"
+#include "tests/engine/prefs/FullDisk.h"
 #include "tests/engine/prefs/TempDirectory.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::string ReadBytes(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) {
+        return {};
+    }
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -143,6 +152,130 @@ TEST_F(SqlitePreferenceStoreTest, KeepsWhatWasCommittedBeforeTheProcessWasKilled
     ASSERT_TRUE(WIFEXITED(status));
 
     EXPECT_EQ(SqlitePreferenceStore(file).Int("Gold"), 42);
+    EXPECT_EQ(FileNames(directory.Path()), std::set<std::string>{"save.sqlite"});
+}
+
+TEST_F(SqlitePreferenceStoreTest, ASecondStoreOnTheSameSaveIsRefusedAtOnceAndChangesNothing) {
+    auto first = std::make_unique<SqlitePreferenceStore>(file);
+    first->SetInt("Gold", 1);
+    first->Commit();
+    const std::string bytes = ReadBytes(file);
+    try {
+        SqlitePreferenceStore second(file);
+        FAIL() << "two stores opened one save";
+    } catch (const SaveFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  file.string() + ": another Station process uses this save; nothing was changed");
+        EXPECT_EQ(error.Reason(), SaveFileError::Cause::Unavailable);
+    }
+    EXPECT_EQ(ReadBytes(file), bytes);
+    first->SetInt("Gold", 2);
+    first->Commit();
+    first.reset();
+
+    EXPECT_EQ(SqlitePreferenceStore(file).Int("Gold"), 2);
+    EXPECT_EQ(FileNames(directory.Path()), std::set<std::string>{"save.sqlite"});
+}
+
+TEST_F(SqlitePreferenceStoreTest, ANewSaveClearsWhatKilledRunsLeftAndTakesNoneOfIt) {
+    // The log of another save, as a save deleted by hand while it was open would leave it.
+    const std::filesystem::path other = directory.Path() / "other.sqlite";
+    {
+        SqlitePreferenceStore store(other);
+        store.SetInt("Gold", 99);
+        store.Commit();
+        std::filesystem::copy_file(std::filesystem::path(other) += "-wal",
+                                   std::filesystem::path(file) += "-wal");
+    }
+    std::filesystem::remove(other);
+    for (const char* leftover :
+         {"save.sqlite-journal", "save.sqlite.new", "save.sqlite.new-wal", "save.sqlite.new-shm",
+          "save.sqlite.new-Ab12Cd", "save.sqlite-lock", "save.sqlite.newer"}) {
+        WriteBytes(directory.Path() / leftover, "left by a killed run");
+    }
+
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_FALSE(store.HasKey("Gold"));
+        store.SetInt("Fuel", 3);
+        store.Commit();
+    }
+    EXPECT_EQ(SqlitePreferenceStore(file).Int("Fuel"), 3);
+    // Not a name this store gives its drafts.
+    EXPECT_EQ(FileNames(directory.Path()), (std::set<std::string>{"save.sqlite", "save.sqlite.newer"}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, FloatsThatAreNotFiniteReadAsZeroWithOneLogLineEach) {
+    {
+        SqlitePreferenceStore store(file);
+        store.SetFloat("Fine", 0.5f);
+        store.SetFloat("PlusInfinity", std::numeric_limits<float>::infinity());
+        store.SetFloat("MinusInfinity", -std::numeric_limits<float>::infinity());
+        store.SetFloat("NotANumber", std::numeric_limits<float>::quiet_NaN());
+        store.Commit();
+    }
+    // Reals beyond single precision, as another program may write them.
+    Edit(file, "INSERT INTO prefs VALUES ('Huge', 2, 1e300), ('HugeNegative', 2, -1e300)");
+
+    CaptureLogSink log;
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.Float("Fine"), 0.5f);
+    const std::vector<std::string> errors = log.Errors();
+    for (const char* key : {"PlusInfinity", "MinusInfinity", "NotANumber", "Huge", "HugeNegative"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.KindOf(key), ValueKind::Float);
+        EXPECT_EQ(store.Float(key, -1.0f), 0.0f);
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& line) {
+                                    return line.find('"' + std::string(key) + '"') != std::string::npos;
+                                }),
+                  1);
+    }
+    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_TRUE(
+        log.Contains("Save: \"Huge\" holds 1e+300, not a finite single-precision number; reading it as 0"));
+    EXPECT_TRUE(log.Contains(
+        "Save: \"NotANumber\" holds no number, not a finite single-precision number; reading it as 0"));
+}
+
+TEST(SqlitePreferenceStoreFullDiskTest, AFullDiskIsReportedAsSuchAndTheNextTryWithRoomWorks) {
+    test::FullDisk disk;
+    const std::filesystem::path file = disk.Folder() / "save.sqlite";
+    const std::set<std::string> nothing =
+        disk.Mounted() ? std::set<std::string>{"filler"} : std::set<std::string>{};
+    SCOPED_TRACE(disk.Mounted() ? "a full tmpfs" : "writes refused by the file layer");
+
+    disk.Fill();
+    try {
+        SqlitePreferenceStore store(file);
+        FAIL() << "created a save on a full disk";
+    } catch (const SaveFileError& error) {
+        EXPECT_THAT(error.what(),
+                    StartsWith(file.string() + ": cannot create save file: the disk is full ("));
+        EXPECT_EQ(error.Reason(), SaveFileError::Cause::Unavailable);
+    }
+    EXPECT_EQ(FileNames(disk.Folder()), nothing) << "no save, draft, journal or lock file may be left";
+
+    disk.MakeRoom();
+    SqlitePreferenceStore store(file);
+    store.SetInt("Gold", 1);
+    store.Commit();
+
+    disk.Fill();
+    store.SetInt("Gold", 2);
+    try {
+        store.Commit();
+        FAIL() << "saved on a full disk";
+    } catch (const SaveFileError& error) {
+        EXPECT_THAT(error.what(), StartsWith(file.string() + ": cannot save: the disk is full ("));
+        EXPECT_EQ(error.Reason(), SaveFileError::Cause::Unavailable);
+    }
+    EXPECT_TRUE(store.HasUncommittedChanges());
+    EXPECT_EQ(StoredValue(file, "Gold"), "1");
+
+    disk.MakeRoom();
+    store.Commit();
+    EXPECT_EQ(StoredValue(file, "Gold"), "2");
 }
 
 TEST_F(SqlitePreferenceStoreTest, TakesPathsWithCharactersThatMeanSomethingInUris) {
@@ -160,6 +293,8 @@ struct BadFileCase {
     std::string name;
     std::function<void(const std::filesystem::path&)> make;
     std::string problem;
+    // The error names the file beside the save with this suffix when the trouble lies there.
+    std::string reportedSuffix = "";
 };
 
 void PrintTo(const BadFileCase& badFile, std::ostream* out) {
@@ -235,6 +370,20 @@ std::vector<BadFileCase> BadFiles() {
              Edit(file, "INSERT INTO prefs VALUES ('Gold', 1, 4294967296)");
          },
          "damaged save file (key 'Gold' holds 4294967296, beyond 32 bits)"},
+        {"Folder", [](const auto& file) { std::filesystem::create_directory(file); },
+         "not a Station save file (it is not a regular file)"},
+        {"GarbageRollbackJournal",
+         [](const auto& file) {
+             MakeSave(file, [](auto&) {});
+             WriteBytes(std::filesystem::path(file) += "-journal", std::string(3000, '\x5a'));
+         },
+         "a rollback journal beside the save that cannot be replayed; ", "-journal"},
+        {"WriteAheadLogThatIsAFolder",
+         [](const auto& file) {
+             MakeSave(file, [](auto&) {});
+             std::filesystem::create_directory(std::filesystem::path(file) += "-wal");
+         },
+         "the save's write-ahead log cannot be used (", "-wal"},
     };
 }
 
@@ -253,8 +402,11 @@ TEST_P(BadSaveFileTest, IsReportedByNameAndLeftUntouched) {
         SqlitePreferenceStore store(file);
         FAIL() << "opened a bad save file";
     } catch (const SaveFileError& error) {
-        EXPECT_THAT(error.what(), StartsWith(file.string() + ": " + GetParam().problem));
-        EXPECT_EQ(error.File(), file);
+        const std::filesystem::path reported = std::filesystem::path(file) += GetParam().reportedSuffix;
+        EXPECT_THAT(error.what(), StartsWith(reported.string() + ": " + GetParam().problem));
+        EXPECT_THAT(error.what(), Not(HasSubstr("readonly")));
+        EXPECT_EQ(error.File(), reported);
+        EXPECT_EQ(error.Reason(), SaveFileError::Cause::BadFile);
     }
     EXPECT_EQ(ReadBytes(file), bytes);
     EXPECT_EQ(FileNames(directory.Path()), names);
