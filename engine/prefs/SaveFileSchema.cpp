@@ -71,6 +71,9 @@ fs::path NewDraft(const fs::path& file) {
 
 void WriteEmptySave(const fs::path& draft) {
     SqliteConnection connection(draft, SqliteConnection::Mode::ReadWrite);
+    // A draft that a crash tears is never used, so it needs no flushing on the way; it is flushed once,
+    // whole, before it takes the save's name.
+    connection.Execute("PRAGMA synchronous = OFF");
     connection.Execute("BEGIN IMMEDIATE");
     connection.Execute(
         "CREATE TABLE station_meta(key TEXT PRIMARY KEY, value TEXT);"
