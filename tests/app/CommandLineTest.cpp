@@ -75,9 +75,9 @@ int LineCount(const std::string& text) {
 
 class CommandLine : public testing::Test {
 protected:
-    fs::path folder =
-        fs::temp_directory_path() /
-        ("station-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path folder = fs::temp_directory_path() /
+                      ("station-cli-" + std::to_string(getpid()) + "-" +
+                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path save = folder / "save.sqlite";
 
     void SetUp() override {
