@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
     };
 
     SaveFileError(const std::filesystem::path& file, std::string_view problem, Cause cause = Cause::BadFile);
+
+    // Whether a failed file operation ran out of space or of quota.
+    static bool DiskFull(std::error_code error);
 
     const std::filesystem::path& File() const { return file_; }
     Cause Reason() const { return cause_; }

@@ -22,8 +22,9 @@ bool SameFile(int descriptor, const std::filesystem::path& path) {
 }
 
 [[noreturn]] void FailToLock(const std::filesystem::path& save, int error) {
-    const std::string reason = std::error_code(error, std::generic_category()).message();
-    if (error == ENOSPC || error == EDQUOT) {
+    const std::error_code code(error, std::generic_category());
+    const std::string reason = code.message();
+    if (SaveFileError::DiskFull(code)) {
         throw SaveFileError(save, "cannot lock the save file: the disk is full (" + reason + ")",
                             SaveFileError::Cause::Unavailable);
     }

@@ -156,7 +156,7 @@ void SaveFileSchema::Create(const fs::path& file) {
         FlushToDisk(FolderOf(file), O_RDONLY | O_DIRECTORY);
     } catch (const fs::filesystem_error& error) {
         RemoveWithJournals(draft);
-        const bool diskFull = error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT;
+        const bool diskFull = SaveFileError::DiskFull(error.code());
         throw SaveFileError(file, Problem(error.code().message(), diskFull), CauseOf(diskFull));
     } catch (const SqliteError& error) {
         RemoveWithJournals(draft);

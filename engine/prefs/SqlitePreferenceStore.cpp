@@ -42,7 +42,7 @@ const std::filesystem::path& InExistingFolder(const std::filesystem::path& file)
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
-    if (error == std::errc::no_space_on_device) {
+    if (SaveFileError::DiskFull(error)) {
         throw SaveFileError(file, "cannot create the save's folder: the disk is full",
                             SaveFileError::Cause::Unavailable);
     }
