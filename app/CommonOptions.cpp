@@ -21,6 +21,14 @@ bool AllDigits(std::string_view text) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
+// Digits with at most one decimal point among them: no sign, exponent, hexadecimal or words like "inf".
+bool IsDecimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    return AllDigits(whole) && AllDigits(fraction) && whole.size() + fraction.size() > 0;
+}
+
 UsageError BadValue(std::string_view option, std::string_view expected, std::string_view given) {
     return UsageError(std::string(option) + ": expected " + std::string(expected) + ", found '" +
                       std::string(given) + "'");
@@ -101,15 +109,9 @@ std::uint64_t CommonOptions::Seed() const {
 }
 
 double CommonOptions::Seconds() const {
-    // Digits with at most one decimal point: no sign, exponent, hexadecimal or words like "inf".
-    const bool decimal = std::count(seconds_.begin(), seconds_.end(), '.') <= 1 &&
-                         std::any_of(seconds_.begin(), seconds_.end(), [](char c) { return c != '.'; }) &&
-                         std::all_of(seconds_.begin(), seconds_.end(), [](char c) {
-                             return c == '.' || std::isdigit(static_cast<unsigned char>(c));
-                         });
     double seconds = 0.0;
     const char* end = seconds_.data() + seconds_.size();
-    if (decimal) {
+    if (IsDecimal(seconds_)) {
         auto [stop, error] = std::from_chars(seconds_.data(), end, seconds, std::chars_format::fixed);
         if (error == std::errc() && stop == end && seconds <= MAX_SECONDS) {
             return seconds;
