@@ -192,11 +192,13 @@ void RequireContent(const std::filesystem::path& file) {
 SaveFileError Describe(const SqliteError& error, const std::filesystem::path& file) {
     const std::string reason = "(" + std::string(error.what()) + ")";
     if (error.Code() == SQLITE_READONLY_ROLLBACK) {
-        // SQLite's own words here speak of a read-only database, which is not what is wrong.
-        return SaveFileError(
-            WithSuffix(file, "-journal"),
-            "a rollback journal beside the save that cannot be replayed; Station never leaves "
-            "one, so if no other program writes the save, move this file away and run again");
+        // SQLite's own words here speak of a read-only database, which is not what is wrong. The journal may
+        // be whole (another program's interrupted write) or garbage: SQLite's shell replays the one and drops
+        // the other.
+        return SaveFileError(WithSuffix(file, "-journal"),
+                             "a rollback journal beside the save that Station does not replay; if no other "
+                             "program is writing the save, let sqlite3 replay it (sqlite3 '" +
+                                 file.string() + "' 'PRAGMA quick_check') or move it away, then run again");
     }
     std::error_code ignored;
     const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), ignored);

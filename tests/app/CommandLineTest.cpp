@@ -273,7 +273,7 @@ TEST_F(CommandLine, AJournalThatCannotBeReplayedIsNamedWithWhatToDo) {
     EXPECT_EQ(outcome.code, 2);
     EXPECT_THAT(outcome.err,
                 StartsWith("station: " + journal.string() + ": a rollback journal beside the save"));
-    EXPECT_THAT(outcome.err, HasSubstr("move this file away"));
+    EXPECT_THAT(outcome.err, HasSubstr("or move it away, then run again"));
     EXPECT_THAT(outcome.err, Not(HasSubstr("readonly")));
     EXPECT_EQ(LineCount(outcome.err), 1);
 

@@ -377,7 +377,7 @@ std::vector<BadFileCase> BadFiles() {
              MakeSave(file, [](auto&) {});
              WriteBytes(std::filesystem::path(file) += "-journal", std::string(3000, '\x5a'));
          },
-         "a rollback journal beside the save that cannot be replayed; ", "-journal"},
+         "a rollback journal beside the save that Station does not replay; ", "-journal"},
         {"WriteAheadLogThatIsAFolder",
          [](const auto& file) {
              MakeSave(file, [](auto&) {});
