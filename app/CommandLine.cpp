@@ -11,6 +11,7 @@
 #include "app/ResetCommand.h"
 #include "app/SimCommand.h"
 #include "app/UsageError.h"
+#include "app/play/PlayCommand.h"
 #include "engine/level/LevelLoadError.h"
 #include "engine/prefs/SaveFileError.h"
 
@@ -48,6 +49,19 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simCommand->add_flag("--autopilot", autopilot,
                          "Let the autopilot fetch, deposit and throw away wheels (default: nobody plays)");
 
+    auto* playCommand = cli.add_subcommand("play", "Play the game in a window");
+    CommonOptions playOptions(*playCommand);
+    playOptions.AddSeconds();
+    playOptions.AddSeed();
+    playOptions.AddSave("Save file (default as for sim)");
+    playOptions.AddLevel();
+    std::string playSize;
+    std::string screenshotPath;
+    playCommand->add_option("--size", playSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    playCommand->add_option(
+        "--screenshot", screenshotPath,
+        "Draw the frame after --seconds (default 2) into this PNG file, without a display");
+
     auto* checkCommand = cli.add_subcommand("check", "Check a level file (default: the built-in station)");
     CommonOptions checkOptions(*checkCommand);
     checkOptions.AddLevelArgument();
@@ -77,6 +91,22 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
                                      simOptions.LevelPath(), autopilot},
                           out);
+        }
+        if (playCommand->parsed()) {
+            PlayOptions play;
+            play.level = playOptions.LevelPath();
+            play.savePath = playOptions.SavePath();
+            play.seed = playOptions.Seed();
+            if (playCommand->count("--seconds") > 0) {
+                play.seconds = playOptions.Seconds();
+            }
+            if (playCommand->count("--size") > 0) {
+                ParseWindowSize(playSize, play);
+            }
+            if (playCommand->count("--screenshot") > 0) {
+                play.screenshot = screenshotPath;
+            }
+            return RunPlay(play, out, err);
         }
         if (checkCommand->parsed()) {
             return RunCheck(checkOptions.LevelPath(), out, err);

@@ -6,11 +6,8 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "app/GameStart.h"
 #include "engine/scene/World.h"
-#include "engine/types/TypeRegistry.h"
 #include "game/flow/SimSummary.h"
 #include "game/player/StackTally.h"
 
@@ -23,18 +20,9 @@ constexpr int FRAMES_PER_SECOND = 60;
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out) {
-    engine::types::TypeRegistry registry;
-    app::RegisterAllComponents(registry);
-    // The level is checked before the save is touched; opening the save checks it before anything runs.
-    const engine::level::CheckedLevel level =
-        engine::level::LevelLoader(registry).Read(engine::level::LevelText::FromFileOrDefault(options.level));
-    auto store = std::make_unique<engine::SqlitePreferenceStore>(options.savePath);
-
-    engine::World world(engine::WorldSettings{options.seed});
-    world.SetPreferenceStore(std::move(store));
-    world.SetTargetFrameRate(FRAMES_PER_SECOND);
-    // Creation hooks read the save while the level is built.
-    level.Build(world);
+    const std::unique_ptr<engine::World> started =
+        StartGame({options.level, options.savePath, options.seed, {}});
+    engine::World& world = *started;
     if (options.autopilot) {
         world.CreateObject("Autopilot").Add<Autopilot>();
     }

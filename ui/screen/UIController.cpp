@@ -104,11 +104,13 @@ void UIController::ToggleUpgradePanel(bool value) {
     Show(upgradePanel.self, value);
 }
 
+bool UIController::UpgradePanelOpen() const {
+    return upgradePanel.self != nullptr && engine::SquaredLength(upgradePanel.self->Node().LocalScale() -
+                                                                 SHOWN) < OPEN_PANEL_SQUARED_DISTANCE;
+}
+
 void UIController::ToggleInputPanel(bool value) {
-    const bool upgradePanelOpen =
-        upgradePanel.self != nullptr &&
-        engine::SquaredLength(upgradePanel.self->Node().LocalScale() - SHOWN) < OPEN_PANEL_SQUARED_DISTANCE;
-    Show(joystickPanel.self, value && !upgradePanelOpen);
+    Show(joystickPanel.self, value && !UpgradePanelOpen());
 }
 
 void UIController::ToggleWinPanel(bool value, bool isInstant) {

@@ -31,6 +31,7 @@ public:
     void UpdateUpgradeButtonsClickability(int currentGoldCount);
     void ToggleLevelPanel(bool value);
     void ToggleUpgradePanel(bool value);
+    bool UpgradePanelOpen() const;
     // Shows or hides the joystick panel; while the upgrade panel is open it stays hidden.
     void ToggleInputPanel(bool value);
     void ToggleWinPanel(bool value, bool isInstant);

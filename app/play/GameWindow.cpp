@@ -1,0 +1,90 @@
+#include "app/play/GameWindow.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::string& title, int width, int height) {
+    // Ctrl+C and SIGTERM are the game's own to handle (they save first).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        Fail("cannot open a window");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        SDL_Quit();
+        Fail("cannot open a window");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        Fail("cannot make an OpenGL 3.3 core context for the window");
+    }
+}
+
+GameWindow::~GameWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+int GameWindow::DrawableWidth() const {
+    int width = 0;
+    SDL_GL_GetDrawableSize(window_, &width, nullptr);
+    return width;
+}
+
+int GameWindow::DrawableHeight() const {
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, nullptr, &height);
+    return height;
+}
+
+engine::Vec2 GameWindow::ToScreenPixels(float windowX, float windowY) const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    return TouchToScreenPixels(windowX / static_cast<float>(windowWidth),
+                               windowY / static_cast<float>(windowHeight));
+}
+
+engine::Vec2 GameWindow::TouchToScreenPixels(float fractionX, float fractionY) const {
+    const auto width = static_cast<float>(DrawableWidth());
+    const auto height = static_cast<float>(DrawableHeight());
+    return {fractionX * width, (1 - fractionY) * height};
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::SyncToDisplayAt(int framesPerSecond) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool sameRate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                          std::abs(mode.refresh_rate - framesPerSecond) <= 1;
+    SDL_GL_SetSwapInterval(sameRate ? 1 : 0);
+}
+
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace app

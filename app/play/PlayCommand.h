@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct PlayOptions {
+    // The embedded default station when none is given.
+    std::optional<std::filesystem::path> level;
+    std::filesystem::path savePath;
+    std::uint64_t seed = 0;
+    int width = 540;
+    int height = 960;
+    // Without it the window stays until it is closed; a screenshot is taken after 2 s.
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// "WxH" in pixels as a width and a height; throws UsageError naming the option otherwise.
+void ParseWindowSize(const std::string& text, PlayOptions& options);
+
+// Plays the game in a window; with a screenshot file, draws the frame after the given seconds into
+// it without any display; with neither a display nor a screenshot, says so and runs the headless
+// simulation instead.
+int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

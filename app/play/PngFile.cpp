@@ -1,0 +1,42 @@
+#include "app/play/PngFile.h"
+
+#include <png.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+void WritePng(const std::filesystem::path& file, const RgbaImage& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        throw std::runtime_error("cannot write the screenshot " + file.string() + ": " + reason);
+    }
+}
+
+RgbaImage ReadPng(const std::filesystem::path& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, file.c_str()) == 0) {
+        throw std::runtime_error("cannot read the picture " + file.string() + ": " + png.message);
+    }
+    png.format = PNG_FORMAT_RGBA;
+    RgbaImage image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        throw std::runtime_error("cannot read the picture " + file.string() + ": " + reason);
+    }
+    return image;
+}
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include "app/play/WindowGame.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <thread>
+
+#include "app/GameStart.h"
+#include "app/play/ControllerRumble.h"
+#include "app/play/FramePacer.h"
+#include "app/play/FrameRenderer.h"
+#include "app/play/GameWindow.h"
+#include "app/play/QuitSignal.h"
+#include "app/play/RenderPhase.h"
+#include "app/play/WindowInput.h"
+#include "engine/camera/DisplaySize.h"
+#include "engine/scene/World.h"
+
+namespace app {
+
+namespace {
+
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Handles the events waiting now; returns false when the player asked to quit.
+bool HandleEvents(WindowInput& input, ControllerRumble& rumble, GameWindow& window, int frameRate) {
+    SDL_Event event;
+    bool running = true;
+    while (SDL_PollEvent(&event) != 0) {
+        rumble.Handle(event);
+        switch (input.Handle(event)) {
+            case WindowInput::Request::Quit:
+                running = false;
+                break;
+            case WindowInput::Request::ToggleFullscreen:
+                window.ToggleFullscreen();
+                window.SyncToDisplayAt(frameRate);
+                break;
+            case WindowInput::Request::None:
+                break;
+        }
+    }
+    return running;
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+}
+
+void PlayInWindow(engine::World& world, int width, int height, std::optional<double> seconds,
+                  std::ostream& out) {
+    const QuitSignal quit;
+    GameWindow window("Station", width, height);
+    FrameRenderer renderer;
+    ControllerRumble rumble;
+    WindowInput input(world, window);
+    world.GetHaptics().SetRumble([&rumble] { rumble.PulseMedium(); });
+    auto& phase = world.System<RenderPhase>();
+    phase.SetDraw([&] {
+        renderer.Draw(world, window.DrawableWidth(), window.DrawableHeight());
+        window.Present();
+    });
+
+    const float frameTime = FixedFrameTime(world);
+    const int frameRate = static_cast<int>(std::lround(1.0f / frameTime));
+    window.SyncToDisplayAt(frameRate);
+    const std::uint64_t frameLimit =
+        seconds ? static_cast<std::uint64_t>(std::llround(*seconds / frameTime)) : UINT64_MAX;
+    FramePacer pacer(frameTime);
+    std::uint64_t frames = 0;
+    while (frames < frameLimit && !quit.Raised() && HandleEvents(input, rumble, window, frameRate)) {
+        engine::DisplaySize::Of(world) = {window.DrawableWidth(), window.DrawableHeight()};
+        input.Update();
+        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitBeforeFrame(Now())));
+        pacer.FrameStarted(Now());
+        world.Tick(frameTime);
+        ++frames;
+    }
+    phase.SetDraw(nullptr);
+    world.GetHaptics().SetRumble(nullptr);
+    SaveAndShutDown(world);
+    out << "play: " << frames << " frames, " << world.Time() << " s simulated, average frame time "
+        << pacer.MeasuredFrameTime() * 1000 << " ms\n";
+}
+
+}  // namespace app

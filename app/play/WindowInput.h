@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+
+#include "app/play/KeyboardControls.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class GameWindow;
+
+// Turns the window's events into the engine's input: the left mouse button and touches become
+// pointers (mouse events that SDL makes from touches are left out, so a touch counts once), the
+// keyboard drives KeyboardControls. Losing the focus or the pointer leaving the window lets go of
+// every pointer and key, so that nothing stays held.
+class WindowInput {
+public:
+    static constexpr int MOUSE_POINTER_ID = -1;
+
+    enum class Request { None, Quit, ToggleFullscreen };
+
+    WindowInput(engine::World& world, const GameWindow& window);
+
+    Request Handle(const SDL_Event& event);
+    // Call once before each tick.
+    void Update() { keyboard_.Update(); }
+
+private:
+    void Pointer(int pointerId, Uint32 type, const engine::Vec2& position);
+    void ReleaseAll();
+    int TouchPointer(SDL_FingerID finger);
+
+    engine::World& world_;
+    const GameWindow& window_;
+    KeyboardControls keyboard_;
+    bool mouseDown_ = false;
+    engine::Vec2 mousePosition_{0, 0};
+    // Pointer ids of the fingers down now, from 0 up, and where each one last was.
+    std::map<SDL_FingerID, int> fingers_;
+    std::map<int, engine::Vec2> fingerPositions_;
+};
+
+}  // namespace app
