@@ -12,20 +12,30 @@ namespace {
     throw std::runtime_error("cannot make an offscreen OpenGL context: " + what);
 }
 
+// The display is the process's own: EGL hands out the same one on every call, and terminating it
+// unloads the driver, which leaves some of the driver's allocations behind. It stays until exit.
+EGLDisplay SurfacelessDisplay() {
+    static const EGLDisplay display = [] {
+        if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
+            Fail("EGL has no surfaceless platform (install Mesa's EGL: libegl-mesa0)");
+        }
+        const EGLDisplay opened =
+            eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        EGLint major = 0;
+        EGLint minor = 0;
+        if (opened == EGL_NO_DISPLAY || eglInitialize(opened, &major, &minor) != EGL_TRUE) {
+            Fail("EGL does not start");
+        }
+        return opened;
+    }();
+    return display;
+}
+
 }  // namespace
 
-OffscreenContext::OffscreenContext(int width, int height) : width_(width), height_(height) {
-    if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
-        Fail("EGL has no surfaceless platform (install Mesa's EGL: libegl-mesa0)");
-    }
-    display_ = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    EGLint major = 0;
-    EGLint minor = 0;
-    if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, &major, &minor) != EGL_TRUE) {
-        Fail("EGL does not start");
-    }
+OffscreenContext::OffscreenContext(int width, int height)
+    : width_(width), height_(height), display_(SurfacelessDisplay()) {
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
-        eglTerminate(display_);
         Fail("EGL offers no desktop OpenGL");
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
@@ -41,7 +51,6 @@ OffscreenContext::OffscreenContext(int width, int height) : width_(width), heigh
         if (context_ != EGL_NO_CONTEXT) {
             eglDestroyContext(display_, context_);
         }
-        eglTerminate(display_);
         Fail("no OpenGL 3.3 core context");
     }
 
@@ -74,7 +83,6 @@ void OffscreenContext::Release() {
     glDeleteRenderbuffers(1, &colour_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
-    eglTerminate(display_);
     context_ = EGL_NO_CONTEXT;
 }
 
