@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "app/play/ShapeMesh.h"
+
+namespace {
+
+using engine::MeshPrimitive;
+using engine::Vec3;
+
+struct Case {
+    MeshPrimitive primitive;
+    Vec3 size;
+};
+
+class ShapeMeshBounds : public testing::TestWithParam<Case> {};
+
+// Every primitive fills exactly its size around the origin, and every triangle faces away from the
+// centre (a quad faces up), so that lighting and outlines see the right side.
+TEST_P(ShapeMeshBounds, FillTheirSizeAndFaceOutwards) {
+    const auto [primitive, size] = GetParam();
+    const app::ShapeMesh mesh = app::BuildShapeMesh(primitive, size);
+    ASSERT_FALSE(mesh.vertices.empty());
+    ASSERT_EQ(mesh.vertices.size() % 3, 0u);
+    Vec3 low(1e9f), high(-1e9f);
+    for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+        const Vec3 centroid =
+            (mesh.vertices[i].position + mesh.vertices[i + 1].position + mesh.vertices[i + 2].position) /
+            3.0f;
+        const Vec3 normal = mesh.vertices[i].normal;
+        EXPECT_NEAR(glm::length(normal), 1, 1e-4f);
+        if (primitive == MeshPrimitive::Quad) {
+            EXPECT_EQ(normal, Vec3(0, 1, 0));
+        } else {
+            EXPECT_GT(glm::dot(normal, centroid), 0) << "triangle " << i / 3;
+        }
+        for (int k = 0; k < 3; ++k) {
+            low = glm::min(low, mesh.vertices[i + k].position);
+            high = glm::max(high, mesh.vertices[i + k].position);
+        }
+    }
+    EXPECT_NEAR(high.x - low.x, size.x, 1e-4f);
+    EXPECT_NEAR(high.y - low.y, size.y, 1e-4f);
+    EXPECT_NEAR(high.z - low.z, size.z, 1e-4f);
+    EXPECT_NEAR(high.y + low.y, 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, ShapeMeshBounds,
+    testing::Values(Case{MeshPrimitive::Box, {2, 1, 3}}, Case{MeshPrimitive::Cylinder, {1, 2, 1}},
+                    Case{MeshPrimitive::Sphere, {1, 1, 1}}, Case{MeshPrimitive::Capsule, {0.6f, 1.8f, 0.6f}},
+                    // shorter than wide: a squashed sphere
+                    Case{MeshPrimitive::Capsule, {2, 1, 2}}, Case{MeshPrimitive::Quad, {4, 0, 3}}));
+
+}  // namespace
