@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/play/PicturePalette.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,13 @@ engine::Color Faded(engine::Color color, const engine::SceneObject& object) {
     return color;
 }
 
+// The image's colour tints its picture's.
+engine::Color Tinted(const engine::Image& image) {
+    const engine::Color tint = image.Color();
+    const engine::Color picture = PictureColour(image.Picture());
+    return {tint.r * picture.r, tint.g * picture.g, tint.b * picture.b, tint.a * picture.a};
+}
+
 Vec2 Lerp(const Vec2& a, const Vec2& b, float t) {
     return a + (b - a) * t;
 }
@@ -85,7 +93,7 @@ void CanvasRenderer::DrawTree(const engine::SceneObject& object, std::uint64_t f
             const float fill = image->FillAmount();
             DrawQuad({corners[0], Lerp(corners[0], corners[1], fill), Lerp(corners[3], corners[2], fill),
                       corners[3]},
-                     Faded(image->Color(), object), 0);
+                     Faded(Tinted(*image), object), 0);
         }
         if (const auto* text = object.Get<engine::Text>(); text != nullptr && text->IsEnabled()) {
             // Screen pixels per unit of the element, from its drawn height.

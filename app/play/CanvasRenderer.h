@@ -15,10 +15,10 @@ class World;
 
 namespace app {
 
-// Draws the canvases over the scene in their draw order: images as rectangles of their colour
-// (filled from the left up to their fill amount), texts centred in their rectangles, both faded by
-// the groups above them. Positions come from the canvas layout, in screen pixels from the
-// bottom-left corner.
+// Draws the canvases over the scene in their draw order: images as rectangles of their picture's
+// colour (PictureColour) tinted by their own, filled from the left up to their fill amount, texts centred in
+// their rectangles, both faded by the groups above them. Positions come from the canvas layout, in screen
+// pixels from the bottom-left corner.
 class CanvasRenderer {
 public:
     explicit CanvasRenderer(TextCache& texts);
