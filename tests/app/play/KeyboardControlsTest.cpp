@@ -117,4 +117,36 @@ TEST_F(KeyboardPath, EscapeTogglesTheUpgradePanelAndTheKeysLeaveTheStickAloneWhi
     EXPECT_EQ(stick->Direction(), Vec2(0, 0));
 }
 
+// The keyboard and a finger give the player the same walk: the same stick deflection reaches the
+// movement through the same path.
+TEST_F(KeyboardPath, AHeldArrowWalksThePlayerAsADragOnTheStickDoes) {
+    const engine::SceneObject* player = world->FindObject("Player");
+    ASSERT_NE(player, nullptr);
+    const engine::Vec3 start = player->Node().Position();
+    Key(SDLK_RIGHT, true);
+    Frames(60);
+    const engine::Vec3 walked = player->Node().Position();
+    EXPECT_GT(walked.x, start.x + 1);
+    EXPECT_NEAR(walked.z, start.z, 0.05f);
+
+    app::GameStart other = Start();
+    other.savePath = folder / "other.sqlite";
+    const std::unique_ptr<engine::World> fingerWorld = app::StartGame(other);
+    for (int i = 0; i < 2; ++i) {
+        fingerWorld->Tick(app::FixedFrameTime(*fingerWorld));
+    }
+    const auto* fingerStick = fingerWorld->FindFirstActive<game::Joystick>();
+    const engine::Rect area = fingerStick->background->ScreenRect();
+    auto& pointer = fingerWorld->System<engine::PointerInput>();
+    pointer.Press(0, area.Center());
+    pointer.Move(0, area.Center() + Vec2(area.Width() * 0.5f, 0));
+    for (int i = 0; i < 60; ++i) {
+        fingerWorld->Tick(app::FixedFrameTime(*fingerWorld));
+    }
+    const engine::Vec3 dragged = fingerWorld->FindObject("Player")->Node().Position();
+    app::SaveAndShutDown(*fingerWorld);
+    EXPECT_NEAR(walked.x, dragged.x, 1e-3f);
+    EXPECT_NEAR(walked.z, dragged.z, 1e-3f);
+}
+
 }  // namespace

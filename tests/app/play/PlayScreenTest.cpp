@@ -75,6 +75,7 @@ int CountIn(const app::RgbaImage& image, const engine::Rect& area, Test test) {
 
 const Rgb GROUND{0x7F, 0xA6, 0x5A};
 const Rgb SLOT{0x5C, 0x63, 0x70};
+const Rgb PLAYER{0x2F, 0x7D, 0xD1};
 
 class PlayScreen : public play_test::PlayFixture {
 protected:
@@ -89,7 +90,7 @@ protected:
 };
 
 // The default station after a few seconds, as a player sees it on a phone-shaped screen.
-TEST_F(PlayScreen, ShowsTheGroundTheParkingSlotsAndTheGoldCounter) {
+TEST_F(PlayScreen, ShowsTheGroundThePlayerTheParkingSlotsAndTheGoldCounter) {
     game = std::make_unique<app::OffscreenGame>(Start());
     game->Run(2);
     const app::RgbaImage image = game->Capture();
@@ -104,9 +105,10 @@ TEST_F(PlayScreen, ShowsTheGroundTheParkingSlotsAndTheGoldCounter) {
         return Vec2(screen.x, screen.y);
     };
 
-    // Open ground where the player starts, and beside the middle parking slot.
-    const Vec3 spawn = world.FindObject("PlayerSpawn")->Node().Position();
-    ExpectShadedLike(MeanAround(image, onScreen(spawn + Vec3(2, 0, 0))), GROUND, "ground beside the start");
+    // The player where it stands, on open ground.
+    const Vec3 player = world.FindObject("Player")->Node().Position();
+    ExpectShadedLike(MeanAround(image, onScreen(player + Vec3(0, 0.9f, 0)), 2), PLAYER, "the player's body");
+    ExpectShadedLike(MeanAround(image, onScreen(player + Vec3(2, 0, 0))), GROUND, "ground beside the player");
     ExpectShadedLike(MeanAround(image, onScreen({3, 0, 8})), GROUND, "ground between two slots");
     // The slots themselves, with their white border at the near edge.
     ExpectShadedLike(MeanAround(image, onScreen({0, 0, 8})), SLOT, "middle slot");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/play/ShapeMesh.h"
 
 namespace {
@@ -8,6 +10,7 @@ using engine::MeshPrimitive;
 using engine::Vec3;
 
 struct Case {
+    const char* name;
     MeshPrimitive primitive;
     Vec3 size;
 };
@@ -17,7 +20,7 @@ class ShapeMeshBounds : public testing::TestWithParam<Case> {};
 // Every primitive fills exactly its size around the origin, and every triangle faces away from the
 // centre (a quad faces up), so that lighting and outlines see the right side.
 TEST_P(ShapeMeshBounds, FillTheirSizeAndFaceOutwards) {
-    const auto [primitive, size] = GetParam();
+    const auto [name, primitive, size] = GetParam();
     const app::ShapeMesh mesh = app::BuildShapeMesh(primitive, size);
     ASSERT_FALSE(mesh.vertices.empty());
     ASSERT_EQ(mesh.vertices.size() % 3, 0u);
@@ -44,11 +47,15 @@ TEST_P(ShapeMeshBounds, FillTheirSizeAndFaceOutwards) {
     EXPECT_NEAR(high.y + low.y, 0, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primitives, ShapeMeshBounds,
-    testing::Values(Case{MeshPrimitive::Box, {2, 1, 3}}, Case{MeshPrimitive::Cylinder, {1, 2, 1}},
-                    Case{MeshPrimitive::Sphere, {1, 1, 1}}, Case{MeshPrimitive::Capsule, {0.6f, 1.8f, 0.6f}},
-                    // shorter than wide: a squashed sphere
-                    Case{MeshPrimitive::Capsule, {2, 1, 2}}, Case{MeshPrimitive::Quad, {4, 0, 3}}));
+INSTANTIATE_TEST_SUITE_P(Primitives, ShapeMeshBounds,
+                         testing::Values(Case{"Box", MeshPrimitive::Box, {2, 1, 3}},
+                                         Case{"Cylinder", MeshPrimitive::Cylinder, {1, 2, 1}},
+                                         Case{"Sphere", MeshPrimitive::Sphere, {1, 1, 1}},
+                                         Case{"Capsule", MeshPrimitive::Capsule, {0.6f, 1.8f, 0.6f}},
+                                         Case{"CapsuleShorterThanWide", MeshPrimitive::Capsule, {2, 1, 2}},
+                                         Case{"Quad", MeshPrimitive::Quad, {4, 0, 3}}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
