@@ -19,6 +19,14 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         Fail("cannot open a window");
     }
+    // Without a desktop SDL falls back to drivers that show nothing (offscreen); only a driver asked
+    // for by name may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: no desktop display to show it on (only SDL's '" +
+                                 driver + "' video driver starts)");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

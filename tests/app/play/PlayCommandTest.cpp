@@ -42,8 +42,8 @@ int Lines(const std::string& text) {
 class WithoutVariable {
 public:
     explicit WithoutVariable(const char* name) : name_(name) {
-        if (const char* value = std::getenv(name)) {
-            saved_ = value;
+        if (const char* old = std::getenv(name)) {
+            saved_ = old;
         }
         unsetenv(name);
     }
