@@ -52,30 +52,11 @@ GameWindow::~GameWindow() {
     SDL_Quit();
 }
 
-int GameWindow::DrawableWidth() const {
-    int width = 0;
-    SDL_GL_GetDrawableSize(window_, &width, nullptr);
-    return width;
-}
-
-int GameWindow::DrawableHeight() const {
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, nullptr, &height);
-    return height;
-}
-
-engine::Vec2 GameWindow::ToScreenPixels(float windowX, float windowY) const {
-    int windowWidth = 1;
-    int windowHeight = 1;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    return TouchToScreenPixels(windowX / static_cast<float>(windowWidth),
-                               windowY / static_cast<float>(windowHeight));
-}
-
-engine::Vec2 GameWindow::TouchToScreenPixels(float fractionX, float fractionY) const {
-    const auto width = static_cast<float>(DrawableWidth());
-    const auto height = static_cast<float>(DrawableHeight());
-    return {fractionX * width, (1 - fractionY) * height};
+ScreenGeometry GameWindow::Geometry() const {
+    ScreenGeometry geometry;
+    SDL_GetWindowSize(window_, &geometry.windowWidth, &geometry.windowHeight);
+    SDL_GL_GetDrawableSize(window_, &geometry.drawableWidth, &geometry.drawableHeight);
+    return geometry;
 }
 
 void GameWindow::ToggleFullscreen() {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/math/Vec.h"
+#include "app/play/ScreenGeometry.h"
 
 namespace app {
 
@@ -17,14 +17,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
 
-    // The size in pixels that GL draws (larger than the window's size on HiDPI screens).
-    int DrawableWidth() const;
-    int DrawableHeight() const;
-    // A point in window coordinates (from the top left, in the window's units) as a pixel of the
-    // drawable from the bottom left, as the engine counts screen points.
-    engine::Vec2 ToScreenPixels(float windowX, float windowY) const;
-    // A touch position (fractions of the window from the top left) as a pixel of the drawable.
-    engine::Vec2 TouchToScreenPixels(float fractionX, float fractionY) const;
+    ScreenGeometry Geometry() const;
 
     void ToggleFullscreen();
     // Waits for the display's refresh when it runs at the game's rate, so that frames do not tear.

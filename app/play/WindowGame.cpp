@@ -37,7 +37,7 @@ bool HandleEvents(WindowInput& input, ControllerRumble& rumble, GameWindow& wind
     bool running = true;
     while (SDL_PollEvent(&event) != 0) {
         rumble.Handle(event);
-        switch (input.Handle(event)) {
+        switch (input.Handle(event, window.Geometry())) {
             case WindowInput::Request::Quit:
                 running = false;
                 break;
@@ -64,11 +64,12 @@ void PlayInWindow(engine::World& world, int width, int height, std::optional<dou
     GameWindow window("Station", width, height);
     FrameRenderer renderer;
     ControllerRumble rumble;
-    WindowInput input(world, window);
+    WindowInput input(world);
     world.GetHaptics().SetRumble([&rumble] { rumble.PulseMedium(); });
     auto& phase = world.System<RenderPhase>();
     phase.SetDraw([&] {
-        renderer.Draw(world, window.DrawableWidth(), window.DrawableHeight());
+        const ScreenGeometry screen = window.Geometry();
+        renderer.Draw(world, screen.drawableWidth, screen.drawableHeight);
         window.Present();
     });
 
@@ -80,7 +81,8 @@ void PlayInWindow(engine::World& world, int width, int height, std::optional<dou
     FramePacer pacer(frameTime);
     std::uint64_t frames = 0;
     while (frames < frameLimit && !quit.Raised() && HandleEvents(input, rumble, window, frameRate)) {
-        engine::DisplaySize::Of(world) = {window.DrawableWidth(), window.DrawableHeight()};
+        const ScreenGeometry screen = window.Geometry();
+        engine::DisplaySize::Of(world) = {screen.drawableWidth, screen.drawableHeight};
         input.Update();
         std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitBeforeFrame(Now())));
         pacer.FrameStarted(Now());

@@ -1,15 +1,11 @@
 #include "app/play/WindowInput.h"
 
-#include "app/play/GameWindow.h"
 #include "engine/input/PointerInput.h"
 #include "engine/scene/World.h"
 
 namespace app {
 
-WindowInput::WindowInput(engine::World& world, const GameWindow& window)
-    : world_(world), window_(window), keyboard_(world) {}
-
-WindowInput::Request WindowInput::Handle(const SDL_Event& event) {
+WindowInput::Request WindowInput::Handle(const SDL_Event& event, const ScreenGeometry& screen) {
     auto& pointer = world_.System<engine::PointerInput>();
     switch (event.type) {
         case SDL_QUIT:
@@ -32,8 +28,8 @@ WindowInput::Request WindowInput::Handle(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
                 return Request::None;
             }
-            mousePosition_ = window_.ToScreenPixels(static_cast<float>(event.button.x),
-                                                    static_cast<float>(event.button.y));
+            mousePosition_ =
+                screen.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
                 pointer.Press(MOUSE_POINTER_ID, mousePosition_);
                 mouseDown_ = true;
@@ -44,15 +40,15 @@ WindowInput::Request WindowInput::Handle(const SDL_Event& event) {
             return Request::None;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
-                mousePosition_ = window_.ToScreenPixels(static_cast<float>(event.motion.x),
-                                                        static_cast<float>(event.motion.y));
+                mousePosition_ =
+                    screen.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
                 pointer.Move(MOUSE_POINTER_ID, mousePosition_);
             }
             return Request::None;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const engine::Vec2 position = window_.TouchToScreenPixels(event.tfinger.x, event.tfinger.y);
+            const engine::Vec2 position = screen.FromFraction(event.tfinger.x, event.tfinger.y);
             const bool known = fingers_.count(event.tfinger.fingerId) > 0;
             if (event.type == SDL_FINGERDOWN && !known) {
                 const int id = TouchPointer(event.tfinger.fingerId);

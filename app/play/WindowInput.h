@@ -6,14 +6,13 @@
 #include <map>
 
 #include "app/play/KeyboardControls.h"
+#include "app/play/ScreenGeometry.h"
 
 namespace engine {
 class World;
 }
 
 namespace app {
-
-class GameWindow;
 
 // Turns the window's events into the engine's input: the left mouse button and touches become
 // pointers (mouse events that SDL makes from touches are left out, so a touch counts once), the
@@ -25,9 +24,10 @@ public:
 
     enum class Request { None, Quit, ToggleFullscreen };
 
-    WindowInput(engine::World& world, const GameWindow& window);
+    explicit WindowInput(engine::World& world) : world_(world), keyboard_(world) {}
 
-    Request Handle(const SDL_Event& event);
+    // `screen` is the window's geometry when the event came.
+    Request Handle(const SDL_Event& event, const ScreenGeometry& screen);
     // Call once before each tick.
     void Update() { keyboard_.Update(); }
 
@@ -37,7 +37,6 @@ private:
     int TouchPointer(SDL_FingerID finger);
 
     engine::World& world_;
-    const GameWindow& window_;
     KeyboardControls keyboard_;
     bool mouseDown_ = false;
     engine::Vec2 mousePosition_{0, 0};
