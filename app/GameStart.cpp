@@ -1,10 +1,7 @@
 #include "app/GameStart.h"
 
-#include <stdexcept>
-
 #include "app/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
-#include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
 #include "engine/types/TypeRegistry.h"
@@ -36,14 +33,6 @@ std::unique_ptr<engine::World> StartGame(const GameStart& start) {
 float FixedFrameTime(const engine::World& world) {
     const int rate = world.TargetFrameRate() > 0 ? world.TargetFrameRate() : FRAMES_PER_SECOND;
     return 1.0f / static_cast<float>(rate);
-}
-
-void SaveAndShutDown(engine::World& world) {
-    try {
-        world.Shutdown();
-    } catch (const engine::SaveFileError& error) {
-        throw std::runtime_error(error.what());
-    }
 }
 
 }  // namespace app

@@ -29,8 +29,4 @@ std::unique_ptr<engine::World> StartGame(const GameStart& start);
 // The length of one frame at the world's target frame rate (60 frames a second while unset).
 float FixedFrameTime(const engine::World& world);
 
-// Shuts the world down, which saves. A save that was good when opened but cannot be written now is
-// a failure of the run (std::runtime_error), not of the input.
-void SaveAndShutDown(engine::World& world);
-
 }  // namespace app

@@ -25,7 +25,7 @@ int Screenshot(const PlayOptions& options, const GameStart& start, std::ostream&
     // The captured frame is the last one of the span.
     game.Run(std::max(0.0, seconds - game.FrameTime()));
     const RgbaImage image = game.Capture();
-    SaveAndShutDown(game.World());
+    game.World().Shutdown();
     WritePng(*options.screenshot, image);
     out << "play: " << game.World().FrameCount() << " frames, " << game.World().Time()
         << " s simulated, screenshot " << image.width << "x" << image.height << " written to "

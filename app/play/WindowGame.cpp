@@ -91,7 +91,7 @@ void PlayInWindow(engine::World& world, int width, int height, std::optional<dou
     }
     phase.SetDraw(nullptr);
     world.GetHaptics().SetRumble(nullptr);
-    SaveAndShutDown(world);
+    world.Shutdown();
     out << "play: " << frames << " frames, " << world.Time() << " s simulated, average frame time "
         << pacer.MeasuredFrameTime() * 1000 << " ms\n";
 }

@@ -29,7 +29,7 @@ protected:
         ASSERT_NE(ui, nullptr);
     }
     void TearDown() override {
-        app::SaveAndShutDown(*world);
+        world->Shutdown();
         PlayFixture::TearDown();
     }
 
@@ -144,7 +144,7 @@ TEST_F(KeyboardPath, AHeldArrowWalksThePlayerAsADragOnTheStickDoes) {
         fingerWorld->Tick(app::FixedFrameTime(*fingerWorld));
     }
     const engine::Vec3 dragged = fingerWorld->FindObject("Player")->Node().Position();
-    app::SaveAndShutDown(*fingerWorld);
+    fingerWorld->Shutdown();
     EXPECT_NEAR(walked.x, dragged.x, 1e-3f);
     EXPECT_NEAR(walked.z, dragged.z, 1e-3f);
 }

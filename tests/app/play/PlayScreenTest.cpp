@@ -81,7 +81,7 @@ class PlayScreen : public play_test::PlayFixture {
 protected:
     void TearDown() override {
         if (game != nullptr) {
-            app::SaveAndShutDown(game->World());
+            game->World().Shutdown();
         }
         PlayFixture::TearDown();
     }

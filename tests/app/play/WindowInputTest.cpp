@@ -67,7 +67,7 @@ protected:
         radius = stick->background->ScreenRect().Width() * 0.5f;
     }
     void TearDown() override {
-        app::SaveAndShutDown(*world);
+        world->Shutdown();
         PlayFixture::TearDown();
     }
     void Tick() {
