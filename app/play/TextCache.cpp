@@ -18,7 +18,8 @@ std::filesystem::path DefaultFontFile() {
 }
 
 TextCache::TextCache(const std::filesystem::path& fontFile) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Counted: every cache starts the renderer once and stops it once.
+    if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
     }
     font_ = TTF_OpenFont(fontFile.c_str(), INITIAL_FONT_SIZE);

@@ -18,8 +18,12 @@ WindowInput::Request WindowInput::Handle(const SDL_Event& event, const ScreenGeo
             return Request::None;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // A held key repeats its press; the key is held already.
+            if (event.key.repeat != 0) {
+                return Request::None;
+            }
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
-                return event.key.repeat == 0 ? Request::ToggleFullscreen : Request::None;
+                return Request::ToggleFullscreen;
             }
             keyboard_.OnKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             return Request::None;

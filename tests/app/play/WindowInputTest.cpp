@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "tests/app/play/PlayFixture.h"
 #include "ui/screen/Joystick.h"
+#include "ui/screen/UIController.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(WindowEvents, ATouchIsOnePointerAndTheMouseEventsMadeFromItAreLeftOut) {
     EXPECT_FALSE(Pointer().IsPressed(0));
 }
 
-TEST_F(WindowEvents, ClosingAndF11AreRequestsOfTheWindow) {
+TEST_F(WindowEvents, ClosingAndF11AreRequestsOfTheWindowAndRepeatedPressesCountOnce) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(Send(quit), Request::Quit);
@@ -142,6 +143,18 @@ TEST_F(WindowEvents, ClosingAndF11AreRequestsOfTheWindow) {
     EXPECT_EQ(Send(key), Request::ToggleFullscreen);
     key.key.repeat = 1;
     EXPECT_EQ(Send(key), Request::None);
+
+    // Escape held down opens the panel once, however often the press repeats.
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.repeat = 0;
+    Send(key);
+    key.key.repeat = 1;
+    Send(key);
+    Send(key);
+    Tick();
+    const auto* ui = world->FindFirstActive<game::UIController>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->UpgradePanelOpen());
 }
 
 }  // namespace
