@@ -80,9 +80,9 @@ void CommonOptions::AddSeed() {
     command_.add_option("--seed", seed_, "Seed of the random source, " + SEED_RANGE + " (default 0)");
 }
 
-void CommonOptions::AddSeconds() {
+void CommonOptions::AddSeconds(std::string_view whenLeftOut) {
     command_.add_option("--seconds", seconds_,
-                        "Simulated seconds to run, " + SECONDS_RANGE + " (default 10)");
+                        "Simulated seconds to run, " + SECONDS_RANGE + " (" + std::string(whenLeftOut) + ")");
 }
 
 void CommonOptions::AddSave(std::string_view description) {

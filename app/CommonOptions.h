@@ -24,7 +24,8 @@ public:
     explicit CommonOptions(CLI::App& command) : command_(command) {}
 
     void AddSeed();
-    void AddSeconds();
+    // `whenLeftOut` says in the help what a command does without it.
+    void AddSeconds(std::string_view whenLeftOut = "default 10");
     void AddSave(std::string_view description);
     // `--level PATH`.
     void AddLevel();
