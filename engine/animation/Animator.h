@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/Hand.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ private:
     std::array<HandGoal, 2> handGoals_{};
     std::vector<Listener<AnimationEventReceiver>> eventReceivers_;
     std::vector<Listener<InverseKinematicsListener>> kinematicsListeners_;
-    std::uint32_t registryIndex_ = 0;
+    EnabledComponents<Animator>::Slot enabledSlot_;
 };
 
 }  // namespace engine

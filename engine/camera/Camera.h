@@ -3,6 +3,7 @@
 #include "engine/camera/Ray.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ private:
     float fieldOfView_ = 60;
     float nearPlane_ = 0.3f;
     float farPlane_ = 1000;
+    EnabledComponents<Camera>::Slot enabledSlot_;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/DisplaySize.h"
-#include "engine/camera/EnabledComponents.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -23,7 +22,7 @@ constexpr float MIN_SCALE_FACTOR = 1e-4f;
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder(World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : EnabledComponents<Canvas>::Of(world).All()) {
+    for (Canvas* canvas : world.ClassState<EnabledComponents<Canvas>>().All()) {
         if (canvas->IsRootCanvas()) {
             roots.push_back(canvas);
         }
@@ -146,10 +145,10 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnabled() {
-    EnabledComponents<Canvas>::Of(GetWorld()).Add(*this);
+    GetWorld().ClassState<EnabledComponents<Canvas>>().Add(*this, enabledSlot_);
 }
 void Canvas::OnDisabled() {
-    EnabledComponents<Canvas>::Of(GetWorld()).Remove(*this);
+    GetWorld().ClassState<EnabledComponents<Canvas>>().Remove(enabledSlot_);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ private:
     bool scaleWithScreen_ = false;
     Vec2 referenceResolution_{1080, 1920};
     float widthHeightMatch_ = 0;
+    EnabledComponents<Canvas>::Slot enabledSlot_;
 };
 
 }  // namespace engine
