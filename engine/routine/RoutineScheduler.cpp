@@ -57,7 +57,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     }
     Slot& slot = slots_[index];
     slot.inUse = true;
-    slot.stopRequested = false;
+    // On an object whose destruction is due it runs to its first wait only.
+    slot.stopRequested = owner.Object().IsDestructionDue();
     slot.wait = WaitKind::None;
     slot.owner = &owner;
     ++owner.routineCount_;

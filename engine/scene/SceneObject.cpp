@@ -17,6 +17,15 @@ void SceneObject::SetActive(bool active) {
     world_.UpdateActivation(*this);
 }
 
+bool SceneObject::IsDestructionDue() const {
+    for (const SceneNode* node = &node_; node != nullptr; node = node->Parent()) {
+        if (node->Object().destructionDue_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.object_ = this;

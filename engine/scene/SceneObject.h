@@ -41,6 +41,9 @@ public:
     bool IsInScene() const { return inScene_; }
     // Being destroyed or destroyed; a destruction that is only scheduled does not count.
     bool IsDestroyed() const { return destroyRequested_; }
+    // Destroy was called on it or an ancestor and is due (at once, or its delay has ended): the
+    // routines of its components are stopped, and one started now runs to its first wait only.
+    bool IsDestructionDue() const;
 
     // Adds a component; on an active object its creation and enable hooks run at once.
     template <class T, class... Args>
@@ -134,6 +137,7 @@ private:
     bool activeInScene_ = false;
     bool inScene_;
     bool destroyRequested_ = false;
+    bool destructionDue_ = false;
     std::uint32_t creationOrder_ = 0;
     SceneNode node_;
     std::vector<std::unique_ptr<Component>> components_;

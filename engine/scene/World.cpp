@@ -252,6 +252,31 @@ void World::Destroy(SceneObject& object, float delay) {
         return;
     }
     pendingDestruction_.push_back({Ref<SceneObject>(object), time_ + std::max(0.0f, delay)});
+    if (delay <= 0) {
+        StopRoutinesOf(object);
+    }
+}
+
+void World::StopRoutinesOfDueDestructions() {
+    for (const PendingDestruction& pending : pendingDestruction_) {
+        SceneObject* object = pending.object.Get();
+        if (object != nullptr && !object->destructionDue_ && pending.dueTime <= time_ + TIME_TOLERANCE) {
+            StopRoutinesOf(*object);
+        }
+    }
+}
+
+void World::StopRoutinesOf(SceneObject& root) {
+    root.destructionDue_ = true;
+    auto stop = [this](auto& self, SceneObject& object) -> void {
+        for (const auto& component : object.components_) {
+            routines_.StopAllOf(*component);
+        }
+        for (SceneNode* child : object.node_.children_) {
+            self(self, child->Object());
+        }
+    };
+    stop(stop, root);
 }
 
 void World::Tick(float deltaTime) {
@@ -262,6 +287,7 @@ void World::Tick(float deltaTime) {
     frameTime_ = deltaTime;
     time_ += deltaTime;
 
+    StopRoutinesOfDueDestructions();
     RunFirstFrameHooks();
 
     physicsAccumulator_ += deltaTime;

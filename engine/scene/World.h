@@ -58,7 +58,9 @@ public:
     SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                              SceneNode* parent = nullptr);
     // Destroys the object and its subtree at the end of the frame, or of the first frame `delay`
-    // seconds from now.
+    // seconds from now. The routines of its components stop when this is called (or when the delay
+    // ends, at the start of that frame): one running then runs on to its next wait and is dropped
+    // there; none is resumed again.
     void Destroy(SceneObject& object, float delay = 0);
     // Destroys every object now (their destroy hooks may save), then commits the store; a failing
     // commit throws from here. A failing commit at the end of a frame is logged and retried instead.
@@ -157,6 +159,8 @@ private:
     void RunHook(Hook hook);
     void RunFirstFrameHooks();
     void RunSystems(WorldPhase phase, float deltaTime);
+    void StopRoutinesOfDueDestructions();
+    void StopRoutinesOf(SceneObject& root);
     void ProcessDestruction();
     void CommitFrame();
     void DestroyNow(SceneObject& object);
