@@ -139,6 +139,7 @@ private:
     bool destroyRequested_ = false;
     bool destructionDue_ = false;
     std::uint32_t creationOrder_ = 0;
+    std::size_t worldIndex_ = 0;  // where the world keeps it
     SceneNode node_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -41,6 +41,7 @@ public:
     ~World();
 
     // The world that game code without a reference reaches (the latest one made, unless changed).
+    // Throws std::logic_error while there is none; HasCurrent says whether there is.
     static World& Current();
     static bool HasCurrent();
     void MakeCurrent();
@@ -164,6 +165,7 @@ private:
     void ProcessDestruction();
     void CommitFrame();
     void DestroyNow(SceneObject& object);
+    void LeaveHookList(Component& component, std::size_t hook);
     void Compact();
 
     std::vector<SceneObject*>& Scratch();
@@ -173,13 +175,16 @@ private:
     std::size_t objectCount_ = 0;
     std::uint32_t nextCreationOrder_ = 0;
     // Per repeated hook, the created components that may use it, in creation order. Components whose
-    // type leaves a hook alone drop out of its list after the first call.
+    // type leaves a hook alone drop out of its list after the first call; destroyed ones at once.
+    // Leaving only leaves a hole; the holes of a list are closed once they are half of it, so that
+    // destroying costs the same however many objects there are.
     std::array<std::vector<Component*>, 3> hookLists_;
-    bool hookListsHaveGaps_ = false;
+    std::array<std::size_t, 3> hookListHoles_{};
     // Serial of the hook pass running now (0 between passes); a component enabled during a pass
     // waits for the next one.
     std::uint64_t runningPass_ = 0;
     std::uint64_t passCount_ = 0;
+    // Every object, in creation order; destroyed ones leave a hole, closed once holes are half of it.
     // Destroyed objects stay allocated until the end of the tick, so that no list holds a dangling entry.
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Ref<Component>> firstFrameQueue_;
