@@ -17,7 +17,7 @@ constexpr float MIN_DEPTH = 1e-6f;
 
 }  // namespace
 
-Camera* Camera::Main(World& world) {
+Camera* Camera::Main(engine::World& world) {
     const auto& cameras = world.ClassState<EnabledComponents<Camera>>().All();
     for (Camera* camera : cameras) {
         if (camera->Object().Tag() == MAIN_CAMERA_TAG) {
@@ -28,10 +28,10 @@ Camera* Camera::Main(World& world) {
 }
 
 int Camera::PixelWidth() const {
-    return DisplaySize::Of(GetWorld()).width;
+    return DisplaySize::Of(World()).width;
 }
 int Camera::PixelHeight() const {
-    return DisplaySize::Of(GetWorld()).height;
+    return DisplaySize::Of(World()).height;
 }
 
 float Camera::Aspect() const {
@@ -72,10 +72,10 @@ Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
 }
 
 void Camera::OnEnabled() {
-    GetWorld().ClassState<EnabledComponents<Camera>>().Add(*this, enabledSlot_);
+    World().ClassState<EnabledComponents<Camera>>().Add(*this, enabledSlot_);
 }
 void Camera::OnDisabled() {
-    GetWorld().ClassState<EnabledComponents<Camera>>().Remove(enabledSlot_);
+    World().ClassState<EnabledComponents<Camera>>().Remove(enabledSlot_);
 }
 
 }  // namespace engine

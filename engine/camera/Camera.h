@@ -19,7 +19,7 @@ public:
 
     // The first enabled camera on an active object tagged MAIN_CAMERA_TAG, else the first enabled
     // camera, else none. "First" means enabled earliest.
-    static Camera* Main(World& world);
+    static Camera* Main(engine::World& world);
 
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float verticalDegrees) { fieldOfView_ = verticalDegrees; }

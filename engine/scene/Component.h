@@ -28,7 +28,8 @@ public:
 
     SceneObject& Object() const { return *object_; }
     SceneNode& Node() const;
-    World& GetWorld() const;
+    // Qualified: the accessor hides the type inside component classes, which write `engine::World`.
+    engine::World& World() const;
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);

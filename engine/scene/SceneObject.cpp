@@ -4,7 +4,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name, bool inScene)
+SceneObject::SceneObject(engine::World& world, std::string name, bool inScene)
     : world_(world), name_(std::move(name)), inScene_(inScene), node_(*this) {}
 
 SceneObject::~SceneObject() = default;

@@ -22,7 +22,8 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
 
-    World& GetWorld() const { return world_; }
+    // Qualified: the accessor hides the type inside this class and the classes derived from it.
+    engine::World& World() const { return world_; }
     SceneNode& Node() { return node_; }
     const SceneNode& Node() const { return node_; }
 
@@ -116,7 +117,7 @@ public:
 
 private:
     friend class World;
-    SceneObject(World& world, std::string name, bool inScene);
+    SceneObject(engine::World& world, std::string name, bool inScene);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -129,7 +130,7 @@ private:
         }
     }
 
-    World& world_;
+    engine::World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -128,8 +128,9 @@ public:
     }
 
     RoutineScheduler& Routines() { return routines_; }
-    Random& GetRandom() { return random_; }
-    Haptics& GetHaptics() { return haptics_; }
+    // Qualified where the accessors hide the types of the same names.
+    engine::Random& Random() { return random_; }
+    engine::Haptics& Haptics() { return haptics_; }
     PreferenceStore& Preferences() { return *preferences_; }
     void SetPreferenceStore(std::unique_ptr<PreferenceStore> store);
 
@@ -198,8 +199,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
     RoutineScheduler routines_;
-    Random random_;
-    Haptics haptics_;
+    engine::Random random_;
+    engine::Haptics haptics_;
     std::unique_ptr<PreferenceStore> preferences_;
 
     double time_ = 0;

@@ -34,7 +34,7 @@ class Canvas : public Component {
 public:
     // The enabled root canvases in the order they are drawn: world and camera space first, then
     // overlays; by sorting order within each, then by the order they were enabled.
-    static std::vector<Canvas*> RootsInDrawOrder(World& world);
+    static std::vector<Canvas*> RootsInDrawOrder(engine::World& world);
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }

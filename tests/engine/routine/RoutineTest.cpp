@@ -20,7 +20,7 @@ public:
     std::vector<std::string>* mirror = nullptr;
 
     void Note(const std::string& step) {
-        steps.push_back(step + "@" + std::to_string(GetWorld().FrameCount()));
+        steps.push_back(step + "@" + std::to_string(World().FrameCount()));
         if (mirror != nullptr) {
             mirror->push_back(steps.back());
         }
@@ -72,7 +72,7 @@ public:
     }
     Routine DestroysItsObject() {
         Note("before");
-        GetWorld().Destroy(Object());
+        World().Destroy(Object());
         Note("after-destroy");
         co_await engine::WaitForEndOfFrame{};
         Note("end-of-frame");
@@ -196,7 +196,7 @@ TEST_F(Routines, NoRoutineOfADestroyedObjectIsResumedWhateverItWaitsFor) {
                 } else {
                     co_await Nested();
                 }
-                steps->push_back(kind + "@" + std::to_string(GetWorld().FrameCount()));
+                steps->push_back(kind + "@" + std::to_string(World().FrameCount()));
             }
         }
         Routine Nested() { co_await engine::WaitForNextFrame{}; }
@@ -208,7 +208,7 @@ TEST_F(Routines, NoRoutineOfADestroyedObjectIsResumedWhateverItWaitsFor) {
         std::vector<std::string>* steps = nullptr;
         void OnFrame() override {
             if (target != nullptr) {
-                GetWorld().Destroy(*target);
+                World().Destroy(*target);
                 steps->push_back("destroyed");
                 target = nullptr;
             }

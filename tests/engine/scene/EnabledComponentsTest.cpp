@@ -19,10 +19,8 @@ public:
     std::string name;
 
 protected:
-    void OnEnabled() override {
-        GetWorld().ClassState<engine::EnabledComponents<Listed>>().Add(*this, slot_);
-    }
-    void OnDisabled() override { GetWorld().ClassState<engine::EnabledComponents<Listed>>().Remove(slot_); }
+    void OnEnabled() override { World().ClassState<engine::EnabledComponents<Listed>>().Add(*this, slot_); }
+    void OnDisabled() override { World().ClassState<engine::EnabledComponents<Listed>>().Remove(slot_); }
 
 private:
     engine::EnabledComponents<Listed>::Slot slot_;
