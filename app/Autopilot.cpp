@@ -34,7 +34,7 @@ engine::SceneObject* ObjectOf(const engine::World& world) {
 }  // namespace
 
 void Autopilot::OnFirstFrame() {
-    engine::World& world = GetWorld();
+    engine::World& world = World();
     player_ = world.FindFirstActive<game::PlayerStackController>();
     supply_ = ObjectOf<game::RegenerativeItemGrabArea>(world);
     deposit_ = ObjectOf<game::DepositItemArea>(world);

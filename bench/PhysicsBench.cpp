@@ -52,7 +52,7 @@ void PhysicsStep(benchmark::State& state) {
         }
     }
     std::vector<engine::RigidBody*> bodies;
-    engine::Random& random = world.GetRandom();
+    engine::Random& random = world.Random();
     for (int i = 0; i < BODY_COUNT; ++i) {
         auto& walker = world.CreateObject("Walker");
         walker.Node().SetPosition({random.Range(0.0f, VOLUME_COLUMNS * VOLUME_SPACING), 0.9f,

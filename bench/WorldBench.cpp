@@ -94,4 +94,52 @@ void SteadyFrameWithRoutinesAndEvents(benchmark::State& state) {
 }
 BENCHMARK(SteadyFrameWithRoutinesAndEvents);
 
+// A component with what makes destruction work: a per-frame hook and a running routine.
+class Busy : public engine::Component {
+public:
+    float angle = 0;
+    engine::Routine Wait() {
+        while (true) {
+            co_await engine::WaitForNextFrame{};
+            angle += 1;
+        }
+    }
+
+protected:
+    void OnFrame() override { angle += 0.5f; }
+};
+
+// Destroying a batch of busy objects in worlds of 1000 to 100000 other objects, which have no
+// per-frame work: the time per destroyed object should not grow with the world. The frame that
+// carries out the destruction is timed with it; making the batch is not.
+void DestroyingObjectsInALargeWorld(benchmark::State& state) {
+    constexpr int BATCH = 100;
+    engine::World world;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        world.CreateObject("Bystander").Add<engine::Component>();
+    }
+    world.Tick(FRAME);
+    std::vector<engine::SceneObject*> batch;
+    for (auto _ : state) {
+        state.PauseTiming();
+        batch.clear();
+        for (int i = 0; i < BATCH; ++i) {
+            auto& busy = world.CreateObject("Busy").Add<Busy>();
+            busy.StartRoutine(busy.Wait());
+            batch.push_back(&busy.Object());
+        }
+        world.Tick(FRAME);
+        state.ResumeTiming();
+        for (engine::SceneObject* object : batch) {
+            world.Destroy(*object);
+        }
+        world.Tick(FRAME);
+    }
+    if (world.ObjectCount() != static_cast<std::size_t>(state.range(0))) {
+        state.SkipWithError("the batch was not destroyed");
+    }
+    state.SetItemsProcessed(state.iterations() * BATCH);
+}
+BENCHMARK(DestroyingObjectsInALargeWorld)->Arg(1000)->Arg(10000)->Arg(100000);
+
 }  // namespace

@@ -17,17 +17,17 @@ public:
 
 protected:
     void OnCreate() override {
-        SingletonState<T>& state = SingletonState<T>::Of(GetWorld());
+        SingletonState<T>& state = SingletonState<T>::Of(World());
         if (state.instance == nullptr) {
             state.instance = static_cast<T*>(this);
         } else if (state.instance.Get() != static_cast<T*>(this)) {
-            GetWorld().Destroy(Object());
+            World().Destroy(Object());
         }
         PoolingObjectBase::OnCreate();
     }
 
     // Runs on disabling, on deactivation of the object and before destruction.
-    void OnDisabled() override { SingletonState<T>::Of(GetWorld()).isDestroyed = true; }
+    void OnDisabled() override { SingletonState<T>::Of(World()).isDestroyed = true; }
 };
 
 }  // namespace framework

@@ -18,18 +18,18 @@ public:
 protected:
     // Subclasses that add work call this first.
     void OnCreate() override {
-        SingletonState<T>& state = SingletonState<T>::Of(GetWorld());
+        SingletonState<T>& state = SingletonState<T>::Of(World());
         // `Instance()` may have found this very component through the scene search before its
         // creation hook ran; it stays registered then.
         if (state.instance != nullptr && state.instance.Get() != static_cast<T*>(this)) {
-            GetWorld().Destroy(Object());
+            World().Destroy(Object());
             return;
         }
         state.instance = static_cast<T*>(this);
     }
 
     // Any T going away, a rejected duplicate included, ends the type.
-    void OnDestroyed() override { SingletonState<T>::Of(GetWorld()).isDestroyed = true; }
+    void OnDestroyed() override { SingletonState<T>::Of(World()).isDestroyed = true; }
 };
 
 }  // namespace framework

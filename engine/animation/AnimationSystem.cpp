@@ -7,19 +7,17 @@ namespace engine {
 AnimationSystem::AnimationSystem(World&) {}
 
 void AnimationSystem::Add(Animator& animator) {
-    animator.registryIndex_ = static_cast<std::uint32_t>(animators_.size());
-    animators_.push_back(&animator);
+    animators_.Add(animator, animator.enabledSlot_);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    const std::uint32_t index = animator.registryIndex_;
-    animators_[index] = animators_.back();
-    animators_[index]->registryIndex_ = index;
-    animators_.pop_back();
+    animators_.Remove(animator.enabledSlot_);
 }
 
 void AnimationSystem::Run(float deltaTime) {
-    running_.assign(animators_.begin(), animators_.end());
+    // Animation events run game code, which may enable and disable animators.
+    const std::vector<Animator*>& animators = animators_.All();
+    running_.assign(animators.begin(), animators.end());
     for (const Ref<Animator>& reference : running_) {
         if (Animator* animator = reference.Get(); animator != nullptr && animator->IsActiveAndEnabled()) {
             animator->Step(deltaTime);

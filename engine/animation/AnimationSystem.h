@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/WorldSystem.h"
 
@@ -10,8 +11,9 @@ namespace engine {
 class Animator;
 class World;
 
-// Steps the enabled animators of a world once per frame, in the animation phase. Animators
-// enabled during the pass start at the next frame; those disabled during it are skipped.
+// Steps the enabled animators of a world once per frame, in the animation phase, in the order they
+// were enabled. Animators enabled during the pass start at the next frame; those disabled during it
+// are skipped.
 class AnimationSystem final : public WorldSystem {
 public:
     explicit AnimationSystem(World& world);
@@ -25,7 +27,7 @@ private:
     void Add(Animator& animator);
     void Remove(Animator& animator);
 
-    std::vector<Animator*> animators_;
+    EnabledComponents<Animator> animators_;
     std::vector<Ref<Animator>> running_;
 };
 

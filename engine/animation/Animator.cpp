@@ -85,11 +85,11 @@ void Animator::SetHandGoal(Hand hand, const Vec3& position, float weight) {
 }
 
 void Animator::OnEnabled() {
-    GetWorld().System<AnimationSystem>().Add(*this);
+    World().System<AnimationSystem>().Add(*this);
 }
 
 void Animator::OnDisabled() {
-    GetWorld().System<AnimationSystem>().Remove(*this);
+    World().System<AnimationSystem>().Remove(*this);
 }
 
 void Animator::Step(float deltaTime) {
@@ -133,7 +133,7 @@ bool Animator::DispatchEvent(const std::string& name) {
 }
 
 void Animator::RunInverseKinematics() {
-    for (HandGoal& goal : handGoals_) {
+    for (engine::HandGoal& goal : handGoals_) {
         goal.weight = 0;
     }
     Gather(kinematicsListeners_);

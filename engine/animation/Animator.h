@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/Hand.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
 
     void SetBool(std::string_view name, bool value);
     // The flag's value (a trigger reads as set until taken); false for a name never set or declared.
-    bool GetBool(std::string_view name) const { return parameters_.Get(name); }
+    bool Bool(std::string_view name) const { return parameters_.Get(name); }
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
 
@@ -60,7 +61,8 @@ public:
 
     // Called from the inverse-kinematics pass; the weight is kept within [0, 1].
     void SetHandGoal(Hand hand, const Vec3& position, float weight);
-    const HandGoal& GetHandGoal(Hand hand) const { return handGoals_[static_cast<std::size_t>(hand)]; }
+    // Qualified where the accessor hides the type of the same name.
+    const engine::HandGoal& HandGoal(Hand hand) const { return handGoals_[static_cast<std::size_t>(hand)]; }
 
 protected:
     void OnCreate() override { Rebuild(); }
@@ -94,10 +96,10 @@ private:
     bool stepping_ = false;
     AnimatorParameters parameters_;
     std::vector<AnimatorLayerPlayer> layers_;
-    std::array<HandGoal, 2> handGoals_{};
+    std::array<engine::HandGoal, 2> handGoals_{};
     std::vector<Listener<AnimationEventReceiver>> eventReceivers_;
     std::vector<Listener<InverseKinematicsListener>> kinematicsListeners_;
-    std::uint32_t registryIndex_ = 0;
+    EnabledComponents<Animator>::Slot enabledSlot_;
 };
 
 }  // namespace engine

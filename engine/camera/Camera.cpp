@@ -5,7 +5,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/camera/DisplaySize.h"
-#include "engine/camera/EnabledComponents.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -18,8 +17,8 @@ constexpr float MIN_DEPTH = 1e-6f;
 
 }  // namespace
 
-Camera* Camera::Main(World& world) {
-    const auto& cameras = EnabledComponents<Camera>::Of(world).All();
+Camera* Camera::Main(engine::World& world) {
+    const auto& cameras = world.ClassState<EnabledComponents<Camera>>().All();
     for (Camera* camera : cameras) {
         if (camera->Object().Tag() == MAIN_CAMERA_TAG) {
             return camera;
@@ -29,10 +28,10 @@ Camera* Camera::Main(World& world) {
 }
 
 int Camera::PixelWidth() const {
-    return DisplaySize::Of(GetWorld()).width;
+    return DisplaySize::Of(World()).width;
 }
 int Camera::PixelHeight() const {
-    return DisplaySize::Of(GetWorld()).height;
+    return DisplaySize::Of(World()).height;
 }
 
 float Camera::Aspect() const {
@@ -73,10 +72,10 @@ Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const {
 }
 
 void Camera::OnEnabled() {
-    EnabledComponents<Camera>::Of(GetWorld()).Add(*this);
+    World().ClassState<EnabledComponents<Camera>>().Add(*this, enabledSlot_);
 }
 void Camera::OnDisabled() {
-    EnabledComponents<Camera>::Of(GetWorld()).Remove(*this);
+    World().ClassState<EnabledComponents<Camera>>().Remove(enabledSlot_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/camera/Ray.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ public:
 
     // The first enabled camera on an active object tagged MAIN_CAMERA_TAG, else the first enabled
     // camera, else none. "First" means enabled earliest.
-    static Camera* Main(World& world);
+    static Camera* Main(engine::World& world);
 
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float verticalDegrees) { fieldOfView_ = verticalDegrees; }
@@ -54,6 +55,7 @@ private:
     float fieldOfView_ = 60;
     float nearPlane_ = 0.3f;
     float farPlane_ = 1000;
+    EnabledComponents<Camera>::Slot enabledSlot_;
 };
 
 }  // namespace engine

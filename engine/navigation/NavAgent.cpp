@@ -43,11 +43,11 @@ float NavAgent::RemainingDistance() const {
 }
 
 void NavAgent::OnEnabled() {
-    GetWorld().System<NavigationSystem>().Add(*this);
+    World().System<NavigationSystem>().Add(*this);
 }
 
 void NavAgent::OnDisabled() {
-    GetWorld().System<NavigationSystem>().Remove(*this);
+    World().System<NavigationSystem>().Remove(*this);
 }
 
 void NavAgent::Walk(float deltaTime) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ private:
     void Walk(float deltaTime);
 
     std::optional<Vec3> destination_;
-    std::uint32_t registryIndex_ = 0;
+    EnabledComponents<NavAgent>::Slot enabledSlot_;
 };
 
 }  // namespace engine

@@ -7,20 +7,16 @@ namespace engine {
 NavigationSystem::NavigationSystem(World&) {}
 
 void NavigationSystem::Add(NavAgent& agent) {
-    agent.registryIndex_ = static_cast<std::uint32_t>(agents_.size());
-    agents_.push_back(&agent);
+    agents_.Add(agent, agent.enabledSlot_);
 }
 
 void NavigationSystem::Remove(NavAgent& agent) {
-    const std::uint32_t index = agent.registryIndex_;
-    agents_[index] = agents_.back();
-    agents_[index]->registryIndex_ = index;
-    agents_.pop_back();
+    agents_.Remove(agent.enabledSlot_);
 }
 
 void NavigationSystem::Run(float deltaTime) {
     // Walking calls no game code, so the list cannot change under the loop.
-    for (NavAgent* agent : agents_) {
+    for (NavAgent* agent : agents_.All()) {
         agent->Walk(deltaTime);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/WorldSystem.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ namespace engine {
 class NavAgent;
 class World;
 
-// Walks the enabled navigation agents of a world once per frame, in the navigation phase.
+// Walks the enabled navigation agents of a world once per frame, in the navigation phase, in the
+// order they were enabled.
 class NavigationSystem final : public WorldSystem {
 public:
     explicit NavigationSystem(World& world);
@@ -23,7 +25,7 @@ private:
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
 
-    std::vector<NavAgent*> agents_;
+    EnabledComponents<NavAgent> agents_;
 };
 
 }  // namespace engine

@@ -20,11 +20,11 @@ RigidBody* Collider::AttachedBody() const {
 }
 
 void Collider::OnEnabled() {
-    GetWorld().System<PhysicsWorld>().Add(*this);
+    World().System<PhysicsWorld>().Add(*this);
 }
 
 void Collider::OnDisabled() {
-    GetWorld().System<PhysicsWorld>().Remove(*this);
+    World().System<PhysicsWorld>().Remove(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/math/Vec.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ private:
     friend class PhysicsWorld;
 
     std::uint32_t physicsId_ = 0;
-    std::uint32_t registryIndex_ = 0;
+    EnabledComponents<Collider>::Slot enabledSlot_;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     static CollisionShape Box(const Vec3& center, const Quat& rotation, const Vec3& halfExtents);
     static CollisionShape Rounded(const Vec3& start, const Vec3& end, float radius);
 
-    Kind GetKind() const { return kind_; }
+    Kind ShapeKind() const { return kind_; }
     // Box: centre, unit axes and half extents along them.
     const Vec3& Center() const { return center_; }
     const std::array<Vec3, 3>& Axes() const { return axes_; }

@@ -22,37 +22,27 @@ bool InLayerMask(int layer, std::uint32_t mask) {
 
 }  // namespace
 
-template <class T>
-void PhysicsWorld::RemoveFromRegistry(std::vector<T*>& registry, T& item) {
-    const std::uint32_t index = item.registryIndex_;
-    registry[index] = registry.back();
-    registry[index]->registryIndex_ = index;
-    registry.pop_back();
-}
-
 PhysicsWorld::PhysicsWorld(World&) {}
 
 void PhysicsWorld::Add(RigidBody& body) {
-    body.registryIndex_ = static_cast<std::uint32_t>(bodies_.size());
-    bodies_.push_back(&body);
+    bodies_.Add(body, body.enabledSlot_);
     bodyOwnersStale_ = true;
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
-    RemoveFromRegistry(bodies_, body);
+    bodies_.Remove(body.enabledSlot_);
     bodyOwnersStale_ = true;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
     collider.physicsId_ = nextColliderId_++;
-    collider.registryIndex_ = static_cast<std::uint32_t>(colliders_.size());
-    colliders_.push_back(&collider);
+    colliders_.Add(collider, collider.enabledSlot_);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     overlaps_.Forget(collider.physicsId_);
     collider.physicsId_ = 0;
-    RemoveFromRegistry(colliders_, collider);
+    colliders_.Remove(collider.enabledSlot_);
 }
 
 void PhysicsWorld::Run(float deltaTime) {
@@ -67,7 +57,8 @@ void PhysicsWorld::Run(float deltaTime) {
 }
 
 void PhysicsWorld::MoveBodies(float deltaTime) {
-    for (RigidBody* body : bodies_) {
+    const std::vector<RigidBody*>& bodies = bodies_.All();
+    for (RigidBody* body : bodies) {
         SceneNode& node = body->Node();
         if (body->pendingPosition_) {
             node.SetPosition(*body->pendingPosition_);
@@ -99,24 +90,26 @@ int PhysicsWorld::BodyIndexOf(const Collider& collider) const {
 }
 
 void PhysicsWorld::BuildProxies() {
+    const std::vector<RigidBody*>& bodies = bodies_.All();
+    const std::vector<Collider*>& colliders = colliders_.All();
     if (bodyOwnersStale_) {
         bodyOwners_.clear();
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            bodyOwners_.emplace_back(&bodies_[i]->Object(), static_cast<int>(i));
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            bodyOwners_.emplace_back(&bodies[i]->Object(), static_cast<int>(i));
         }
         // Of two bodies on one object, the one listed first wins.
         std::stable_sort(bodyOwners_.begin(), bodyOwners_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         bodyOwnersStale_ = false;
     }
-    proxies_.resize(colliders_.size());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& collider = *colliders_[i];
+    proxies_.resize(colliders.size());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider& collider = *colliders[i];
         ColliderProxy& proxy = proxies_[i];
         proxy.collider = &collider;
         proxy.body = BodyIndexOf(collider);
         proxy.movable = proxy.body != ColliderProxy::NO_BODY &&
-                        !bodies_[static_cast<std::size_t>(proxy.body)]->isKinematic;
+                        !bodies[static_cast<std::size_t>(proxy.body)]->isKinematic;
         proxy.trigger = collider.isTrigger;
         proxy.shape = collider.WorldShape();
         proxy.bounds = proxy.shape.Bounds().Expanded(CONTACT_OFFSET);
@@ -124,6 +117,7 @@ void PhysicsWorld::BuildProxies() {
 }
 
 void PhysicsWorld::PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs) {
+    const std::vector<RigidBody*>& bodies = bodies_.All();
     wallPairs_.clear();
     for (auto [a, b] : pairs) {
         const ColliderProxy* first = &proxies_[static_cast<std::size_t>(a)];
@@ -142,7 +136,7 @@ void PhysicsWorld::PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs) {
     if (wallPairs_.empty()) {
         return;
     }
-    pushes_.assign(bodies_.size(), Vec3(0));
+    pushes_.assign(bodies.size(), Vec3(0));
     for (int pass = 0; pass < PUSH_PASSES; ++pass) {
         for (const auto& [mover, wall] : wallPairs_) {
             const ColliderProxy& moving = proxies_[static_cast<std::size_t>(mover)];
@@ -155,13 +149,13 @@ void PhysicsWorld::PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs) {
                 continue;
             }
             pushes_[bodyIndex] += separation.normal * -separation.distance;
-            Vec3& velocity = bodies_[bodyIndex]->velocity;
+            Vec3& velocity = bodies[bodyIndex]->velocity;
             velocity -= separation.normal * std::min(0.0f, glm::dot(velocity, separation.normal));
         }
     }
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (pushes_[i] != Vec3(0)) {
-            bodies_[i]->Node().SetPosition(bodies_[i]->Node().Position() + pushes_[i]);
+            bodies[i]->Node().SetPosition(bodies[i]->Node().Position() + pushes_[i]);
         }
     }
     for (ColliderProxy& proxy : proxies_) {
@@ -187,13 +181,14 @@ void PhysicsWorld::CollectOverlaps(const std::vector<BroadPhase::Pair>& pairs) {
 
 std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             std::uint32_t layerMask, bool hitTriggers) const {
+    const std::vector<Collider*>& colliders = colliders_.All();
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) {
         return std::nullopt;
     }
     const Vec3 unit = direction / length;
     std::optional<RayHit> nearest;
-    for (Collider* collider : colliders_) {
+    for (Collider* collider : colliders) {
         if ((collider->isTrigger && !hitTriggers) || !InLayerMask(collider->Object().Layer(), layerMask)) {
             continue;
         }

@@ -13,6 +13,7 @@
 #include "engine/physics/OverlapEvent.h"
 #include "engine/physics/OverlapTracker.h"
 #include "engine/physics/RayHit.h"
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/WorldSystem.h"
 
 namespace engine {
@@ -64,9 +65,6 @@ private:
     void Remove(RigidBody& body);
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    // Swaps the last entry into the removed one's place.
-    template <class T>
-    static void RemoveFromRegistry(std::vector<T*>& registry, T& item);
 
     void MoveBodies(float deltaTime);
     void BuildProxies();
@@ -75,8 +73,10 @@ private:
     void CollectOverlaps(const std::vector<BroadPhase::Pair>& pairs);
 
     Vec3 gravity_{0, -9.81f, 0};
-    std::vector<RigidBody*> bodies_;
-    std::vector<Collider*> colliders_;
+    // In the order they were enabled; indices into the bodies stay valid for one step, since the
+    // step runs no game code before its listeners.
+    EnabledComponents<RigidBody> bodies_;
+    EnabledComponents<Collider> colliders_;
     std::uint32_t nextColliderId_ = 1;
 
     // Objects carrying an enabled body with its index, sorted by address for the colliders' look-up.

@@ -20,12 +20,12 @@ RigidBody& RigidBody::operator=(const RigidBody& other) {
 }
 
 void RigidBody::OnEnabled() {
-    GetWorld().System<PhysicsWorld>().Add(*this);
+    World().System<PhysicsWorld>().Add(*this);
 }
 
 void RigidBody::OnDisabled() {
     pendingPosition_.reset();
-    GetWorld().System<PhysicsWorld>().Remove(*this);
+    World().System<PhysicsWorld>().Remove(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ private:
     friend class PhysicsWorld;
 
     std::optional<Vec3> pendingPosition_;
-    std::uint32_t registryIndex_ = 0;
+    EnabledComponents<RigidBody>::Slot enabledSlot_;
 };
 
 }  // namespace engine

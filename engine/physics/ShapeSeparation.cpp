@@ -184,13 +184,13 @@ ShapeSeparation BetweenBoxes(const CollisionShape& first, const CollisionShape& 
 
 ShapeSeparation ShapeSeparation::Between(const CollisionShape& first, const CollisionShape& second) {
     using Kind = CollisionShape::Kind;
-    if (first.GetKind() == Kind::Rounded && second.GetKind() == Kind::Rounded) {
+    if (first.ShapeKind() == Kind::Rounded && second.ShapeKind() == Kind::Rounded) {
         return BetweenRounded(first, second);
     }
-    if (first.GetKind() == Kind::Rounded) {
+    if (first.ShapeKind() == Kind::Rounded) {
         return RoundedAndBox(first, second);
     }
-    if (second.GetKind() == Kind::Rounded) {
+    if (second.ShapeKind() == Kind::Rounded) {
         ShapeSeparation flipped = RoundedAndBox(second, first);
         flipped.normal = -flipped.normal;
         return flipped;

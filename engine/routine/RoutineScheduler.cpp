@@ -57,10 +57,16 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     }
     Slot& slot = slots_[index];
     slot.inUse = true;
-    slot.stopRequested = false;
+    // On an object whose destruction is due it runs to its first wait only.
+    slot.stopRequested = owner.Object().IsDestructionDue();
     slot.wait = WaitKind::None;
     slot.owner = &owner;
-    ++owner.routineCount_;
+    slot.previousOfOwner = owner.lastRoutine_;
+    slot.nextOfOwner = NONE;
+    if (owner.lastRoutine_ != NONE) {
+        slots_[owner.lastRoutine_].nextOfOwner = index;
+    }
+    owner.lastRoutine_ = index;
     Adopt(index, routine.Release());
     order_.push_back({index, slot.generation});
     const RoutineHandle handle(index, slot.generation);
@@ -131,7 +137,14 @@ void RoutineScheduler::Free(std::uint32_t index) {
         it->destroy();
     }
     slot.stack.clear();
-    --slot.owner->routineCount_;
+    if (slot.previousOfOwner != NONE) {
+        slots_[slot.previousOfOwner].nextOfOwner = slot.nextOfOwner;
+    }
+    if (slot.nextOfOwner != NONE) {
+        slots_[slot.nextOfOwner].previousOfOwner = slot.previousOfOwner;
+    } else {
+        slot.owner->lastRoutine_ = slot.previousOfOwner;
+    }
     slot.owner = nullptr;
     slot.inUse = false;
     slot.wait = WaitKind::None;
@@ -139,6 +152,7 @@ void RoutineScheduler::Free(std::uint32_t index) {
         slot.generation = 1;
     }
     freeSlots_.push_back(index);
+    ++endedInOrder_;
     if (passDepth_ == 0) {
         CompactOrder();
     }
@@ -157,15 +171,19 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
-    if (owner.routineCount_ == 0) {
+    if (owner.lastRoutine_ == NONE) {
         return;
     }
     ++passDepth_;
-    for (std::size_t i = 0; i < order_.size() && owner.routineCount_ > 0; ++i) {
-        const Entry entry = order_[i];
-        if (slots_[entry.slot].owner == &owner) {
-            Stop(RoutineHandle(entry.slot, entry.generation));
-        }
+    // In start order; a running one stays linked until it reaches its next wait.
+    std::uint32_t first = owner.lastRoutine_;
+    while (slots_[first].previousOfOwner != NONE) {
+        first = slots_[first].previousOfOwner;
+    }
+    for (std::uint32_t index = first; index != NONE;) {
+        const std::uint32_t next = slots_[index].nextOfOwner;
+        Stop(RoutineHandle(index, slots_[index].generation));
+        index = next;
     }
     --passDepth_;
     if (passDepth_ == 0) {
@@ -233,10 +251,15 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
 }
 
 void RoutineScheduler::CompactOrder() {
+    constexpr std::size_t FEW_ENDED = 64;
+    if (endedInOrder_ <= FEW_ENDED || 2 * endedInOrder_ < order_.size()) {
+        return;
+    }
     std::erase_if(order_, [this](const Entry& entry) {
         const Slot& slot = slots_[entry.slot];
         return !slot.inUse || slot.generation != entry.generation;
     });
+    endedInOrder_ = 0;
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
 private:
     friend class Routine;
     using WaitKind = Routine::WaitKind;
+    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
 
     struct Slot {
         std::uint32_t generation = 1;
@@ -48,6 +49,9 @@ private:
         std::uint64_t waitFrame = 0;
         double resumeAt = 0;
         Component* owner = nullptr;
+        // The owner's other running routines, so that stopping them needs no search.
+        std::uint32_t previousOfOwner = NONE;
+        std::uint32_t nextOfOwner = NONE;
         std::vector<Routine::Handle> stack;
     };
     struct Entry {
@@ -67,7 +71,10 @@ private:
     const World& world_;
     std::deque<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<Entry> order_;  // start order of the routines, the order they resume in
+    // Start order of the routines, the order they resume in. Ended ones are cleared out once they are
+    // half of it, so that ending a routine costs the same however many run.
+    std::vector<Entry> order_;
+    std::size_t endedInOrder_ = 0;
     std::uint64_t serial_ = 0;
     int passDepth_ = 0;
 };

@@ -9,8 +9,8 @@ SceneNode& Component::Node() const {
     return object_->Node();
 }
 
-World& Component::GetWorld() const {
-    return object_->GetWorld();
+World& Component::World() const {
+    return object_->World();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -19,20 +19,20 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (object_ != nullptr) {
-        GetWorld().RefreshEnabled(*this);
+        World().RefreshEnabled(*this);
     }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return GetWorld().Routines().Start(*this, std::move(routine));
+    return World().Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    GetWorld().Routines().Stop(handle);
+    World().Routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    GetWorld().Routines().StopAllOf(*this);
+    World().Routines().StopAllOf(*this);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/routine/Routine.h"
@@ -27,7 +28,8 @@ public:
 
     SceneObject& Object() const { return *object_; }
     SceneNode& Node() const;
-    World& GetWorld() const;
+    // Qualified: the accessor hides the type inside component classes, which write `engine::World`.
+    engine::World& World() const;
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -64,6 +66,8 @@ private:
     static constexpr std::uint8_t PHYSICS_STEP_HOOK = 1;
     static constexpr std::uint8_t FRAME_HOOK = 2;
     static constexpr std::uint8_t AFTER_FRAME_HOOK = 4;
+    static constexpr std::uint32_t NOT_IN_HOOK_LIST = 0xFFFFFFFFu;
+    static constexpr std::uint32_t NO_ROUTINE = 0xFFFFFFFFu;
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -73,7 +77,10 @@ private:
     bool firstFrameDone_ = false;
     bool destroyed_ = false;
     std::uint8_t hooks_ = PHYSICS_STEP_HOOK | FRAME_HOOK | AFTER_FRAME_HOOK;
-    std::uint32_t routineCount_ = 0;
+    // The slot of its latest running routine in the world's scheduler, which links the others.
+    std::uint32_t lastRoutine_ = NO_ROUTINE;
+    // Where the component stands in each of the world's repeated-hook lists.
+    std::array<std::uint32_t, 3> hookListIndex_{NOT_IN_HOOK_LIST, NOT_IN_HOOK_LIST, NOT_IN_HOOK_LIST};
     std::uint64_t enabledInPass_ = 0;
 };
 

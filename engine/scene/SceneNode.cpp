@@ -49,7 +49,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPlacement) {
         SetPositionAndRotation(position, rotation);
         localScale_ = parent != nullptr ? SafeDivide(scale, parent->LossyScale()) : scale;
     }
-    object_.GetWorld().OnParentChanged(object_);
+    object_.World().OnParentChanged(object_);
 }
 
 void SceneNode::DetachFromParent() {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name, bool inScene)
+SceneObject::SceneObject(engine::World& world, std::string name, bool inScene)
     : world_(world), name_(std::move(name)), inScene_(inScene), node_(*this) {}
 
 SceneObject::~SceneObject() = default;
@@ -15,6 +15,15 @@ void SceneObject::SetActive(bool active) {
     }
     activeSelf_ = active;
     world_.UpdateActivation(*this);
+}
+
+bool SceneObject::IsDestructionDue() const {
+    for (const SceneNode* node = &node_; node != nullptr; node = node->Parent()) {
+        if (node->Object().destructionDue_) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -22,7 +22,8 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
 
-    World& GetWorld() const { return world_; }
+    // Qualified: the accessor hides the type inside this class and the classes derived from it.
+    engine::World& World() const { return world_; }
     SceneNode& Node() { return node_; }
     const SceneNode& Node() const { return node_; }
 
@@ -41,6 +42,9 @@ public:
     bool IsInScene() const { return inScene_; }
     // Being destroyed or destroyed; a destruction that is only scheduled does not count.
     bool IsDestroyed() const { return destroyRequested_; }
+    // Destroy was called on it or an ancestor and is due (at once, or its delay has ended): the
+    // routines of its components are stopped, and one started now runs to its first wait only.
+    bool IsDestructionDue() const;
 
     // Adds a component; on an active object its creation and enable hooks run at once.
     template <class T, class... Args>
@@ -113,7 +117,7 @@ public:
 
 private:
     friend class World;
-    SceneObject(World& world, std::string name, bool inScene);
+    SceneObject(engine::World& world, std::string name, bool inScene);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -126,7 +130,7 @@ private:
         }
     }
 
-    World& world_;
+    engine::World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -134,7 +138,9 @@ private:
     bool activeInScene_ = false;
     bool inScene_;
     bool destroyRequested_ = false;
+    bool destructionDue_ = false;
     std::uint32_t creationOrder_ = 0;
+    std::size_t worldIndex_ = 0;  // where the world keeps it
     SceneNode node_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -37,6 +38,10 @@ World::~World() {
 }
 
 World& World::Current() {
+    if (currentWorld == nullptr) {
+        throw std::logic_error(
+            "World::Current: there is no world (none was made yet, or the current one was destroyed)");
+    }
     return *currentWorld;
 }
 bool World::HasCurrent() {
@@ -54,6 +59,7 @@ SceneObject& World::MakeObject(std::string name, bool inScene, SceneNode* parent
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), inScene));
     SceneObject& made = *object;
     made.creationOrder_ = nextCreationOrder_++;
+    made.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     ++objectCount_;
     if (parent != nullptr) {
@@ -222,8 +228,9 @@ void World::UpdateActivation(SceneObject& root) {
 
 void World::Create(Component& component) {
     component.created_ = true;
-    for (auto& list : hookLists_) {
-        list.push_back(&component);
+    for (std::size_t hook = 0; hook < hookLists_.size(); ++hook) {
+        component.hookListIndex_[hook] = static_cast<std::uint32_t>(hookLists_[hook].size());
+        hookLists_[hook].push_back(&component);
     }
     component.OnCreate();
 }
@@ -252,6 +259,31 @@ void World::Destroy(SceneObject& object, float delay) {
         return;
     }
     pendingDestruction_.push_back({Ref<SceneObject>(object), time_ + std::max(0.0f, delay)});
+    if (delay <= 0) {
+        StopRoutinesOf(object);
+    }
+}
+
+void World::StopRoutinesOfDueDestructions() {
+    for (const PendingDestruction& pending : pendingDestruction_) {
+        SceneObject* object = pending.object.Get();
+        if (object != nullptr && !object->destructionDue_ && pending.dueTime <= time_ + TIME_TOLERANCE) {
+            StopRoutinesOf(*object);
+        }
+    }
+}
+
+void World::StopRoutinesOf(SceneObject& root) {
+    root.destructionDue_ = true;
+    auto stop = [this](auto& self, SceneObject& object) -> void {
+        for (const auto& component : object.components_) {
+            routines_.StopAllOf(*component);
+        }
+        for (SceneNode* child : object.node_.children_) {
+            self(self, child->Object());
+        }
+    };
+    stop(stop, root);
 }
 
 void World::Tick(float deltaTime) {
@@ -262,6 +294,7 @@ void World::Tick(float deltaTime) {
     frameTime_ = deltaTime;
     time_ += deltaTime;
 
+    StopRoutinesOfDueDestructions();
     RunFirstFrameHooks();
 
     physicsAccumulator_ += deltaTime;
@@ -336,8 +369,7 @@ void World::RunHook(Hook hook) {
             continue;
         }
         if ((component->hooks_ & bit) == 0) {
-            list[i] = nullptr;
-            hookListsHaveGaps_ = true;
+            LeaveHookList(*component, static_cast<std::size_t>(hook));
             continue;
         }
         if (!component->enabledNow_ || !component->firstFrameDone_ ||
@@ -369,20 +401,23 @@ void World::RunSystems(WorldPhase phase, float deltaTime) {
 }
 
 void World::ProcessDestruction() {
-    // Destroy hooks may destroy more; those due now go in this same pass.
-    bool destroyedAny = true;
-    while (destroyedAny) {
-        destroyedAny = false;
-        for (std::size_t i = 0; i < pendingDestruction_.size();) {
-            if (pendingDestruction_[i].dueTime > time_ + TIME_TOLERANCE && !shutDown_) {
-                ++i;
-                continue;
+    // Destroy hooks may destroy more; those due now go in this same pass, in the order asked.
+    std::vector<Ref<SceneObject>> due;
+    while (true) {
+        due.clear();
+        std::erase_if(pendingDestruction_, [this, &due](const PendingDestruction& pending) {
+            if (pending.dueTime > time_ + TIME_TOLERANCE && !shutDown_) {
+                return false;
             }
-            SceneObject* object = pendingDestruction_[i].object.Get();
-            pendingDestruction_.erase(pendingDestruction_.begin() + static_cast<std::ptrdiff_t>(i));
-            if (object != nullptr && !object->destroyRequested_) {
+            due.push_back(pending.object);
+            return true;
+        });
+        if (due.empty()) {
+            return;
+        }
+        for (const Ref<SceneObject>& reference : due) {
+            if (SceneObject* object = reference.Get(); object != nullptr && !object->destroyRequested_) {
                 DestroyNow(*object);
-                destroyedAny = true;
             }
         }
     }
@@ -437,33 +472,48 @@ void World::DestroyNow(SceneObject& root) {
         }
         for (const auto& component : object.components_) {
             routines_.StopAllOf(*component);
+            for (std::size_t hook = 0; hook < hookLists_.size(); ++hook) {
+                LeaveHookList(*component, hook);
+            }
             component->EndLife();
         }
         object.EndLife();
-        hookListsHaveGaps_ = true;
-        for (auto& owned : objects_) {
-            if (owned.get() == &object) {
-                graveyard_.push_back(std::move(owned));
-                --objectCount_;
-                break;
-            }
-        }
+        graveyard_.push_back(std::move(objects_[object.worldIndex_]));
+        --objectCount_;
     }
     ReleaseScratch();
 }
 
+void World::LeaveHookList(Component& component, std::size_t hook) {
+    std::uint32_t& index = component.hookListIndex_[hook];
+    if (index != Component::NOT_IN_HOOK_LIST) {
+        hookLists_[hook][index] = nullptr;
+        index = Component::NOT_IN_HOOK_LIST;
+        ++hookListHoles_[hook];
+    }
+}
+
 void World::Compact() {
-    if (hookListsHaveGaps_) {
-        for (auto& list : hookLists_) {
-            std::erase_if(list, [](const Component* component) {
-                return component == nullptr || component->destroyed_;
-            });
+    // Lists shrink only when half of them is holes, so the work of closing them is paid for by the
+    // removals that made them.
+    constexpr std::size_t FEW_HOLES = 64;
+    for (std::size_t hook = 0; hook < hookLists_.size(); ++hook) {
+        std::vector<Component*>& list = hookLists_[hook];
+        if (hookListHoles_[hook] <= FEW_HOLES || 2 * hookListHoles_[hook] < list.size()) {
+            continue;
         }
-        hookListsHaveGaps_ = false;
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->hookListIndex_[hook] = static_cast<std::uint32_t>(i);
+        }
+        hookListHoles_[hook] = 0;
     }
     graveyard_.clear();
-    if (objects_.size() > 2 * objectCount_ + 64) {
+    if (objects_.size() > 2 * objectCount_ + FEW_HOLES) {
         std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            objects_[i]->worldIndex_ = i;
+        }
     }
 }
 

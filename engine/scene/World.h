@@ -41,6 +41,7 @@ public:
     ~World();
 
     // The world that game code without a reference reaches (the latest one made, unless changed).
+    // Throws std::logic_error while there is none; HasCurrent says whether there is.
     static World& Current();
     static bool HasCurrent();
     void MakeCurrent();
@@ -58,7 +59,9 @@ public:
     SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                              SceneNode* parent = nullptr);
     // Destroys the object and its subtree at the end of the frame, or of the first frame `delay`
-    // seconds from now.
+    // seconds from now. The routines of its components stop when this is called (or when the delay
+    // ends, at the start of that frame): one running then runs on to its next wait and is dropped
+    // there; none is resumed again.
     void Destroy(SceneObject& object, float delay = 0);
     // Destroys every object now (their destroy hooks may save), then commits the store; a failing
     // commit throws from here. A failing commit at the end of a frame is logged and retried instead.
@@ -125,8 +128,9 @@ public:
     }
 
     RoutineScheduler& Routines() { return routines_; }
-    Random& GetRandom() { return random_; }
-    Haptics& GetHaptics() { return haptics_; }
+    // Qualified where the accessors hide the types of the same names.
+    engine::Random& Random() { return random_; }
+    engine::Haptics& Haptics() { return haptics_; }
     PreferenceStore& Preferences() { return *preferences_; }
     void SetPreferenceStore(std::unique_ptr<PreferenceStore> store);
 
@@ -157,9 +161,12 @@ private:
     void RunHook(Hook hook);
     void RunFirstFrameHooks();
     void RunSystems(WorldPhase phase, float deltaTime);
+    void StopRoutinesOfDueDestructions();
+    void StopRoutinesOf(SceneObject& root);
     void ProcessDestruction();
     void CommitFrame();
     void DestroyNow(SceneObject& object);
+    void LeaveHookList(Component& component, std::size_t hook);
     void Compact();
 
     std::vector<SceneObject*>& Scratch();
@@ -169,13 +176,16 @@ private:
     std::size_t objectCount_ = 0;
     std::uint32_t nextCreationOrder_ = 0;
     // Per repeated hook, the created components that may use it, in creation order. Components whose
-    // type leaves a hook alone drop out of its list after the first call.
+    // type leaves a hook alone drop out of its list after the first call; destroyed ones at once.
+    // Leaving only leaves a hole; the holes of a list are closed once they are half of it, so that
+    // destroying costs the same however many objects there are.
     std::array<std::vector<Component*>, 3> hookLists_;
-    bool hookListsHaveGaps_ = false;
+    std::array<std::size_t, 3> hookListHoles_{};
     // Serial of the hook pass running now (0 between passes); a component enabled during a pass
     // waits for the next one.
     std::uint64_t runningPass_ = 0;
     std::uint64_t passCount_ = 0;
+    // Every object, in creation order; destroyed ones leave a hole, closed once holes are half of it.
     // Destroyed objects stay allocated until the end of the tick, so that no list holds a dangling entry.
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Ref<Component>> firstFrameQueue_;
@@ -189,8 +199,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
     RoutineScheduler routines_;
-    Random random_;
-    Haptics haptics_;
+    engine::Random random_;
+    engine::Haptics haptics_;
     std::unique_ptr<PreferenceStore> preferences_;
 
     double time_ = 0;

@@ -22,7 +22,7 @@ struct NodeTween {
 
 NodeTween MakeNodeTween(SceneNode& node, TweenKind kind, float duration) {
     SceneObject& object = node.Object();
-    TweenManager& manager = object.GetWorld().System<TweenManager>();
+    TweenManager& manager = object.World().System<TweenManager>();
     const TweenId id = manager.Create(kind, object.Life());
     TweenRecord& record = *manager.Find(id);
     record.node = &node;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-TweenOwner::TweenOwner(const SceneObject& object) : world_(&object.GetWorld()), life_(object.Life()) {}
+TweenOwner::TweenOwner(const SceneObject& object) : world_(&object.World()), life_(object.Life()) {}
 
-TweenOwner::TweenOwner(const Component& component) : world_(&component.GetWorld()), life_(component.Life()) {}
+TweenOwner::TweenOwner(const Component& component) : world_(&component.World()), life_(component.Life()) {}
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/DisplaySize.h"
-#include "engine/camera/EnabledComponents.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -21,9 +20,9 @@ constexpr float MIN_SCALE_FACTOR = 1e-4f;
 
 }  // namespace
 
-std::vector<Canvas*> Canvas::RootsInDrawOrder(World& world) {
+std::vector<Canvas*> Canvas::RootsInDrawOrder(engine::World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : EnabledComponents<Canvas>::Of(world).All()) {
+    for (Canvas* canvas : world.ClassState<EnabledComponents<Canvas>>().All()) {
         if (canvas->IsRootCanvas()) {
             roots.push_back(canvas);
         }
@@ -44,7 +43,7 @@ float Canvas::ScaleFactor() const {
     if (!scaleWithScreen_) {
         return std::max(scaleFactor_, MIN_SCALE_FACTOR);
     }
-    const DisplaySize& display = DisplaySize::Of(GetWorld());
+    const DisplaySize& display = DisplaySize::Of(World());
     const float widthLog =
         std::log2(static_cast<float>(display.width) / std::max(referenceResolution_.x, 1.0f));
     const float heightLog =
@@ -80,7 +79,7 @@ Camera* Canvas::EventCamera() const {
         case CanvasRenderMode::CameraSpace:
             return worldCamera_.Get();
         case CanvasRenderMode::WorldSpace:
-            return worldCamera_ ? worldCamera_.Get() : Camera::Main(GetWorld());
+            return worldCamera_ ? worldCamera_.Get() : Camera::Main(World());
     }
     return nullptr;
 }
@@ -115,7 +114,7 @@ bool Canvas::DrivesLayout() const {
 }
 
 Vec2 Canvas::CanvasSize() const {
-    const DisplaySize& display = DisplaySize::Of(GetWorld());
+    const DisplaySize& display = DisplaySize::Of(World());
     return Vec2(static_cast<float>(display.width), static_cast<float>(display.height)) / ScaleFactor();
 }
 
@@ -132,7 +131,7 @@ void Canvas::PlaceNode() const {
         node.SetLocalScale(Vec3(unit));
         return;
     }
-    const DisplaySize& display = DisplaySize::Of(GetWorld());
+    const DisplaySize& display = DisplaySize::Of(World());
     node.SetPositionAndRotation(
         Vec3(static_cast<float>(display.width) * 0.5f, static_cast<float>(display.height) * 0.5f, 0),
         Quat(1, 0, 0, 0));
@@ -146,10 +145,10 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnabled() {
-    EnabledComponents<Canvas>::Of(GetWorld()).Add(*this);
+    World().ClassState<EnabledComponents<Canvas>>().Add(*this, enabledSlot_);
 }
 void Canvas::OnDisabled() {
-    EnabledComponents<Canvas>::Of(GetWorld()).Remove(*this);
+    World().ClassState<EnabledComponents<Canvas>>().Remove(enabledSlot_);
 }
 
 }  // namespace engine

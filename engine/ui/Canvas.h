@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledComponents.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class Canvas : public Component {
 public:
     // The enabled root canvases in the order they are drawn: world and camera space first, then
     // overlays; by sorting order within each, then by the order they were enabled.
-    static std::vector<Canvas*> RootsInDrawOrder(World& world);
+    static std::vector<Canvas*> RootsInDrawOrder(engine::World& world);
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
@@ -88,6 +89,7 @@ private:
     bool scaleWithScreen_ = false;
     Vec2 referenceResolution_{1080, 1920};
     float widthHeightMatch_ = 0;
+    EnabledComponents<Canvas>::Slot enabledSlot_;
 };
 
 }  // namespace engine

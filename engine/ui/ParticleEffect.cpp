@@ -23,7 +23,7 @@ void ParticleEffect::OnFrame() {
     if (!playing_) {
         return;
     }
-    playTime_ += GetWorld().DeltaTime();
+    playTime_ += World().DeltaTime();
     if (!looping_ && playTime_ >= duration_) {
         playing_ = false;
     }

@@ -16,7 +16,7 @@ void Rotator::OnFrame() {
     if (!isRotating) {
         return;
     }
-    const engine::Vec3 step = rotationValue * rotationSpeed * GetWorld().DeltaTime();
+    const engine::Vec3 step = rotationValue * rotationSpeed * World().DeltaTime();
     if (rotateDirectly) {
         Node().SetLocalEuler(Node().LocalEuler() + step);
     } else {
@@ -25,7 +25,7 @@ void Rotator::OnFrame() {
 }
 
 void Rotator::UpdateSeed() {
-    rotationVectorData.SetSeed(GetWorld().GetRandom().Range(0, std::numeric_limits<int>::max()));
+    rotationVectorData.SetSeed(World().Random().Range(0, std::numeric_limits<int>::max()));
     ChooseRotationValue();
 }
 

@@ -7,8 +7,9 @@
 
 namespace framework {
 
-// A listener of the bus. The payload is whatever the raiser passes (a record of this folder, a bool,
-// a Vec2) or empty; listeners read it with std::any_cast. Bind once and keep it to remove it later:
+// A listener of the bus. The payload is whatever the raiser passes (a record of this folder, one of
+// the game's that name game types such as game/cars/CarRepairedData.h, a bool, a Vec2) or empty; listeners
+// read it with std::any_cast. Bind once and keep it to remove it later:
 //   GameEventHandler::Of<&CarSequenceController::OnLevelInitialized>(this)
 using GameEventHandler = engine::Callback<const std::any&>;
 

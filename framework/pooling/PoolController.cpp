@@ -7,7 +7,7 @@
 namespace framework {
 
 void PoolController::InitializePool() {
-    engine::World& world = GetWorld();
+    engine::World& world = World();
     for (const PoolItem& item : itemsToPool) {
         // The pool joins the list only once its copies are made: a copy's creation hook that asks
         // the pool meanwhile sees the pools finished so far, never a half-built one.

@@ -8,7 +8,7 @@ float RandomFloatData::GetRandomValue(float _minValue, float _maxValue) {
     if (useSeed) {
         return Rng().RollRandomFloatInRange(_minValue, _maxValue);
     }
-    return engine::World::Current().GetRandom().Range(_minValue, _maxValue);
+    return engine::World::Current().Random().Range(_minValue, _maxValue);
 }
 
 }  // namespace framework

@@ -8,7 +8,7 @@ int RandomIntData::GetRandomValue(int _minValue, int _maxValue) {
     if (useSeed) {
         return Rng().RollRandomIntInRange(_minValue, _maxValue);
     }
-    return engine::World::Current().GetRandom().Range(_minValue, _maxValue);
+    return engine::World::Current().Random().Range(_minValue, _maxValue);
 }
 
 }  // namespace framework

@@ -17,7 +17,7 @@ float RandomVector3Data::Component(float low, float high) {
     if (useSeed) {
         return Rng().RollRandomFloatInRange(low, high);
     }
-    return engine::World::Current().GetRandom().Range(low, high);
+    return engine::World::Current().Random().Range(low, high);
 }
 
 }  // namespace framework

@@ -46,7 +46,7 @@ engine::Routine DepositItemArea::DepositItemsRoutine(engine::Ref<StackController
 void DepositItemArea::PlaceOnStand(StackItem& item, const engine::SceneNode& slot) {
     item.Node().SetParent(&linkedItemStand->Node());
     const float flight = itemDepositInterval * DEPOSIT_FLIGHT_SHARE;
-    engine::TweenSequence::Create(GetWorld())
+    engine::TweenSequence::Create(World())
         .Append(engine::Tween::Move(item.Node(), slot.Position(), flight))
         .Join(engine::Tween::Rotate(item.Node(), slot.Euler(), flight))
         .WhenCompleted([stand = linkedItemStand, placed = engine::Ref<StackItem>(&item)] {

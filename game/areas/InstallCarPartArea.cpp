@@ -16,7 +16,7 @@ void InstallCarPartArea::Interact(PlayerStackController& interactionTarget) {
     engine::SceneNode& partNode = part->Node();
     partNode.SetParent(partInstallParent != nullptr ? &partInstallParent->Node() : nullptr);
     const engine::SceneNode& target = partInstallTarget->Node();
-    engine::TweenSequence::Create(GetWorld())
+    engine::TweenSequence::Create(World())
         .Append(engine::Tween::Move(partNode, target.Position(), INSTALL_DURATION))
         .Join(engine::Tween::Rotate(partNode, target.Euler(), INSTALL_DURATION))
         .Join(engine::Tween::Scale(partNode, target.LocalScale(), INSTALL_DURATION));

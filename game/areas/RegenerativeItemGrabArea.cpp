@@ -51,7 +51,7 @@ StackItem* RegenerativeItemGrabArea::CreateItem(const engine::Vec3& position, co
         return nullptr;
     }
     engine::SceneNode* parent = stackItemsParent != nullptr ? &stackItemsParent->Node() : nullptr;
-    engine::SceneObject& copy = GetWorld().Instantiate(*stackItemTemplate, position, rotation, parent);
+    engine::SceneObject& copy = World().Instantiate(*stackItemTemplate, position, rotation, parent);
     copy.Node().SetLocalScale(slot.LocalScale());
     return copy.Get<StackItem>();
 }
@@ -72,7 +72,7 @@ engine::Routine RegenerativeItemGrabArea::RegenerateItemRoutine() {
             break;
         }
         const float flight = itemRegenerationInterval * REGENERATION_FLIGHT_SHARE;
-        engine::TweenSequence::Create(GetWorld())
+        engine::TweenSequence::Create(World())
             .Append(engine::Tween::Move(item->Node(), slot->Position(), flight))
             .Join(engine::Tween::Rotate(item->Node(), slot->Euler(), flight))
             .WhenCompleted([stand = linkedItemStand, added = engine::Ref<StackItem>(item)] {

@@ -6,7 +6,7 @@
 namespace game {
 
 void GameSequenceController::OnCreate() {
-    GetWorld().SetTargetFrameRate(TARGET_FRAME_RATE);
+    World().SetTargetFrameRate(TARGET_FRAME_RATE);
 }
 
 void GameSequenceController::OnFirstFrame() {

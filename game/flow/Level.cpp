@@ -31,7 +31,7 @@ engine::Vec3 Level::GetDriverWaitPosition(int index) const {
 }
 
 void Level::DestroyLevel() {
-    GetWorld().Destroy(Object());
+    World().Destroy(Object());
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ const engine::SceneObject* LevelController::SelectLevelTemplate(int index) const
 void LevelController::CreateLevel(float currentLevelDestroyDelay) {
     const int index = alwaysCreatedIndex != -1 ? alwaysCreatedIndex : currentLevelIndex;
     if (currentLevelDestroyDelay != 0 && currentLevel != nullptr) {
-        GetWorld().Destroy(currentLevel->Object(), currentLevelDestroyDelay);
+        World().Destroy(currentLevel->Object(), currentLevelDestroyDelay);
     }
     const engine::SceneObject* levelTemplate = SelectLevelTemplate(index);
     if (levelTemplate == nullptr) {
@@ -57,8 +57,8 @@ void LevelController::CreateLevel(float currentLevelDestroyDelay) {
                            std::to_string(loopedLevelTemplates.size()) + " looped levels)");
         return;
     }
-    engine::SceneObject& copy = GetWorld().Instantiate(*levelTemplate, levelTemplate->Node().Position(),
-                                                       levelTemplate->Node().Rotation());
+    engine::SceneObject& copy = World().Instantiate(*levelTemplate, levelTemplate->Node().Position(),
+                                                    levelTemplate->Node().Rotation());
     currentLevel = copy.Get<Level>();
     if (currentLevel == nullptr) {
         engine::Log::Error("LevelController: level template \"" + levelTemplate->Name() +

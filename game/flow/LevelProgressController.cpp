@@ -13,22 +13,22 @@ namespace game {
 
 namespace {
 
-// The values of CarJobType (Wheels 0, Fuel 1, Door 2, Spoiler 3, Mirror 4) as the save counts them.
+// The saved counter of each kind of job.
 int* CounterOf(LevelProgressData& progress, CarJobType jobType) {
-    switch (static_cast<int>(jobType)) {
-        case 0:
+    switch (jobType) {
+        case CarJobType::Wheels:
             return &progress.completedWheelJobs;
-        case 1:
+        case CarJobType::Fuel:
             return &progress.completedFuelJobs;
-        case 2:
+        case CarJobType::Door:
             return &progress.completedDoorJobs;
-        case 3:
+        case CarJobType::Spoiler:
             return &progress.completedSpoilerJobs;
-        case 4:
+        case CarJobType::Mirror:
             return &progress.completedMirrorJobs;
-        default:
-            return nullptr;
     }
+    // A value outside the kinds counts nowhere.
+    return nullptr;
 }
 
 }  // namespace

@@ -7,14 +7,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/cars/CarJobType.h"
 #include "game/flow/ISaving.h"
 #include "game/flow/IUnlockableArea.h"
 #include "game/flow/LevelProgressData.h"
 
 namespace game {
-
-// Declared with the cars; only its values are counted here.
-enum class CarJobType : int;
 
 // Keeps the level's saved progress: the status of every unlockable area and the completed jobs per
 // kind. Restores the areas on creation; the progression script saves and re-applies them.

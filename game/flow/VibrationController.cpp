@@ -10,7 +10,7 @@ void VibrationController::OnCreate() {
 }
 
 void VibrationController::VibrateMedium() {
-    engine::World::Current().GetHaptics().PulseMedium();
+    engine::World::Current().Haptics().PulseMedium();
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     itemNode.SetParent(&OriginNode());
     const engine::Vec3 place = static_cast<float>(StackItemCount()) * spacing;
     flights_[&stackItem] =
-        engine::TweenSequence::Create(GetWorld())
+        engine::TweenSequence::Create(World())
             .Append(engine::Tween::LocalJump(itemNode, place, ITEM_JUMP_POWER, 1, itemGrabDuration))
             .Join(engine::Tween::LocalRotate(itemNode, stackItem.StackRotationValue(), itemGrabDuration));
     // The item counts at once, while it still flies.
@@ -86,7 +86,7 @@ bool StackControllerBase::TryDisposeStackItems(const engine::Vec3& disposalPosit
         engine::SceneNode& itemNode = item->Node();
         itemNode.SetParent(nullptr);
         StopFlight(*item);
-        flights_[item.Get()] = engine::TweenSequence::Create(GetWorld())
+        flights_[item.Get()] = engine::TweenSequence::Create(World())
                                    .Append(engine::Tween::Jump(itemNode, disposalPosition, ITEM_JUMP_POWER, 1,
                                                                DISPOSAL_DURATION))
                                    .Join(engine::Tween::Scale(itemNode, 0.0f, DISPOSAL_SHRINK_DURATION));
@@ -104,7 +104,7 @@ bool StackControllerBase::TryDisposeStackItems(const engine::Vec3& disposalPosit
 void StackControllerBase::ClearDisposedItems() {
     for (const engine::Ref<StackItem>& item : stackItems) {
         if (item != nullptr) {
-            GetWorld().Destroy(item->Object());
+            World().Destroy(item->Object());
             ++thrownAwayCount_;
         }
     }

@@ -37,7 +37,7 @@ TEST_F(AnimationLevelData, TheDescriptionIsAnAssetThatCopiesShare) {
     auto& second = *world.Instantiate(*level.Template("Driver")).Get<engine::Animator>();
     EXPECT_EQ(first.controller, description);
     EXPECT_EQ(second.controller, description);
-    EXPECT_TRUE(first.GetBool("IsWalking"));
+    EXPECT_TRUE(first.Bool("IsWalking"));
     first.SetTrigger("ExitCar");
     Frames(1);
     EXPECT_EQ(first.CurrentStateName(), "Walking");

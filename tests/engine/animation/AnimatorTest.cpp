@@ -55,7 +55,7 @@ public:
     std::function<void(const std::string&)> action;
 
     void OnAnimationEvent(const std::string& name) override {
-        heard.push_back(name + "@" + std::to_string(static_cast<int>(GetWorld().Time() * 1000 + 0.5)));
+        heard.push_back(name + "@" + std::to_string(static_cast<int>(World().Time() * 1000 + 0.5)));
         if (action) {
             action(name);
         }
@@ -82,11 +82,11 @@ TEST_F(Animators, EventsFireAtTheirTimesAfterATrigger) {
     // The default state starts playing in the first frame: its clock runs from the second.
     EXPECT_THAT(recorder.Take(), ElementsAre("Fidget@260"));
     animator.SetTrigger("ExitCar");
-    EXPECT_TRUE(animator.GetBool("ExitCar"));
+    EXPECT_TRUE(animator.Bool("ExitCar"));
     Run(2.5f);
     // The trigger is taken in the next frame (at 0.51 s), which is time 0 of the new state.
     EXPECT_THAT(recorder.Take(), ElementsAre("Start@510", "OpenDoor@1010", "CloseDoor@1510", "Test@2010"));
-    EXPECT_FALSE(animator.GetBool("ExitCar"));
+    EXPECT_FALSE(animator.Bool("ExitCar"));
     // Played to its end, the state moved on by itself.
     EXPECT_EQ(animator.CurrentStateName(), "Standing");
 }
@@ -149,12 +149,12 @@ TEST_F(Animators, AnAnyStateTransitionDoesNotReenterItsTargetAndItsTriggerWaits)
     Run(0.5f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
     EXPECT_NEAR(animator.StateTime(), 0.5f, 0.011f);
-    EXPECT_TRUE(animator.GetBool("Idle"));
+    EXPECT_TRUE(animator.Bool("Idle"));
     // Once another state plays, the waiting trigger is taken at once.
     animator.Play("Standing");
     Run(0.02f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
-    EXPECT_FALSE(animator.GetBool("Idle"));
+    EXPECT_FALSE(animator.Bool("Idle"));
 }
 
 TEST_F(Animators, PlayEntersAtOnceAndAnUnknownStateChangesNothing) {
@@ -206,9 +206,9 @@ TEST_F(Animators, FlagsSetWithoutADescriptionAreKeptWhenOneArrives) {
     other.SetBool("IsRunning", true);
     other.SetTrigger("Wave");
     other.SetController(&description);
-    EXPECT_TRUE(other.GetBool("IsRunning"));
-    EXPECT_TRUE(other.GetBool("Wave"));
-    EXPECT_FALSE(other.GetBool("Never"));
+    EXPECT_TRUE(other.Bool("IsRunning"));
+    EXPECT_TRUE(other.Bool("Wave"));
+    EXPECT_FALSE(other.Bool("Never"));
     EXPECT_EQ(other.CurrentStateName(), "Sitting");
 }
 
@@ -219,7 +219,7 @@ public:
     bool reach = true;
 
     void OnInverseKinematics(engine::Animator& animator, int layer) override {
-        calls.push_back(std::to_string(GetWorld().FrameCount()) + ":" + std::to_string(layer));
+        calls.push_back(std::to_string(World().FrameCount()) + ":" + std::to_string(layer));
         if (reach) {
             animator.SetHandGoal(Hand::Right, {1, 2, 3}, 1);
             animator.SetHandGoal(Hand::Left, {-1, 2, 3}, 7);
@@ -234,14 +234,14 @@ TEST_F(Animators, TheInverseKinematicsPassAsksEveryLayerEachFrameAndKeepsTheGoal
     auto& placer = driver.Add<HandPlacer>();
     Frames(2);
     EXPECT_THAT(placer.calls, ElementsAre("1:0", "1:1", "2:0", "2:1"));
-    EXPECT_EQ(animator.GetHandGoal(Hand::Right).position, Vec3(1, 2, 3));
-    EXPECT_FLOAT_EQ(animator.GetHandGoal(Hand::Right).weight, 1);
-    EXPECT_FLOAT_EQ(animator.GetHandGoal(Hand::Left).weight, 1);
+    EXPECT_EQ(animator.HandGoal(Hand::Right).position, Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(animator.HandGoal(Hand::Right).weight, 1);
+    EXPECT_FLOAT_EQ(animator.HandGoal(Hand::Left).weight, 1);
 
     placer.reach = false;
     Frames(1);
-    EXPECT_FLOAT_EQ(animator.GetHandGoal(Hand::Right).weight, 0);
-    EXPECT_FLOAT_EQ(animator.GetHandGoal(Hand::Left).weight, 0);
+    EXPECT_FLOAT_EQ(animator.HandGoal(Hand::Right).weight, 0);
+    EXPECT_FLOAT_EQ(animator.HandGoal(Hand::Left).weight, 0);
 
     placer.calls.clear();
     animator.SetEnabled(false);

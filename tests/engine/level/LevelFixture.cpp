@@ -3,7 +3,7 @@
 namespace level_test {
 
 void Probe::OnCreate() {
-    GetWorld().ClassState<ProbeJournal>().entries.push_back(Object().Name() + ":" + note);
+    World().ClassState<ProbeJournal>().entries.push_back(Object().Name() + ":" + note);
 }
 
 void RegisterTestTypes(engine::types::TypeRegistry& registry) {

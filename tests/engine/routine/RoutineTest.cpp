@@ -11,6 +11,7 @@ namespace {
 
 using engine::Routine;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 // Runs routines that write what they reach into `steps`, stamped with the frame number.
 class Runner : public engine::Component {
@@ -19,7 +20,7 @@ public:
     std::vector<std::string>* mirror = nullptr;
 
     void Note(const std::string& step) {
-        steps.push_back(step + "@" + std::to_string(GetWorld().FrameCount()));
+        steps.push_back(step + "@" + std::to_string(World().FrameCount()));
         if (mirror != nullptr) {
             mirror->push_back(steps.back());
         }
@@ -71,7 +72,7 @@ public:
     }
     Routine DestroysItsObject() {
         Note("before");
-        GetWorld().Destroy(Object());
+        World().Destroy(Object());
         Note("after-destroy");
         co_await engine::WaitForEndOfFrame{};
         Note("end-of-frame");
@@ -168,12 +169,98 @@ TEST_F(Routines, ARoutineThatStopsItselfRunsOnToItsNextWait) {
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
 }
 
-TEST_F(Routines, ARoutineThatDestroysItsObjectRunsUntilTheDestructionAtTheEndOfTheFrame) {
+TEST_F(Routines, ARoutineThatDestroysItsObjectRunsOnToItsNextWaitAndIsDroppedThere) {
     std::vector<std::string> steps;  // outlives the runner
     runner.mirror = &steps;
     runner.StartRoutine(runner.DestroysItsObject());
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
     Frames(3);
-    EXPECT_THAT(steps, ElementsAre("before@0", "after-destroy@0", "end-of-frame@1"));
+    EXPECT_THAT(steps, ElementsAre("before@0", "after-destroy@0"));
+}
+
+// Destroyed between ticks, from another object's routine, or with a delay: whatever a routine of
+// the object waits for, it is not resumed again once the destruction is due.
+TEST_F(Routines, NoRoutineOfADestroyedObjectIsResumedWhateverItWaitsFor) {
+    struct Waiter : engine::Component {
+        std::vector<std::string>* steps = nullptr;
+        Routine Wait(std::string kind) {
+            while (true) {
+                if (kind == "next frame") {
+                    co_await engine::WaitForNextFrame{};
+                } else if (kind == "end of frame") {
+                    co_await engine::WaitForEndOfFrame{};
+                } else if (kind == "physics step") {
+                    co_await engine::WaitForPhysicsStep{};
+                } else if (kind == "seconds") {
+                    co_await engine::WaitForSeconds(0);
+                } else {
+                    co_await Nested();
+                }
+                steps->push_back(kind + "@" + std::to_string(World().FrameCount()));
+            }
+        }
+        Routine Nested() { co_await engine::WaitForNextFrame{}; }
+    };
+    // Destroys its target from a frame hook, after the physics steps and before the routines of
+    // that frame run.
+    struct Destroyer : engine::Component {
+        engine::SceneObject* target = nullptr;
+        std::vector<std::string>* steps = nullptr;
+        void OnFrame() override {
+            if (target != nullptr) {
+                World().Destroy(*target);
+                steps->push_back("destroyed");
+                target = nullptr;
+            }
+        }
+    };
+    enum class When { BetweenTicks, InAFrameHook, AfterADelay };
+    for (const std::string kind : {"next frame", "end of frame", "physics step", "seconds", "routine"}) {
+        for (const When when : {When::BetweenTicks, When::InAFrameHook, When::AfterADelay}) {
+            engine::World world;
+            std::vector<std::string> steps;
+            engine::SceneObject& parent = world.CreateObject("Parent");
+            auto& waiter = world.CreateObject("Child", &parent.Node()).Add<Waiter>();
+            waiter.steps = &steps;
+            waiter.StartRoutine(waiter.Wait(kind));
+            world.Tick(0.02f);
+            ASSERT_THAT(steps, ElementsAre(kind + "@1")) << kind;
+            steps.clear();
+            // The parent goes, and the child with it.
+            if (when == When::BetweenTicks) {
+                world.Destroy(parent);
+                steps.push_back("destroyed");
+            } else if (when == When::InAFrameHook) {
+                auto& destroyer = world.CreateObject("Destroyer").Add<Destroyer>();
+                destroyer.target = &parent;
+                destroyer.steps = &steps;
+            } else {
+                world.Destroy(parent, 0.03f);
+                world.Tick(0.02f);  // frame 2: not due yet
+                ASSERT_THAT(steps, ElementsAre(kind + "@2")) << kind;
+                steps.clear();
+                steps.push_back("destroyed");  // due at the start of the next frame
+            }
+            world.Tick(0.02f);
+            world.Tick(0.02f);
+            // Only the physics step of frame 2 comes before a destruction from a frame hook.
+            const bool physicsFirst = kind == "physics step" && when == When::InAFrameHook;
+            EXPECT_THAT(steps,
+                        ElementsAreArray(physicsFirst ? std::vector<std::string>{kind + "@2", "destroyed"}
+                                                      : std::vector<std::string>{"destroyed"}))
+                << kind << " " << static_cast<int>(when);
+            EXPECT_EQ(world.Routines().RunningCount(), 0u) << kind << " " << static_cast<int>(when);
+        }
+    }
+}
+
+TEST_F(Routines, ARoutineStartedOnAnObjectBeingDestroyedRunsToItsFirstWaitOnly) {
+    world.Destroy(runner.Object());
+    EXPECT_TRUE(runner.Object().IsDestructionDue());
+    const auto handle = runner.StartRoutine(runner.Forever());
+    EXPECT_FALSE(world.Routines().IsRunning(handle));
+    runner.StartRoutine(runner.WaitSeconds(0));
+    EXPECT_THAT(runner.steps, ElementsAre("start@0"));
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
 }
 

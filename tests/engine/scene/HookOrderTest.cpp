@@ -191,7 +191,7 @@ TEST_F(HookOrder, DestroyHookMayDestroyMoreInTheSamePass) {
     auto& second = Object("Second");
     engine::Ref<engine::SceneObject> secondRef(second);
     Record(second);
-    Record(first).onDestroyed = [&](Recorder& self) { self.GetWorld().Destroy(*secondRef); };
+    Record(first).onDestroyed = [&](Recorder& self) { self.World().Destroy(*secondRef); };
     journal.Take();
     world.Destroy(first);
     Frames(1, 0.01f);

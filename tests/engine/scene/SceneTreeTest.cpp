@@ -147,7 +147,7 @@ TEST_F(SceneTree, PhysicsStepsFollowSimulatedTime) {
         float stepTime = 0;
         void OnPhysicsStep() override {
             ++steps;
-            stepTime = GetWorld().DeltaTime();
+            stepTime = World().DeltaTime();
         }
     };
     auto& counter = Object().Add<Counter>();

@@ -47,7 +47,7 @@ public:
 
 protected:
     void OnFrame() override {
-        if (GetWorld().FrameCount() == startFrame) {
+        if (World().FrameCount() == startFrame) {
             move = Tween::Move(Node(), {0, 0, 1}, 0.5f);
         }
     }

@@ -115,7 +115,7 @@ TEST_F(Singletons, AFreshWorldStartsEveryTypeEmpty) {
     engine::World fresh;
     Manager* made = Manager::Instance();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(&made->GetWorld(), &fresh);
+    EXPECT_EQ(&made->World(), &fresh);
     fresh.Shutdown();
     world.MakeCurrent();
 }

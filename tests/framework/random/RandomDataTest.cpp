@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "engine/random/Random.h"
 #include "framework/random/RandomFloatData.h"
@@ -90,6 +91,18 @@ TEST_F(RandomDataTest, UnseededDrawsComeFromTheWorldsRandomSourceAndMakeNoGenera
     EXPECT_FALSE(floats.HasRng());
     EXPECT_FALSE(ints.HasRng());
     EXPECT_FALSE(vectors.HasRng());
+}
+
+// Without a world only the world's random source is missing: seeded draws go on, unseeded ones fail
+// with a clear error.
+TEST(RandomDataWithoutAWorld, SeededDrawsWorkAndUnseededOnesFailClearly) {
+    ASSERT_FALSE(engine::World::HasCurrent());
+    auto seeded = Descriptor<RandomIntData>(true, 12345, 0, 10);
+    const int value = seeded.GetRandomValue();
+    EXPECT_GE(value, 0);
+    EXPECT_LE(value, 10);
+    auto unseeded = Descriptor<RandomIntData>(false, 12345, 0, 10);
+    EXPECT_THROW(unseeded.GetRandomValue(), std::logic_error);
 }
 
 TEST_F(RandomDataTest, UseSeedIsReadForEveryValue) {

@@ -13,7 +13,7 @@ namespace game::test_support {
 class EntryClock : public engine::Component, public engine::TriggerListener {
 public:
     std::vector<float> entries;
-    void OnTriggerEnter(engine::Collider&) override { entries.push_back(GetWorld().Time()); }
+    void OnTriggerEnter(engine::Collider&) override { entries.push_back(World().Time()); }
 };
 
 // Characters, stands and areas.

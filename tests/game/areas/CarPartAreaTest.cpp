@@ -102,7 +102,7 @@ TEST_F(CarPartAreaTest, RemovalIsRefusedWithAFullStackOrTheHose) {
     EXPECT_FALSE(marker->IsActive());
     EXPECT_FALSE(area.isInteractable);
     EXPECT_TRUE(oldWheel.Node().IsChildOf(player.stack->stackOrigin->Node()));
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
 
     // A done area ignores a second entry.
     Leave();
@@ -137,7 +137,7 @@ TEST_F(CarPartAreaTest, InstallationTakesTheTopmostItemOfItsTypeOnce) {
     EXPECT_THAT(journal, ElementsAre("completed: 2 on the stack, marker hidden"));
     EXPECT_TRUE(upper.Node().IsChildOf(car->Node()));
     EXPECT_TRUE(lower.Node().IsChildOf(player.stack->stackOrigin->Node()));
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
     Seconds(0.3f);
     EXPECT_LT(engine::Distance(upper.Node().Position(), target.Node().Position()), 1e-4f);
     EXPECT_NEAR(upper.Node().Euler().z, 90, 1e-2);

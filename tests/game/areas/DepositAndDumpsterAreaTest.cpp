@@ -93,7 +93,7 @@ TEST_F(DepositAndDumpsterAreaTest, UnloadsMatchingItemsTopmostFirstUntilTheStand
     }
     // Once per entry, one pulse per item.
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 4u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 4u);
     EXPECT_FALSE(area.depositItemTask.IsEmpty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(DepositAndDumpsterAreaTest, TheDumpsterThrowsAnyStackAwayInOneGo) {
     // An empty stack: nothing, no pulse.
     PlaceAt(*player.object, AREA_CENTRE);
     Frames(2);
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 0u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 0u);
     PlaceAt(*player.object, OUTSIDE);
     Frames(2);
 
@@ -185,7 +185,7 @@ TEST_F(DepositAndDumpsterAreaTest, TheDumpsterThrowsAnyStackAwayInOneGo) {
     const engine::Ref<engine::SceneObject> canister = &carried[2]->Object();
     PlaceAt(*player.object, AREA_CENTRE);
     Frames(1);
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
     Seconds(0.45f);
     EXPECT_LT(engine::Distance(canister->Node().Position(), end.Node().Position()), 0.2f);
     Seconds(0.1f);
@@ -194,7 +194,7 @@ TEST_F(DepositAndDumpsterAreaTest, TheDumpsterThrowsAnyStackAwayInOneGo) {
     // Leaving does nothing.
     PlaceAt(*player.object, OUTSIDE);
     Frames(2);
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
 }
 
 }  // namespace

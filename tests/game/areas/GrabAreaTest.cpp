@@ -69,7 +69,7 @@ TEST_F(GrabAreaTest, HandsOutTheLastPlacedItemAfterTheStartDelayThenEveryInterva
     EXPECT_EQ(stand.StandAvailableItemsCount(), 0);
     // One completion per item handed out, and one pulse each.
     EXPECT_EQ(completions, 4);
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 4u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 4u);
 }
 
 TEST_F(GrabAreaTest, AFullStackGetsNothingUntilItLeavesAndComesBack) {

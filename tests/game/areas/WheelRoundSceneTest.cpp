@@ -89,7 +89,7 @@ TEST_F(WheelRoundSceneTest, SixNewWheelsFetchedFourDepositedTwoThrownAway) {
     EXPECT_EQ(player.stack->StackItemCount(), 0);
     EXPECT_EQ(player.state->CurrentState(), PlayerState::Idle);
     EXPECT_EQ(player.animation->currentIkState, AnimationControllerBase::IKState::None);
-    EXPECT_FALSE(player.animator->GetBool(PlayerAnimationController::IS_RUNNING_BOOL_NAME));
+    EXPECT_FALSE(player.animator->Bool(PlayerAnimationController::IS_RUNNING_BOOL_NAME));
     EXPECT_EQ(player.stack->PickedUpCount(), 6);
     EXPECT_EQ(player.stack->PutDownCount(), 4);
     EXPECT_EQ(player.stack->ThrownAwayCount(), 2);

@@ -16,11 +16,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const CarJobType WHEELS = static_cast<CarJobType>(0);
-const CarJobType FUEL = static_cast<CarJobType>(1);
-const CarJobType DOOR = static_cast<CarJobType>(2);
-const CarJobType SPOILER = static_cast<CarJobType>(3);
-const CarJobType MIRROR = static_cast<CarJobType>(4);
+const CarJobType WHEELS = CarJobType::Wheels;
+const CarJobType FUEL = CarJobType::Fuel;
+const CarJobType DOOR = CarJobType::Door;
+const CarJobType SPOILER = CarJobType::Spoiler;
+const CarJobType MIRROR = CarJobType::Mirror;
 
 // Stands in for a purchase area and writes down what the level progress does to it.
 class RecordingArea : public engine::Component, public IUnlockableArea {

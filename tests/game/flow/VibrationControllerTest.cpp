@@ -22,7 +22,7 @@ TEST_F(VibrationControllerTest, FirstUseSetsTheSdkUpAndRegisters) {
 TEST_F(VibrationControllerTest, VibrateMediumPulsesTheHapticsOnce) {
     VibrationController::Instance()->VibrateMedium();
 
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
 }
 
 }  // namespace

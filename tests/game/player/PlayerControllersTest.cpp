@@ -24,9 +24,7 @@ protected:
         Start();
     }
 
-    bool IsRunning() const {
-        return player.animator->GetBool(PlayerAnimationController::IS_RUNNING_BOOL_NAME);
-    }
+    bool IsRunning() const { return player.animator->Bool(PlayerAnimationController::IS_RUNNING_BOOL_NAME); }
 };
 
 TEST_F(PlayerControllersTest, TheHeadingFollowsTheInputsDirectionPlusTheCorrection) {
@@ -125,7 +123,7 @@ TEST_F(PlayerControllersTest, StateAndHandPoseFollowTheStackAndTheHose) {
 }
 
 TEST_F(PlayerControllersTest, TheHandsReachForTheirTargetsOnlyWhileSomethingIsCarried) {
-    const auto goal = [&](engine::Hand hand) { return player.animator->GetHandGoal(hand); };
+    const auto goal = [&](engine::Hand hand) { return player.animator->HandGoal(hand); };
     Frames(1);
     EXPECT_EQ(goal(engine::Hand::Right).weight, 0);
     EXPECT_EQ(goal(engine::Hand::Left).weight, 0);
@@ -153,9 +151,9 @@ TEST_F(PlayerControllersTest, AHelperWalksByFlagAndHoldsItsPileWithBothHands) {
     Start();
 
     animation.ToggleWalking(true);
-    EXPECT_TRUE(animator.GetBool(HelperAnimationController::IS_WALKING_BOOL_NAME));
+    EXPECT_TRUE(animator.Bool(HelperAnimationController::IS_WALKING_BOOL_NAME));
     animation.ToggleWalking(false);
-    EXPECT_FALSE(animator.GetBool(HelperAnimationController::IS_WALKING_BOOL_NAME));
+    EXPECT_FALSE(animator.Bool(HelperAnimationController::IS_WALKING_BOOL_NAME));
 
     ASSERT_TRUE(helper.TryRegisterStackedItem(Item(StackItemType::NewWheel)));
     EXPECT_EQ(animation.currentIkState, AnimationControllerBase::IKState::Stack);

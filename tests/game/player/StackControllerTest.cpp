@@ -187,11 +187,11 @@ TEST_F(StackControllerTest, DisposalReportsTheOldCountAtOnceAndZeroHalfASecondLa
 TEST_F(StackControllerTest, OnlyThePlayerVibrates) {
     HelperStackController& helper = MakeHelper({4, 0, 0});
     Start();
-    const auto before = world.GetHaptics().MediumPulseCount();
+    const auto before = world.Haptics().MediumPulseCount();
     EXPECT_FALSE(helper.TryVibrate());
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), before);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), before);
     EXPECT_TRUE(player.stack->TryVibrate());
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), before + 1);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), before + 1);
     // The helper's stack follows its own stat.
     EXPECT_EQ(helper.StackCapacity(), 3);
     EXPECT_TRUE(log.Contains("Object Helper - capacity set to 3"));

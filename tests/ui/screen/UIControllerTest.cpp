@@ -177,7 +177,7 @@ TEST_F(UIControllerTest, AClickThatBuysPulsesOnceAndShowsTheNextLevel) {
 
     button.button->OnClick().Invoke();
 
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
     EXPECT_EQ(stats->GetStatLevel(GameStatType::StackCapacity), 1);
     EXPECT_EQ(ui->levelPanel.goldText->Content(), "20$");
     EXPECT_EQ(button.visualElements.upgradeLevelText->Content(), "Stack capacity- Lvl.2");
@@ -191,7 +191,7 @@ TEST_F(UIControllerTest, ARefusedClickPulsesNothing) {
 
     ui->upgradePanel.upgradeStackCapacityButton->button->OnClick().Invoke();
 
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 0u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 0u);
     EXPECT_EQ(stats->statsState.goldCount, 100);
 }
 
