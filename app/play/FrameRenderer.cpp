@@ -22,7 +22,7 @@ void FrameRenderer::Draw(engine::World& world, int width, int height) {
 }
 
 void FrameRenderer::DrawPulseMarker(engine::World& world, int height) {
-    const std::uint64_t pulses = world.GetHaptics().MediumPulseCount();
+    const std::uint64_t pulses = world.Haptics().MediumPulseCount();
     if (pulses != pulsesSeen_) {
         pulsesSeen_ = pulses;
         markerUntil_ = world.PreciseTime() + MARKER_SECONDS;

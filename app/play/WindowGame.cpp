@@ -65,7 +65,7 @@ void PlayInWindow(engine::World& world, int width, int height, std::optional<dou
     FrameRenderer renderer;
     ControllerRumble rumble;
     WindowInput input(world);
-    world.GetHaptics().SetRumble([&rumble] { rumble.PulseMedium(); });
+    world.Haptics().SetRumble([&rumble] { rumble.PulseMedium(); });
     auto& phase = world.System<RenderPhase>();
     phase.SetDraw([&] {
         const ScreenGeometry screen = window.Geometry();
@@ -90,7 +90,7 @@ void PlayInWindow(engine::World& world, int width, int height, std::optional<dou
         ++frames;
     }
     phase.SetDraw(nullptr);
-    world.GetHaptics().SetRumble(nullptr);
+    world.Haptics().SetRumble(nullptr);
     world.Shutdown();
     out << "play: " << frames << " frames, " << world.Time() << " s simulated, average frame time "
         << pacer.MeasuredFrameTime() * 1000 << " ms\n";
