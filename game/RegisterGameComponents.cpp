@@ -6,6 +6,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
+#include "game/areas/FuelTank.h"
 #include "game/areas/InstallCarPartArea.h"
 #include "game/areas/InteractableItemBase.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
@@ -165,12 +166,21 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("targetMarker", &InstallCarPartArea::targetMarker);
 }
 
+void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
+    registry.Component<FuelTank>("FuelTank")
+        .Field("fuelTankIndex", &FuelTank::fuelTankIndex)
+        .Field("tankCapacity", &FuelTank::tankCapacity)
+        .Field("fillRatePerCanister", &FuelTank::fillRatePerCanister)
+        .Field("linkedPopup", &FuelTank::linkedPopup);
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::types::TypeRegistry& registry) {
     RegisterFlowComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterAreaComponents(registry);
+    RegisterFuelComponents(registry);
 }
 
 }  // namespace game

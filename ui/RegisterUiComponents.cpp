@@ -13,6 +13,15 @@
 #include "ui/screen/UpgradeButtonVisualElements.h"
 #include "ui/screen/UpgradePanel.h"
 #include "ui/screen/WinPanel.h"
+#include "ui/world/CarJobImageController.h"
+#include "ui/world/CarJobPopup.h"
+#include "ui/world/FuelTankProgress.h"
+#include "ui/world/LockPopup.h"
+#include "ui/world/LockWorldTarget.h"
+#include "ui/world/ProgressBarBase.h"
+#include "ui/world/ProgressPopup.h"
+#include "ui/world/PurchaseAreaPopup.h"
+#include "ui/world/WorldUIObjectBase.h"
 
 namespace game {
 
@@ -85,12 +94,62 @@ void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {
         .Field("goldText", &StatControllerDebug::goldText);
 }
 
+void RegisterWorldPopups(engine::types::TypeRegistry& registry) {
+    registry.Component<WorldUIObjectBase>("WorldUIObjectBase")
+        .Field("worldPositionOffset", &WorldUIObjectBase::worldPositionOffset);
+    registry.Component<ProgressBarBase>("ProgressBarBase")
+        .Inherits<WorldUIObjectBase>()
+        .Field("fillImage", &ProgressBarBase::fillImage)
+        .Field("outlineImage", &ProgressBarBase::outlineImage)
+        .Field("fillSpeed", &ProgressBarBase::fillSpeed)
+        .Field("useLerp", &ProgressBarBase::useLerp)
+        .Field("invertProgress", &ProgressBarBase::invertProgress)
+        .Field("targetProgress", &ProgressBarBase::targetProgress);
+    registry.Component<ProgressPopup>("ProgressPopup").Inherits<ProgressBarBase>();
+
+    registry.Enum<CarJobImageType>("CarJobImageType", {{"WheelOld", CarJobImageType::WheelOld},
+                                                       {"WheelNew", CarJobImageType::WheelNew},
+                                                       {"Fuel", CarJobImageType::Fuel},
+                                                       {"DoorOld", CarJobImageType::DoorOld},
+                                                       {"DoorNew", CarJobImageType::DoorNew},
+                                                       {"MirrorOld", CarJobImageType::MirrorOld},
+                                                       {"MirrorNew", CarJobImageType::MirrorNew},
+                                                       {"SpoilerOld", CarJobImageType::SpoilerOld},
+                                                       {"SpoilerNew", CarJobImageType::SpoilerNew}});
+    registry.Component<CarJobImageController>("CarJobImageController")
+        .Field("wheelOldSprite", &CarJobImageController::wheelOldSprite)
+        .Field("wheelNewSprite", &CarJobImageController::wheelNewSprite)
+        .Field("fuelSprite", &CarJobImageController::fuelSprite)
+        .Field("doorOldSprite", &CarJobImageController::doorOldSprite)
+        .Field("doorNewSprite", &CarJobImageController::doorNewSprite)
+        .Field("mirrorOldSprite", &CarJobImageController::mirrorOldSprite)
+        .Field("mirrorNewSprite", &CarJobImageController::mirrorNewSprite)
+        .Field("spoilerOldSprite", &CarJobImageController::spoilerOldSprite)
+        .Field("spoilerNewSprite", &CarJobImageController::spoilerNewSprite);
+    registry.Component<CarJobPopup>("CarJobPopup")
+        .Inherits<WorldUIObjectBase>()
+        .Field("progressAreaParent", &CarJobPopup::progressAreaParent)
+        .Field("countText", &CarJobPopup::countText)
+        .Field("currentProgressText", &CarJobPopup::currentProgressText)
+        .Field("targetProgressText", &CarJobPopup::targetProgressText)
+        .Field("jobImageController", &CarJobPopup::jobImageController)
+        .Field("progressAreaScaleFactor", &CarJobPopup::progressAreaScaleFactor);
+    registry.Component<PurchaseAreaPopup>("PurchaseAreaPopup")
+        .Inherits<WorldUIObjectBase>()
+        .Field("currentProgressText", &PurchaseAreaPopup::currentProgressText)
+        .Field("targetProgressText", &PurchaseAreaPopup::targetProgressText);
+    registry.Component<LockPopup>("LockPopup").Inherits<WorldUIObjectBase>();
+    registry.Component<LockWorldTarget>("LockWorldTarget");
+    registry.Component<FuelTankProgress>("FuelTankProgress").Field("fillText", &FuelTankProgress::fillText);
+}
+
 }  // namespace
 
 void RegisterUiComponents(engine::types::TypeRegistry& registry) {
     RegisterJoystick(registry);
     RegisterUpgradeButton(registry);
     RegisterScreenOverlay(registry);
+    RegisterWorldPopups(registry);
 }
 
 }  // namespace game

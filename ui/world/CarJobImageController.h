@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+// Chooses the picture of a job popup. Its list puts mirror before spoiler, unlike the car's job
+// types, so the two are never converted by value.
+class CarJobImageController : public engine::Component {
+public:
+    enum class CarJobImageType : std::int32_t {
+        WheelOld = 0,
+        WheelNew = 1,
+        Fuel = 2,
+        DoorOld = 3,
+        DoorNew = 4,
+        MirrorOld = 5,
+        MirrorNew = 6,
+        SpoilerOld = 7,
+        SpoilerNew = 8,
+    };
+
+    std::string wheelOldSprite;
+    std::string wheelNewSprite;
+    std::string fuelSprite;
+    std::string doorOldSprite;
+    std::string doorNewSprite;
+    std::string mirrorOldSprite;
+    std::string mirrorNewSprite;
+    std::string spoilerOldSprite;
+    std::string spoilerNewSprite;
+
+    // Shows the picture for `type`; a value outside the list clears the picture.
+    void ChangeCarJobImage(CarJobImageType type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    // The picture for `type`, or none for a value outside the list.
+    const std::string* SpriteOf(CarJobImageType type) const;
+
+    engine::Image* image = nullptr;
+};
+
+// The shared name of the enum, as the popup's callers write it.
+using CarJobImageType = CarJobImageController::CarJobImageType;
+
+}  // namespace game

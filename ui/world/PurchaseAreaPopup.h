@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
+#include "ui/world/WorldUIObjectBase.h"
+
+namespace game {
+
+// The popup over a purchase area: the gold paid in so far and the price.
+class PurchaseAreaPopup : public WorldUIObjectBase {
+public:
+    engine::Ref<engine::Text> currentProgressText;
+    engine::Ref<engine::Text> targetProgressText;
+
+    void ChangeProgress(int currentProgress, int targetProgress);
+};
+
+}  // namespace game
