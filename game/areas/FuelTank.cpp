@@ -67,8 +67,9 @@ void FuelTank::CorrectLoadedValue() {
     const std::string key = PrefsKey();
     const auto kind = GetWorld().Preferences().KindOf(key);
     if (kind.has_value() && *kind != engine::ValueKind::Float) {
-        engine::Log::Error("Save: \"" + key + "\" holds a " + std::string(engine::ValueKindName(*kind)) +
-                           ", not a float; reading it as 0");
+        const char* article = *kind == engine::ValueKind::Int ? "an " : "a ";
+        engine::Log::Error("Save: \"" + key + "\" holds " + article +
+                           std::string(engine::ValueKindName(*kind)) + ", not a float; reading it as 0");
         return;
     }
     if (currentFillValue >= 0 && currentFillValue <= tankCapacity) {
