@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/level/RegisterAllComponents.h"
-#include "engine/level/TypeRegistry.h"
+#include "app/RegisterAllComponents.h"
+#include "engine/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "tests/ui/world/WorldPopupFixture.h"
 
@@ -14,7 +14,7 @@ namespace {
 class LockWorldTargetTest : public test::WorldPopupFixture {
 protected:
     LockWorldTargetTest() {
-        engine::level::RegisterAllComponents(registry);
+        app::RegisterAllComponents(registry);
         engine::SceneObject& lockTemplate = world.CreateTemplateObject("Lock");
         lockTemplate.Add<engine::UiRect>();
         lockTemplate.Add<LockPopup>();
@@ -38,7 +38,7 @@ protected:
         return target->linkedLockPopup->Object().Get<engine::UiRect>()->AnchoredPosition();
     }
 
-    engine::level::TypeRegistry registry;
+    engine::types::TypeRegistry registry;
     LockWorldTarget* target = nullptr;
 };
 
