@@ -32,6 +32,7 @@ int FuelTank::GetRemainingJobTicksCount() const {
 }
 
 void FuelTank::FillTank() {
+    ++canistersPoured_;
     ChangeFillValue(currentFillValue + tankCapacity * fillRatePerCanister);
 }
 
@@ -39,7 +40,9 @@ bool FuelTank::TryDrainTank(float delta) {
     if (currentFillValue <= 0) {
         return false;
     }
+    const float before = currentFillValue;
     ChangeFillValue(currentFillValue - delta);
+    unitsDrained_ += before - currentFillValue;
     return true;
 }
 

@@ -38,6 +38,11 @@ public:
     void SaveData() override;
     void LoadData() override;
 
+    // What this tank has done in this run, for the headless run's summary: canisters tipped in and
+    // fuel units taken out.
+    int CanistersPoured() const { return canistersPoured_; }
+    float UnitsDrained() const { return unitsDrained_; }
+
 protected:
     void OnCreate() override;
     // Links the popup, then announces the loaded level once to every listener.
@@ -50,6 +55,9 @@ private:
     // A saved level the game never writes (another kind, not a number, outside 0 to the capacity)
     // is brought back into range with one log line; the next change saves the corrected value.
     void CorrectLoadedValue();
+
+    int canistersPoured_ = 0;
+    float unitsDrained_ = 0;
 };
 
 }  // namespace game

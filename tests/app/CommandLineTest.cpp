@@ -233,6 +233,7 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
     const Outcome first = Station({"sim", "--seconds", "2", "--save", save.string()});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_THAT(first.out, StartsWith("sim: 120 frames, 2 s simulated, seed 0: gold 0"));
+    EXPECT_THAT(first.out, HasSubstr(", canisters poured 0, fuel units refuelled 0; saved to "));
     EXPECT_TRUE(fs::exists(save));
     const Outcome second = Station({"sim", "--seconds", "1", "--save", save.string()});
     EXPECT_EQ(second.code, 0) << second.err;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/areas/FuelSummary.h"
 #include "tests/game/flow/SaveFile.h"
 #include "tests/support/TestWorld.h"
 
@@ -119,6 +120,20 @@ TEST_F(FuelTankTest, EachTankKeepsItsLevelUnderItsOwnIndex) {
 
     EXPECT_EQ(MakeTank(world, 12).currentFillValue, 3);
     EXPECT_EQ(MakeTank(world, 1).currentFillValue, 0);
+}
+
+TEST_F(FuelTankTest, TheSummaryAddsUpWhatEveryTankTookInAndGaveOut) {
+    FuelTank& first = MakeTank(world, 0);
+    FuelTank& second = MakeTank(world, 1);
+    EXPECT_EQ(FuelSummary(world), "canisters poured 0, fuel units refuelled 0");
+
+    first.FillTank();
+    first.TryDrainTank(0.25f);
+    second.FillTank();
+    second.TryDrainTank(2);  // gives out the one unit it holds
+    second.TryDrainTank(2);  // gives nothing
+
+    EXPECT_EQ(FuelSummary(world), "canisters poured 2, fuel units refuelled 1.25");
 }
 
 TEST(FuelTankSaveTest, ALevelSurvivesARestartThroughTheSaveFile) {
