@@ -243,14 +243,14 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
 TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
     const Outcome idle = Station({"sim", "--seconds", "1", "--save", save.string()});
     ASSERT_EQ(idle.code, 0) << idle.err;
-    EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0; saved to "));
+    EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0, canisters poured 0, "));
 
     // Supply, deposit stand and dumpster in one run: every count moves.
     const Outcome round = Station({"sim", "--autopilot", "--seconds", "30", "--save", save.string()});
     ASSERT_EQ(round.code, 0) << round.err;
     EXPECT_THAT(round.out,
                 testing::ContainsRegex(", items picked up [1-9][0-9]*, put down [1-9][0-9]*, thrown away "
-                                       "[1-9][0-9]*; saved to "));
+                                       "[1-9][0-9]*, canisters poured "));
 }
 
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {
