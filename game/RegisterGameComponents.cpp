@@ -6,9 +6,14 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
+#include "game/areas/FillFuelTankArea.h"
 #include "game/areas/FuelTank.h"
+#include "game/areas/HoseHandle.h"
+#include "game/areas/HosePickupArea.h"
+#include "game/areas/HoseReleaseArea.h"
 #include "game/areas/InstallCarPartArea.h"
 #include "game/areas/InteractableItemBase.h"
+#include "game/areas/RefuelArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/areas/RemoveCarPartArea.h"
 #include "game/areas/SimpleItemGrabArea.h"
@@ -168,10 +173,25 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
 
 void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
     registry.Component<FuelTank>("FuelTank")
+        .Inherits<InteractableItemBase>()
         .Field("fuelTankIndex", &FuelTank::fuelTankIndex)
         .Field("tankCapacity", &FuelTank::tankCapacity)
         .Field("fillRatePerCanister", &FuelTank::fillRatePerCanister)
         .Field("linkedPopup", &FuelTank::linkedPopup);
+    AreaComponent<FillFuelTankArea>(registry, "FillFuelTankArea")
+        .Field("fuelTank", &FillFuelTankArea::fuelTank)
+        .Field("canisterTargetArea", &FillFuelTankArea::canisterTargetArea)
+        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration);
+    registry.Component<HoseHandle>("HoseHandle")
+        .Field("defaultParent", &HoseHandle::defaultParent)
+        .Field("linkedTank", &HoseHandle::linkedTank);
+    AreaComponent<HosePickupArea>(registry, "HosePickupArea")
+        .Field("hoseHandle", &HosePickupArea::hoseHandle);
+    AreaComponent<HoseReleaseArea>(registry, "HoseReleaseArea")
+        .Field("hoseHandle", &HoseReleaseArea::hoseHandle);
+    AreaComponent<RefuelArea>(registry, "RefuelArea")
+        .Field("fillInterval", &RefuelArea::fillInterval)
+        .Field("fillValue", &RefuelArea::fillValue);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/event/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/areas/IFillLevelDisplay.h"
+#include "game/areas/InteractableItemBase.h"
 #include "game/flow/ISaving.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 // The station's fuel store, in fuel units from 0 to `tankCapacity`: canisters fill it, the hose
 // drains it into cars. Its level is written under "FuelTankFill_<index>" at every change, so that
 // the frame that changes it also saves it, and once more when the tank is destroyed.
-class FuelTank : public engine::Component, public ISaving {
+class FuelTank : public InteractableItemBase, public ISaving {
 public:
     inline static const std::string FUEL_TANK_FILL_RATE_PREFS_KEY_PREFIX = "FuelTankFill_";
 
@@ -28,7 +28,7 @@ public:
 
     bool IsFull() const { return currentFillValue >= tankCapacity; }
     // The whole units of room left (3.4 units of room read 3).
-    virtual int GetRemainingJobTicksCount() const;
+    int GetRemainingJobTicksCount() const override;
     // Adds one canister, up to the capacity.
     void FillTank();
     // Takes `delta` out; a drain larger than what is left succeeds and empties the tank. An empty

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/RegisterAllComponents.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LevelText.h"
+#include "engine/types/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventController.h"
+#include "game/areas/FillFuelTankArea.h"
+#include "game/areas/FuelTank.h"
+#include "game/areas/HoseHandle.h"
+#include "game/areas/HosePickupArea.h"
+#include "game/areas/RegenerativeItemGrabArea.h"
+#include "game/player/PlayerHoseController.h"
+#include "game/player/PlayerStackController.h"
+#include "tests/support/TestWorld.h"
+#include "ui/world/FuelTankProgress.h"
+
+namespace game {
+namespace {
+
+// The built-in station on a fresh install, with the player moved from area to area.
+class DefaultStationFuelTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        app::RegisterAllComponents(registry);
+        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
+        Frames(2);
+        player = world.FindFirstActive<PlayerStackController>();
+        tank = world.FindFirstActive<FuelTank>();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(tank, nullptr);
+    }
+
+    // The supply area whose stand holds canisters.
+    RegenerativeItemGrabArea* CanisterSupply() const {
+        for (const engine::SceneObject* root : world.RootObjects()) {
+            for (RegenerativeItemGrabArea* area : root->GetAllInChildren<RegenerativeItemGrabArea>()) {
+                if (area->linkedItemStand != nullptr &&
+                    area->linkedItemStand->StandItemType() == StackItemType::FuelCanister) {
+                    return area;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    void GoTo(const engine::Component& area, float seconds) {
+        player->Node().SetPosition(area.Node().Position());
+        Seconds(seconds);
+    }
+
+    engine::types::TypeRegistry registry;
+    std::optional<engine::level::LoadedLevel> level;
+    PlayerStackController* player = nullptr;
+    FuelTank* tank = nullptr;
+};
+
+TEST_F(DefaultStationFuelTest, CanistersFromTheSupplyFillTheTankAndTheHoseServesAWaitingCar) {
+    EXPECT_EQ(tank->GetRemainingJobTicksCount(), 4);
+    const RegenerativeItemGrabArea* supply = CanisterSupply();
+    ASSERT_NE(supply, nullptr);
+    EXPECT_TRUE(supply->linkedItemStand->IsFull());
+
+    GoTo(*supply, 1);
+    EXPECT_EQ(player->StackItemCount(), 3);
+    GoTo(*world.FindFirstActive<FillFuelTankArea>(), 3.5f);
+    EXPECT_EQ(player->StackItemCount(), 0);
+    EXPECT_FLOAT_EQ(tank->currentFillValue, 3);
+    EXPECT_EQ(tank->Object().Get<FuelTankProgress>()->fillText->Content(), "75%");
+
+    framework::EventController::TriggerEvent(framework::ObservedEventType::FuelJobToggled, true);
+    const HosePickupArea* pickup = world.FindFirstActive<HosePickupArea>();
+    GoTo(*pickup, 0.5f);
+    const auto* holder = player->Object().Get<PlayerHoseController>();
+    ASSERT_TRUE(holder->HoldsHose());
+    EXPECT_EQ(holder->CurrentFuelTank(), tank);
+    EXPECT_TRUE(pickup->hoseHandle->Node().IsChildOf(player->Node()));
+
+    framework::EventController::TriggerEvent(framework::ObservedEventType::FuelJobToggled, false);
+    Seconds(0.5f);
+    EXPECT_FALSE(holder->HoldsHose());
+    EXPECT_LT(glm::distance(pickup->hoseHandle->Node().Position(), pickup->hoseHandle->InitialPosition()),
+              1e-3f);
+}
+
+}  // namespace
+}  // namespace game
