@@ -83,7 +83,7 @@ TEST_P(TankChange, TheLevelStaysWithinTheCapacityAndIsAnnouncedAsAFraction) {
     } else {
         EXPECT_THAT(fractions, IsEmpty());
     }
-    EXPECT_FLOAT_EQ(world.Preferences().GetFloat("FuelTankFill_0"), change.levelAfter);
+    EXPECT_FLOAT_EQ(world.Preferences().Float("FuelTankFill_0"), change.levelAfter);
 }
 
 TEST_F(FuelTankTest, RemainingJobTicksAreTheWholeUnitsOfRoom) {
