@@ -7,6 +7,7 @@
 #include "framework/events/EventController.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
+#include "game/areas/FillFuelTankArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/areas/SimpleItemGrabArea.h"
 #include "game/player/PlayerMovementController.h"
@@ -24,6 +25,8 @@ constexpr float SUPPLY_PATIENCE = 4.0f;
 constexpr float SUPPLY_POLL = 0.25f;
 constexpr float DEPOSIT_STAY = 3.0f;
 constexpr float DUMPSTER_STAY = 1.0f;
+// Long enough to pour a full stack at any capacity of the default tables, one canister a second.
+constexpr float POUR_PATIENCE = 9.0f;
 
 template <class T>
 engine::SceneObject* ObjectOf(const engine::World& world) {
@@ -31,15 +34,35 @@ engine::SceneObject* ObjectOf(const engine::World& world) {
     return found != nullptr ? &found->Object() : nullptr;
 }
 
+bool HandsOutCanisters(const game::RegenerativeItemGrabArea& area) {
+    return area.linkedItemStand != nullptr &&
+           area.linkedItemStand->StandItemType() == game::StackItemType::FuelCanister;
+}
+
+// The first self-refilling supply area that hands out canisters (or anything else).
+engine::SceneObject* SupplyOf(const engine::World& world, bool canisters) {
+    for (const engine::SceneObject* root : world.RootObjects()) {
+        for (game::RegenerativeItemGrabArea* area :
+             root->GetAllInChildren<game::RegenerativeItemGrabArea>()) {
+            if (area->IsEnabled() && HandsOutCanisters(*area) == canisters) {
+                return &area->Object();
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Autopilot::OnFirstFrame() {
     engine::World& world = World();
     player_ = world.FindFirstActive<game::PlayerStackController>();
-    supply_ = ObjectOf<game::RegenerativeItemGrabArea>(world);
+    supply_ = SupplyOf(world, false);
     deposit_ = ObjectOf<game::DepositItemArea>(world);
     pickup_ = ObjectOf<game::SimpleItemGrabArea>(world);
     dumpster_ = ObjectOf<game::DumpsterArea>(world);
+    canisterSupply_ = SupplyOf(world, true);
+    fillArea_ = world.FindFirstActive<game::FillFuelTankArea>();
     arrivalDistance_ = ARRIVAL_DISTANCE;
     if (player_ != nullptr) {
         if (const auto* movement = player_->Object().Get<game::PlayerMovementController>()) {
@@ -64,6 +87,21 @@ engine::Routine Autopilot::RoundRoutine() {
         }
         co_await WalkTo(dumpster_->Node().Position());
         co_await framework::Yield_Utilities::Get(DUMPSTER_STAY);
+        if (canisterSupply_ != nullptr && fillArea_ != nullptr) {
+            co_await WalkTo(canisterSupply_->Node().Position());
+            co_await WaitForFullStack();
+            co_await WalkTo(fillArea_->Node().Position());
+            co_await WaitForPouredStack();
+        }
+    }
+}
+
+engine::Routine Autopilot::WaitForPouredStack() {
+    for (float waited = 0;
+         waited < POUR_PATIENCE && player_ != nullptr && player_->StackItemCount() > 0 &&
+         fillArea_ != nullptr && fillArea_->fuelTank != nullptr && !fillArea_->fuelTank->IsFull();
+         waited += SUPPLY_POLL) {
+        co_await framework::Yield_Utilities::Get(SUPPLY_POLL);
     }
 }
 

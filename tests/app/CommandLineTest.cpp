@@ -245,12 +245,12 @@ TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
     ASSERT_EQ(idle.code, 0) << idle.err;
     EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0, canisters poured 0, "));
 
-    // Supply, deposit stand and dumpster in one run: every count moves.
+    // Supply, deposit stand, dumpster and the fuel tank in one run: every count moves.
     const Outcome round = Station({"sim", "--autopilot", "--seconds", "30", "--save", save.string()});
     ASSERT_EQ(round.code, 0) << round.err;
     EXPECT_THAT(round.out,
                 testing::ContainsRegex(", items picked up [1-9][0-9]*, put down [1-9][0-9]*, thrown away "
-                                       "[1-9][0-9]*, canisters poured "));
+                                       "[1-9][0-9]*, canisters poured [1-9][0-9]*, "));
 }
 
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {
