@@ -23,7 +23,7 @@ engine::Routine FillFuelTankArea::FillFuelRoutine(engine::Ref<StackControllerBas
             co_return;
         }
         StackItem* canister = nullptr;
-        if (!target->TryRetrieveStackedItem(StackItemType::FuelCanister, canister) || canister == nullptr) {
+        if (!target->TryRetrieveStackedItem(StackItemType::FuelCanister, canister)) {
             co_return;
         }
         TipIntoTank(*canister, *tank);
