@@ -36,7 +36,7 @@ void FillFuelTankArea::TipIntoTank(StackItem& canister, FuelTank& tank) {
     engine::SceneNode& node = canister.Node();
     node.SetParent(&tank.Node());
     const engine::SceneNode& inlet = canisterTargetArea != nullptr ? canisterTargetArea->Node() : tank.Node();
-    engine::World& world = GetWorld();
+    engine::World& world = World();
     engine::TweenSequence::Create(world)
         .Append(engine::Tween::Move(node, inlet.Position(), CANISTER_FLIGHT_DURATION))
         .Join(engine::Tween::Rotate(node, inlet.Euler(), CANISTER_FLIGHT_DURATION))

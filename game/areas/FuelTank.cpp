@@ -68,7 +68,7 @@ void FuelTank::LoadData() {
 
 void FuelTank::CorrectLoadedValue() {
     const std::string key = PrefsKey();
-    const auto kind = GetWorld().Preferences().KindOf(key);
+    const auto kind = World().Preferences().KindOf(key);
     if (kind.has_value() && *kind != engine::ValueKind::Float) {
         const char* article = *kind == engine::ValueKind::Int ? "an " : "a ";
         engine::Log::Error("Save: \"" + key + "\" holds " + article +

@@ -8,7 +8,7 @@ namespace game {
 
 void HoseHandle::OnCreate() {
     initialPosition = Node().Position();
-    hoseController = GetWorld().FindFirstActive<PlayerHoseController>();
+    hoseController = World().FindFirstActive<PlayerHoseController>();
     framework::EventController::AddListener(
         framework::ObservedEventType::FuelJobToggled,
         framework::GameEventHandler::Of<&HoseHandle::OnFuelJobToggled>(this));

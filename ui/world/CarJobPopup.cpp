@@ -40,7 +40,7 @@ void CarJobPopup::Pulse() {
     if (area == nullptr) {
         return;
     }
-    engine::TweenSequence::Create(GetWorld())
+    engine::TweenSequence::Create(World())
         .Append(engine::Tween::Scale(area->Node(), progressAreaScaleFactor, PULSE_HALF_DURATION))
         .Append(engine::Tween::Scale(area->Node(), 1.0f, PULSE_HALF_DURATION));
 }

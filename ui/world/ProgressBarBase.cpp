@@ -32,7 +32,7 @@ void ProgressBarBase::EvaluateFillProgress() {
         return;
     }
     if (useLerp) {
-        const float t = std::clamp(fillSpeed * GetWorld().DeltaTime(), 0.0f, 1.0f);
+        const float t = std::clamp(fillSpeed * World().DeltaTime(), 0.0f, 1.0f);
         const float fill = image->FillAmount();
         image->SetFillAmount(fill + (targetProgress - fill) * t);
     } else {
@@ -56,7 +56,7 @@ void ProgressBarBase::ToggleProgressBarAlpha(bool value, float transitionDuratio
         return;
     }
     toggleBarAlphaTween.Kill();
-    engine::TweenSequence fade = engine::TweenSequence::Create(GetWorld());
+    engine::TweenSequence fade = engine::TweenSequence::Create(World());
     for (engine::Image* image : BothImages(fillImage, outlineImage)) {
         if (image != nullptr) {
             fade.Join(engine::Tween::Fade(*image, alpha, transitionDuration));
@@ -81,7 +81,7 @@ void ProgressBarBase::ToggleProgressBarScale(bool value, float transitionDuratio
         return;
     }
     toggleBarScaleTween.Kill();
-    engine::TweenSequence change = engine::TweenSequence::Create(GetWorld());
+    engine::TweenSequence change = engine::TweenSequence::Create(World());
     for (engine::Image* image : BothImages(fillImage, outlineImage)) {
         if (image != nullptr) {
             change.Join(engine::Tween::Scale(image->Node(), scale, transitionDuration));

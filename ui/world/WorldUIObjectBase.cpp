@@ -11,7 +11,7 @@ void WorldUIObjectBase::OnCreate() {
     if (const engine::Canvas* canvas = Object().GetInParents<engine::Canvas>()) {
         parentCanvasRt = canvas->Object().Get<engine::UiRect>();
     }
-    mainCamera = engine::Camera::Main(GetWorld());
+    mainCamera = engine::Camera::Main(World());
 }
 
 engine::Vec2 WorldUIObjectBase::GetPosition(const engine::Vec3& worldPosition) const {

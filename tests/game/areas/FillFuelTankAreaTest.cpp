@@ -109,7 +109,7 @@ TEST_P(Pouring, CanistersLeaveOneEveryTwoExistencesAndCountWhenUsedUp) {
     EXPECT_FLOAT_EQ(tank.currentFillValue, pour.levelAfter);
     EXPECT_EQ(player.stack->StackItemCount(), 3 - pour.canistersTaken);
     EXPECT_EQ(tank.CanistersPoured(), pour.canistersTaken);
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), static_cast<unsigned>(pour.canistersTaken));
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), static_cast<unsigned>(pour.canistersTaken));
 }
 
 TEST_F(FillFuelTankAreaTest, ACanisterFliesToTheInletUnderTheTankAndIsDestroyedWhenUsedUp) {

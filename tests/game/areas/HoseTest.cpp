@@ -78,7 +78,7 @@ TEST_F(HoseTest, TakingTheHoseFliesTheNozzleIntoTheHandWithOnePulse) {
     EXPECT_EQ(player.hose->CurrentFuelTank(), tank);
     EXPECT_EQ(player.state->CurrentState(), PlayerState::HoldsHose);
     EXPECT_TRUE(nozzle->Node().IsChildOf(player.rightHand->Node()));
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
     Seconds(0.3f);
     EXPECT_TRUE(NozzleIsAt(Hand()));
     // It stays in the hand as the player walks.
@@ -100,7 +100,7 @@ TEST_F(HoseTest, APlayerCarryingAnItemMustPutItDownLeaveAndComeBack) {
     LeavePickup();
     Enter(PICKUP);
     EXPECT_TRUE(player.hose->HoldsHose());
-    EXPECT_EQ(world.GetHaptics().MediumPulseCount(), 1u);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u);
 }
 
 TEST_F(HoseTest, WithTwoCarsWaitingTheHoseStaysUntilTheSecondIsRefuelled) {
