@@ -24,7 +24,11 @@ void FuelTank::OnFirstFrame() {
 }
 
 void FuelTank::OnDestroyed() {
-    SaveData();
+    // The store is reached through the current world. A tank of another world (two worlds in one
+    // process) must not write into that world's save; its own save got its level at the last change.
+    if (engine::World::HasCurrent() && &engine::World::Current() == &World()) {
+        SaveData();
+    }
 }
 
 int FuelTank::GetRemainingJobTicksCount() const {

@@ -157,6 +157,21 @@ TEST(FuelTankSaveTest, ALevelSurvivesARestartThroughTheSaveFile) {
     EXPECT_FLOAT_EQ(tank.currentFillValue, 2.5f);
 }
 
+// Two worlds in one process: the store is reached through the current world, so a tank that goes
+// with its own world's shutdown while another world is current leaves that one's save alone.
+TEST(FuelTankSaveTest, ATankShutDownWhileAnotherWorldIsCurrentWritesNothingThere) {
+    auto first = std::make_unique<engine::World>();
+    first->CreateObject("Fuel tank").Add<FuelTank>().FillTank();
+    first->Tick(1.0f / 60);
+    {
+        engine::World second;
+        first->Shutdown();
+        EXPECT_FALSE(second.Preferences().HasKey("FuelTankFill_0"));
+    }
+    EXPECT_FALSE(engine::World::HasCurrent());
+    EXPECT_FLOAT_EQ(first->Preferences().Float("FuelTankFill_0"), 1);
+}
+
 // A run that fills the tank and is then killed, with no shutdown and no destroy hook: the level
 // written by the last finished frame is in the file.
 TEST(FuelTankSaveTest, ALevelSurvivesAProcessKilledWithoutShutdown) {
