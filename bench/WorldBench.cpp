@@ -1,17 +1,18 @@
-// Cost of one world frame with many per-frame hooks, next to a bare loop of the same virtual
-// calls, and the heap allocations of a steady frame with routines and events running.
+// Cost of one world frame with 100, 1,000 and 10,000 per-frame hooks, next to a bare loop of the
+// same virtual calls, and the heap allocations of a steady frame with routines and events running.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/support/BareHooks.h"
 #include "bench/support/HeapCounter.h"
 #include "engine/event/Event.h"
 #include "engine/scene/World.h"
 
 namespace {
 
-constexpr int OBJECT_COUNT = 1000;
+constexpr int OBJECT_COUNT = 1000;  // for the steady frame
 constexpr float FRAME = 1.0f / 60.0f;
 
 class Spinner : public engine::Component {
@@ -32,43 +33,33 @@ protected:
     void OnFrame() override { angle += 0.5f; }
 };
 
-// The same work through plain virtual calls, as a floor for the world's per-frame pass.
-struct BareHook {
-    virtual ~BareHook() = default;
-    virtual void OnFrame() = 0;
-};
-struct BareSpinner : BareHook {
-    float angle = 0;
-    void OnFrame() override { angle += 0.5f; }
-};
-
 void WorldFrameWithPerFrameHooks(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
     engine::World world;
-    for (int i = 0; i < OBJECT_COUNT; ++i) {
+    for (int i = 0; i < count; ++i) {
         world.CreateObject("Spinner").Add<Spinner>();
     }
     world.Tick(FRAME);
     for (auto _ : state) {
         world.Tick(FRAME);
     }
-    state.SetItemsProcessed(state.iterations() * OBJECT_COUNT);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(WorldFrameWithPerFrameHooks);
+BENCHMARK(WorldFrameWithPerFrameHooks)->Arg(100)->Arg(1000)->Arg(10000);
 
+// The floor: the same hooks called through their vtable, one after the other.
 void BareLoopOfTheSameVirtualCalls(benchmark::State& state) {
-    std::vector<std::unique_ptr<BareHook>> hooks;
-    for (int i = 0; i < OBJECT_COUNT; ++i) {
-        hooks.push_back(std::make_unique<BareSpinner>());
-    }
+    const auto count = static_cast<int>(state.range(0));
+    const std::vector<std::unique_ptr<bench_support::BareHook>> hooks = bench_support::MakeBareSpinners(count);
     for (auto _ : state) {
-        for (auto& hook : hooks) {
+        for (const auto& hook : hooks) {
             hook->OnFrame();
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * OBJECT_COUNT);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BareLoopOfTheSameVirtualCalls);
+BENCHMARK(BareLoopOfTheSameVirtualCalls)->Arg(100)->Arg(1000)->Arg(10000);
 
 void SteadyFrameWithRoutinesAndEvents(benchmark::State& state) {
     engine::World world;

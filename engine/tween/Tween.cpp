@@ -26,7 +26,7 @@ NodeTween MakeNodeTween(SceneNode& node, TweenKind kind, float duration) {
     const TweenId id = manager.Create(kind, object.Life());
     TweenRecord& record = *manager.Find(id);
     record.node = &node;
-    record.duration = std::max(duration, 0.0f);
+    record.SetDuration(duration);
     return {manager, id, record};
 }
 
@@ -48,13 +48,13 @@ Tween Tween::LocalMove(SceneNode& node, const Vec3& localPosition, float duratio
 
 Tween Tween::Rotate(SceneNode& node, const Vec3& eulerDegrees, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Rotate, duration);
-    tween.record.toRotation = rotation::FromEuler(eulerDegrees);
+    tween.record.details->toRotation = rotation::FromEuler(eulerDegrees);
     return Tween(tween.manager, tween.id);
 }
 
 Tween Tween::LocalRotate(SceneNode& node, const Vec3& localEulerDegrees, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::LocalRotate, duration);
-    tween.record.toRotation = rotation::FromEuler(localEulerDegrees);
+    tween.record.details->toRotation = rotation::FromEuler(localEulerDegrees);
     return Tween(tween.manager, tween.id);
 }
 
@@ -72,9 +72,9 @@ Tween Tween::Jump(SceneNode& node, const Vec3& position, float jumpPower, int ju
                   bool snapping) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Jump, duration);
     tween.record.to = position;
-    tween.record.jumpPower = jumpPower;
-    tween.record.jumpCount = std::max(jumpCount, 1);
-    tween.record.snapping = snapping;
+    tween.record.details->jumpPower = jumpPower;
+    tween.record.details->jumpCount = std::max(jumpCount, 1);
+    tween.record.details->snapping = snapping;
     return Tween(tween.manager, tween.id);
 }
 
@@ -87,7 +87,7 @@ Tween Tween::LocalJump(SceneNode& node, const Vec3& localPosition, float jumpPow
 
 Tween Tween::Path(SceneNode& node, std::span<const Vec3> points, float duration) {
     NodeTween tween = MakeNodeTween(node, TweenKind::Path, duration);
-    tween.record.path.SetPoints(points);
+    tween.record.details->path.SetPoints(points);
     return Tween(tween.manager, tween.id);
 }
 
@@ -120,8 +120,8 @@ namespace {
 // A value tween's record with what both kinds of value tween share filled in.
 TweenRecord& NewValueRecord(TweenManager& manager, TweenId id, int size, const float* to, float duration) {
     TweenRecord& record = *manager.Find(id);
-    record.duration = std::max(duration, 0.0f);
-    record.valueSize = size;
+    record.SetDuration(duration);
+    record.valueSize = static_cast<std::uint8_t>(size);
     std::copy(to, to + size, &record.to.x);
     return record;
 }
@@ -130,16 +130,16 @@ TweenRecord& NewValueRecord(TweenManager& manager, TweenId id, int size, const f
 
 Tween Tween::ValueThroughAccessors(TweenOwner owner, int size, std::function<void(float*)> read,
                                    std::function<void(const float*)> write, const float* to, float duration) {
-    TweenManager& manager = owner.GetWorld().System<TweenManager>();
+    TweenManager& manager = owner.World().System<TweenManager>();
     const TweenId id = manager.Create(TweenKind::ValueThroughAccessors, owner.Life());
     TweenRecord& record = NewValueRecord(manager, id, size, to, duration);
-    record.read = std::move(read);
-    record.write = std::move(write);
+    record.details->read = std::move(read);
+    record.details->write = std::move(write);
     return Tween(manager, id);
 }
 
 Tween Tween::ValueAtAddress(TweenOwner owner, float* address, int size, const float* to, float duration) {
-    TweenManager& manager = owner.GetWorld().System<TweenManager>();
+    TweenManager& manager = owner.World().System<TweenManager>();
     const TweenId id = manager.Create(TweenKind::ValueAtAddress, owner.Life());
     NewValueRecord(manager, id, size, to, duration).address = address;
     return Tween(manager, id);

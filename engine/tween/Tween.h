@@ -65,7 +65,7 @@ public:
 
     // Path tweens: the index of the point just reached, 0 (where the tween started) to n.
     Tween& WhenWaypointReached(std::function<void(int)> callback) {
-        return Set([&callback](TweenRecord& record) { record.onWaypoint = std::move(callback); });
+        return Set([&callback](TweenRecord& record) { record.details->onWaypoint = std::move(callback); });
     }
 
 private:

@@ -46,10 +46,10 @@ public:
     }
     // When the start delay is over (a tween inside a looping sequence: in every loop).
     Self& WhenStarted(std::function<void()> callback) {
-        return Set([&callback](TweenRecord& record) { record.onStart = std::move(callback); });
+        return Set([&callback](TweenRecord& record) { record.details->onStart = std::move(callback); });
     }
     Self& WhenCompleted(std::function<void()> callback) {
-        return Set([&callback](TweenRecord& record) { record.onComplete = std::move(callback); });
+        return Set([&callback](TweenRecord& record) { record.details->onComplete = std::move(callback); });
     }
 
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) {
@@ -65,6 +65,7 @@ protected:
     Self& Set(Change change) {
         if (TweenRecord* record = Record()) {
             change(*record);
+            record->steadyUntil = TweenRecord::NOT_STEADY;  // the next frame takes the change into account
         }
         return static_cast<Self&>(*this);
     }

@@ -21,25 +21,46 @@ void TweenManager::Run(float deltaTime) {
     const std::uint64_t frame = world_.FrameCount();
     // Tweens made by callbacks during this pass join the list behind `count` and wait a frame.
     const std::size_t count = running_.size();
+    const double seconds = deltaTime;
     for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& record = pool_.At(running_[i]);
-        if (record.state == TweenState::Running && record.parent == TweenRecord::NO_PARENT &&
-            record.createdFrame != frame) {
-            playback_.Advance(record, deltaTime);
+        TweenRecord& record = *running_[i];
+        // Only a running top-level record is ever steady.
+        if (TweenPlayback::AdvanceSteadily(record, seconds) || record.state != TweenState::Running ||
+            record.parent != TweenRecord::NO_PARENT || MadeThisFrame(record, frame)) {
+            continue;
         }
+        playback_.Advance(record, seconds);
+        listChanged_ = listChanged_ || record.state != TweenState::Running;
     }
+    if (listChanged_) {
+        listChanged_ = false;
+        Compact();
+    }
+}
+
+bool TweenManager::MadeThisFrame(TweenRecord& record, std::uint64_t frame) {
+    if (!record.fresh) {
+        return false;
+    }
+    if (record.details->createdFrame == frame) {
+        return true;
+    }
+    record.fresh = false;
+    return false;
+}
+
+void TweenManager::Compact() {
     // Tweens added to a sequence leave the list here, and are freed with their sequence (which
     // may come first in the list, leaving a free slot behind).
     std::size_t kept = 0;
-    for (const std::uint32_t slot : running_) {
-        const TweenRecord& record = pool_.At(slot);
-        if (record.parent != TweenRecord::NO_PARENT || record.state == TweenState::Free) {
+    for (TweenRecord* record : running_) {
+        if (record->parent != TweenRecord::NO_PARENT || record->state == TweenState::Free) {
             continue;
         }
-        if (record.state == TweenState::Running) {
-            running_[kept++] = slot;
+        if (record->state == TweenState::Running) {
+            running_[kept++] = record;
         } else {
-            pool_.Release(slot);
+            pool_.Release(record->slot);
         }
     }
     running_.resize(kept);
@@ -47,10 +68,9 @@ void TweenManager::Run(float deltaTime) {
 
 std::size_t TweenManager::RunningCount() {
     return static_cast<std::size_t>(
-        std::count_if(running_.begin(), running_.end(), [this](std::uint32_t slot) {
-            TweenRecord& record = pool_.At(slot);
-            return record.state == TweenState::Running && record.parent == TweenRecord::NO_PARENT &&
-                   playback_.TargetsAlive(record);
+        std::count_if(running_.begin(), running_.end(), [this](TweenRecord* record) {
+            return record->state == TweenState::Running && record->parent == TweenRecord::NO_PARENT &&
+                   playback_.TargetsAlive(*record);
         }));
 }
 
@@ -59,8 +79,8 @@ TweenId TweenManager::Create(TweenKind kind, LifeToken::Ptr life) {
     TweenRecord& record = pool_.At(slot);
     record.kind = kind;
     record.life = std::move(life);
-    record.createdFrame = world_.FrameCount();
-    running_.push_back(slot);
+    record.details->createdFrame = world_.FrameCount();
+    running_.push_back(&record);
     return {slot, record.generation};
 }
 
@@ -74,15 +94,18 @@ bool TweenManager::IsActive(TweenId id) {
 }
 
 void TweenManager::Kill(TweenId id) {
+    listChanged_ = true;
     if (TweenRecord* record = Find(id)) {
         TweenRecord& root = RootOf(*record);
         if (root.state == TweenState::Running) {
             root.state = TweenState::Killed;
+            root.steadyUntil = TweenRecord::NOT_STEADY;
         }
     }
 }
 
 void TweenManager::Complete(TweenId id) {
+    listChanged_ = true;
     if (TweenRecord* record = Find(id)) {
         playback_.Complete(RootOf(*record));
     }
@@ -101,30 +124,33 @@ void TweenManager::AddToSequence(TweenId sequenceId, TweenId id, Placement place
         return;
     }
     child->parent = sequenceId.slot;  // the sequence plays it from now on
+    listChanged_ = true;
 
-    const double offset =
-        placement == Placement::Append ? sequence->timelineLength : sequence->lastAppendOffset;
-    sequence->entries.push_back({id.slot, offset});
-    sequence->lastAppendOffset = offset;
-    sequence->timelineLength =
-        std::max(sequence->timelineLength, offset + child->delay + child->LoopLength());
+    const double offset = placement == Placement::Append ? sequence->details->timelineLength
+                                                         : sequence->details->lastAppendOffset;
+    TweenDetails& timeline = *sequence->details;
+    timeline.entries.push_back({id.slot, offset});
+    timeline.lastAppendOffset = offset;
+    timeline.timelineLength = std::max(timeline.timelineLength, offset + child->delay + child->LoopLength());
 }
 
 void TweenManager::AppendWait(TweenId sequenceId, float seconds) {
     if (TweenRecord* sequence = UnstartedSequence(sequenceId)) {
-        sequence->lastAppendOffset = sequence->timelineLength;
-        sequence->timelineLength += std::max(seconds, 0.0f);
+        TweenDetails& timeline = *sequence->details;
+        timeline.lastAppendOffset = timeline.timelineLength;
+        timeline.timelineLength += std::max(seconds, 0.0f);
     }
 }
 
 void TweenManager::PrependWait(TweenId sequenceId, float seconds) {
     if (TweenRecord* sequence = UnstartedSequence(sequenceId)) {
+        TweenDetails& timeline = *sequence->details;
         const double shift = std::max(seconds, 0.0f);
-        for (TweenRecord::SequenceEntry& entry : sequence->entries) {
+        for (TweenRecord::SequenceEntry& entry : timeline.entries) {
             entry.offset += shift;
         }
-        sequence->lastAppendOffset += shift;
-        sequence->timelineLength += shift;
+        timeline.lastAppendOffset += shift;
+        timeline.timelineLength += shift;
     }
 }
 

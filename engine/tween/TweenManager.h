@@ -53,6 +53,11 @@ public:
     void PrependWait(TweenId sequence, float seconds);
 
 private:
+    // True for a record made in this frame (it moves from the next one on).
+    static bool MadeThisFrame(TweenRecord& record, std::uint64_t frame);
+    // Drops the records that have ended or joined a sequence from the running list, freeing the
+    // ended ones.
+    void Compact();
     // The top-level record that plays the given one.
     TweenRecord& RootOf(TweenRecord& record);
     TweenRecord* UnstartedSequence(TweenId id);
@@ -60,7 +65,9 @@ private:
     World& world_;
     TweenPool pool_;
     TweenPlayback playback_;
-    std::vector<std::uint32_t> running_;  // slots of top-level records
+    std::vector<TweenRecord*> running_;  // top-level records, in the order they were made
+    // A record of the list has ended or joined a sequence since the list was last compacted.
+    bool listChanged_ = false;
 };
 
 }  // namespace engine

@@ -15,11 +15,11 @@ public:
     TweenOwner(const SceneObject& object);
     TweenOwner(const Component& component);
 
-    World& GetWorld() const { return *world_; }
+    engine::World& World() const { return *world_; }
     const LifeToken::Ptr& Life() const { return life_; }
 
 private:
-    World* world_;
+    engine::World* world_;
     LifeToken::Ptr life_;
 };
 

@@ -1,19 +1,14 @@
 #include "engine/tween/TweenPlayback.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
-
-namespace {
-
-// Frame times add up with rounding; a moment this close to a boundary counts as reaching it.
-constexpr double TIME_TOLERANCE = 1e-6;
-
-}  // namespace
 
 void TweenPlayback::Advance(TweenRecord& root, double seconds) {
     if (!TargetsAlive(root)) {
         root.state = TweenState::Killed;
+        root.steadyUntil = TweenRecord::NOT_STEADY;
         return;
     }
     root.elapsed += seconds;
@@ -25,6 +20,21 @@ void TweenPlayback::Advance(TweenRecord& root, double seconds) {
         Play(root);
     }
     root.advancing = false;
+    PrepareSteadyFrames(root);
+}
+
+void TweenPlayback::PrepareSteadyFrames(TweenRecord& root) {
+    const double length = root.duration;
+    root.steadyUntil = TweenRecord::NOT_STEADY;
+    if (root.state != TweenState::Running || !root.started || !MovesWithoutCallbacks(root.kind) ||
+        length <= TWEEN_TIME_TOLERANCE) {
+        return;
+    }
+    root.steadyLoopStart = root.delay + root.loopIndex * length;
+    // Where Play would find the loop over, less a margin for the rounding of the two ways of
+    // computing it: a moment that close to the end is left to Play.
+    const double loopEnd = root.steadyLoopStart + length - TWEEN_TIME_TOLERANCE;
+    root.steadyUntil = loopEnd - 1e-9 * (1 + std::abs(loopEnd));
 }
 
 void TweenPlayback::Complete(TweenRecord& root) {
@@ -43,30 +53,30 @@ bool TweenPlayback::TargetsAlive(TweenRecord& record) {
         return record.life.IsAlive();
     }
     return std::all_of(
-        record.entries.begin(), record.entries.end(),
+        record.details->entries.begin(), record.details->entries.end(),
         [this](const TweenRecord::SequenceEntry& entry) { return TargetsAlive(pool_.At(entry.slot)); });
 }
 
 void TweenPlayback::Play(TweenRecord& root) {
     if (!root.started) {
-        if (root.elapsed + TIME_TOLERANCE < root.delay) {
+        if (root.elapsed + TWEEN_TIME_TOLERANCE < root.delay) {
             return;
         }
         root.started = true;
         if (!root.startCaptured) {
             root.CaptureStart();
         }
-        if (!Notify(root, root.onStart)) {
+        if (!Notify(root, root.details->onStart)) {
             return;
         }
     }
     const double length = root.LoopLength();
-    if (length <= TIME_TOLERANCE && root.loops < 0) {
+    if (length <= TWEEN_TIME_TOLERANCE && root.loops < 0) {
         root.loops = root.loopIndex + 1;  // a loop of no length cannot repeat without end
     }
     while (true) {
         const double local = root.elapsed - root.delay - root.loopIndex * length;
-        if (local + TIME_TOLERANCE < length) {
+        if (local + TWEEN_TIME_TOLERANCE < length) {
             Evaluate(root, root, std::max(local, 0.0));
             return;
         }
@@ -76,7 +86,7 @@ void TweenPlayback::Play(TweenRecord& root) {
         }
         if (root.loops >= 0 && root.loopIndex + 1 >= root.loops) {
             root.state = TweenState::Completed;
-            Notify(root, root.onComplete);
+            Notify(root, root.details->onComplete);
             return;
         }
         ++root.loopIndex;
@@ -93,15 +103,15 @@ void TweenPlayback::Evaluate(TweenRecord& root, TweenRecord& record, double loca
     const float eased = ApplyEase(record.ease, progress);
     record.Apply(eased);
     if (record.kind == TweenKind::Path) {
-        ReportWaypoints(root, record, eased * record.path.Length());
+        ReportWaypoints(root, record, eased * record.details->path.Length());
     }
 }
 
 void TweenPlayback::EvaluateEntries(TweenRecord& root, TweenRecord& sequence, double local) {
-    for (const TweenRecord::SequenceEntry& entry : sequence.entries) {
+    for (const TweenRecord::SequenceEntry& entry : sequence.details->entries) {
         TweenRecord& child = pool_.At(entry.slot);
         const double childLocal = local - entry.offset - child.delay;
-        if (child.entryDone || childLocal + TIME_TOLERANCE < 0) {
+        if (child.entryDone || childLocal + TWEEN_TIME_TOLERANCE < 0) {
             continue;
         }
         if (!child.started) {
@@ -109,19 +119,19 @@ void TweenPlayback::EvaluateEntries(TweenRecord& root, TweenRecord& sequence, do
             if (!child.startCaptured) {
                 child.CaptureStart();
             }
-            if (!Notify(root, child.onStart)) {
+            if (!Notify(root, child.details->onStart)) {
                 return;
             }
         }
         const double length = child.LoopLength();
-        const bool ends = childLocal + TIME_TOLERANCE >= length;
+        const bool ends = childLocal + TWEEN_TIME_TOLERANCE >= length;
         Evaluate(root, child, std::clamp(childLocal, 0.0, length));
         if (root.state != TweenState::Running) {
             return;
         }
         if (ends) {
             child.entryDone = true;
-            if (!Notify(root, child.onComplete)) {
+            if (!Notify(root, child.details->onComplete)) {
                 return;
             }
         }
@@ -129,11 +139,11 @@ void TweenPlayback::EvaluateEntries(TweenRecord& root, TweenRecord& sequence, do
 }
 
 void TweenPlayback::ReportWaypoints(TweenRecord& root, TweenRecord& record, float distance) {
-    while (record.reachedWaypoints < record.path.PointCount() &&
-           record.path.LengthTo(record.reachedWaypoints) <= distance) {
-        const int index = static_cast<int>(record.reachedWaypoints++);
-        if (record.onWaypoint) {
-            record.onWaypoint(index);
+    while (record.details->reachedWaypoints < record.details->path.PointCount() &&
+           record.details->path.LengthTo(record.details->reachedWaypoints) <= distance) {
+        const int index = static_cast<int>(record.details->reachedWaypoints++);
+        if (record.details->onWaypoint) {
+            record.details->onWaypoint(index);
             if (root.state != TweenState::Running) {
                 return;
             }
@@ -143,7 +153,7 @@ void TweenPlayback::ReportWaypoints(TweenRecord& root, TweenRecord& record, floa
 
 void TweenPlayback::Rewind(TweenRecord& record) {
     if (record.kind == TweenKind::Sequence) {
-        for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
+        for (auto entry = record.details->entries.rbegin(); entry != record.details->entries.rend(); ++entry) {
             TweenRecord& child = pool_.At(entry->slot);
             Rewind(child);
             child.started = false;
@@ -152,7 +162,7 @@ void TweenPlayback::Rewind(TweenRecord& record) {
     } else if (record.startCaptured) {
         record.Apply(0);
     }
-    record.reachedWaypoints = 0;
+    record.details->reachedWaypoints = 0;
 }
 
 bool TweenPlayback::Notify(const TweenRecord& root, const std::function<void()>& callback) {

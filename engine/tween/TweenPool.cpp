@@ -6,7 +6,7 @@ std::uint32_t TweenPool::Acquire() {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         if (size_ % CHUNK_SIZE == 0) {
-            chunks_.push_back(std::make_unique<TweenRecord[]>(CHUNK_SIZE));
+            AddChunk();
         }
         slot = size_++;
     } else {
@@ -17,9 +17,19 @@ std::uint32_t TweenPool::Acquire() {
     return slot;
 }
 
+void TweenPool::AddChunk() {
+    records_.push_back(std::make_unique<TweenRecord[]>(CHUNK_SIZE));
+    details_.push_back(std::make_unique<TweenDetails[]>(CHUNK_SIZE));
+    for (std::uint32_t i = 0; i < CHUNK_SIZE; ++i) {
+        TweenRecord& record = records_.back()[i];
+        record.slot = size_ + i;
+        record.details = &details_.back()[i];
+    }
+}
+
 void TweenPool::Release(std::uint32_t slot) {
     TweenRecord& record = At(slot);
-    for (const TweenRecord::SequenceEntry& entry : record.entries) {
+    for (const TweenRecord::SequenceEntry& entry : record.details->entries) {
         Release(entry.slot);
     }
     record.Clear();

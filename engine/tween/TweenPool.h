@@ -17,15 +17,19 @@ public:
     // Frees the slot and, for a sequence, the slots of its entries.
     void Release(std::uint32_t slot);
 
-    TweenRecord& At(std::uint32_t slot) { return chunks_[slot / CHUNK_SIZE][slot % CHUNK_SIZE]; }
+    TweenRecord& At(std::uint32_t slot) { return records_[slot / CHUNK_SIZE][slot % CHUNK_SIZE]; }
     // The live record that the handle (slot, generation) names, or none.
     TweenRecord* Find(std::uint32_t slot, std::uint32_t generation);
 
 private:
-    // Records sit side by side in chunks that are never moved or freed while the pool lives.
+    // Records sit side by side in chunks that are never moved or freed while the pool lives; the
+    // details of each chunk's records in a chunk of their own.
     static constexpr std::uint32_t CHUNK_SIZE = 256;
 
-    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    void AddChunk();
+
+    std::vector<std::unique_ptr<TweenRecord[]>> records_;
+    std::vector<std::unique_ptr<TweenDetails[]>> details_;
     std::uint32_t size_ = 0;
     std::vector<std::uint32_t> freeSlots_;
 };

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/SceneNode.h"
-
 namespace engine {
 
 namespace {
@@ -35,16 +33,16 @@ void TweenRecord::CaptureStart() {
             from = node->LocalPosition();
             break;
         case TweenKind::Rotate:
-            fromRotation = node->Rotation();
+            details->fromRotation = node->Rotation();
             break;
         case TweenKind::LocalRotate:
-            fromRotation = node->LocalRotation();
+            details->fromRotation = node->LocalRotation();
             break;
         case TweenKind::Scale:
             from = node->LocalScale();
             break;
         case TweenKind::Path:
-            path.Begin(node->Position());
+            details->path.Begin(node->Position());
             break;
         case TweenKind::ValueAtAddress:
             for (int i = 0; i < valueSize; ++i) {
@@ -52,7 +50,7 @@ void TweenRecord::CaptureStart() {
             }
             break;
         case TweenKind::ValueThroughAccessors:
-            read(&from.x);
+            details->read(&from.x);
             break;
         case TweenKind::Sequence:
             break;
@@ -60,63 +58,33 @@ void TweenRecord::CaptureStart() {
     startCaptured = true;
 }
 
-void TweenRecord::Apply(float eased) {
-    const Vec3 value = from + (to - from) * eased;
-    switch (kind) {
-        case TweenKind::Move:
-            node->SetPosition(value);
-            break;
-        case TweenKind::LocalMove:
-            node->SetLocalPosition(value);
-            break;
-        case TweenKind::Rotate:
-            node->SetRotation(rotation::Slerp(fromRotation, toRotation, eased));
-            break;
-        case TweenKind::LocalRotate:
-            node->SetLocalRotation(rotation::Slerp(fromRotation, toRotation, eased));
-            break;
-        case TweenKind::Scale:
-            node->SetLocalScale(value);
-            break;
-        case TweenKind::Jump:
-        case TweenKind::LocalJump: {
-            Vec3 position = value + Vec3(0, JumpHeight(eased, jumpPower, jumpCount), 0);
-            if (snapping) {
-                position = Snapped(position);
-            }
-            if (kind == TweenKind::Jump) {
-                node->SetPosition(position);
-            } else {
-                node->SetLocalPosition(position);
-            }
-            break;
-        }
-        case TweenKind::Path:
-            node->SetPosition(path.PositionAt(eased * path.Length()));
-            break;
-        case TweenKind::ValueAtAddress:
-            for (int i = 0; i < valueSize; ++i) {
-                address[i] = value[i];
-            }
-            break;
-        case TweenKind::ValueThroughAccessors:
-            write(&value.x);
-            break;
-        case TweenKind::Sequence:
-            break;
+void TweenRecord::ApplyJump(const Vec3& straight, float eased) {
+    Vec3 position = straight + Vec3(0, JumpHeight(eased, details->jumpPower, details->jumpCount), 0);
+    if (details->snapping) {
+        position = Snapped(position);
+    }
+    if (kind == TweenKind::Jump) {
+        node->SetPosition(position);
+    } else {
+        node->SetLocalPosition(position);
     }
 }
 
 void TweenRecord::Clear() {
     const std::uint32_t nextGeneration = generation + 1;
-    // Keep the storage of the containers for the next tween that takes this slot.
-    TweenPath keptPath = std::move(path);
-    std::vector<SequenceEntry> keptEntries = std::move(entries);
+    const std::uint32_t keptSlot = slot;
+    // Keep the storage of the path and of the entries for the next tween that takes this slot.
+    TweenDetails& kept = *details;
+    TweenPath keptPath = std::move(kept.path);
+    std::vector<SequenceEntry> keptEntries = std::move(kept.entries);
     keptEntries.clear();
+    kept = TweenDetails();
+    kept.path = std::move(keptPath);
+    kept.entries = std::move(keptEntries);
     *this = TweenRecord();
     generation = nextGeneration;
-    path = std::move(keptPath);
-    entries = std::move(keptEntries);
+    slot = keptSlot;
+    details = &kept;
 }
 
 }  // namespace engine
