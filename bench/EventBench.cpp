@@ -81,7 +81,9 @@ void InvokePlainCalls(benchmark::State& state) {
     for (Counter& counter : counters) {
         calls.push_back({&AddTo, &counter});
     }
-    benchmark::DoNotOptimize(calls.data());  // the calls go through pointers the compiler cannot follow
+    // The list lives where the calls could reach it, as an event's does, and holds pointers the
+    // compiler cannot follow.
+    benchmark::DoNotOptimize(&calls);
     for (auto _ : state) {
         for (const PlainCall& call : calls) {
             call.function(call.target, 1);

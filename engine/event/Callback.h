@@ -39,7 +39,9 @@ public:
     }
 
     explicit operator bool() const { return trampoline_ != nullptr; }
-    bool IsAlive() const { return trampoline_ != nullptr && (life_.IsEmpty() || life_.IsAlive()); }
+    bool IsAlive() const { return trampoline_ != nullptr && IsTargetAlive(); }
+    // For a callback known to be bound: its target is not destroyed.
+    bool IsTargetAlive() const { return life_.IsEmpty() || life_.IsAlive(); }
 
     void operator()(Args... args) const { trampoline_(target_, args...); }
 

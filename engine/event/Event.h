@@ -51,7 +51,7 @@ public:
         }
         const Walk walk(*list);
         for (const CallbackType& callback : list->callbacks) {
-            if (callback.IsAlive()) {
+            if (callback.IsTargetAlive()) {  // the list holds bound callbacks only
                 callback(args...);
             }
         }
@@ -77,20 +77,23 @@ private:
         bool orphaned = false;
     };
 
-    // Marks a list as walked for as long as it lives, exceptions included.
+    // Marks a list as walked for as long as it lives, exceptions included. Walks nest, each one
+    // putting back the count it found (which also spares the count a read after the calls).
     class Walk {
     public:
-        explicit Walk(List& list) : list_(list) { ++list_.walkers; }
+        explicit Walk(List& list) : list_(list), outer_(list.walkers) { list_.walkers = outer_ + 1; }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk() {
-            if (--list_.walkers == 0 && list_.orphaned) {
+            list_.walkers = outer_;
+            if (outer_ == 0 && list_.orphaned) {
                 delete &list_;
             }
         }
 
     private:
         List& list_;
+        const int outer_;
     };
 
     // The list to change: the current one, or a copy of it while it is being walked.

@@ -73,9 +73,9 @@ struct alignas(64) TweenRecord {
 
     // Reads the values the tween starts from (the first time it starts).
     void CaptureStart();
-    // Sets the target to the value at eased progress `eased` (0 = start, 1 = end). Inline, as the
-    // manager applies every running tween in every frame.
-    void Apply(float eased) {
+    // Sets the target to the value at eased progress `eased` (0 = start, 1 = end). Always inline:
+    // the manager applies every running tween in every frame.
+    [[gnu::always_inline]] void Apply(float eased) {
         switch (kind) {
             case TweenKind::Move:
                 node->SetPosition(Lerped(eased));
@@ -134,7 +134,6 @@ private:
     void ApplyJump(const Vec3& straight, float eased);
 
 public:
-
     TweenState state = TweenState::Free;
     TweenKind kind = TweenKind::Move;
     Ease ease = DEFAULT_EASE;
