@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,40 @@ TEST_F(Events, InvocationWalksTheListAsItWasWhenTheCallBegan) {
     calls.clear();
     event.Invoke(2);
     EXPECT_THAT(calls, ElementsAre("lambda:2", "b:2"));
+}
+
+TEST_F(Events, NestedInvocationsEachWalkTheListAsItWasWhenTheyBegan) {
+    auto& b = MakeListener("b");
+    auto reenters = [&](int value) {
+        calls.push_back("lambda:" + std::to_string(value));
+        if (value == 1) {
+            event.Subscribe(IntCallback::Of<&Listener::OnValue>(&b));
+            event.Invoke(2);  // sees b, which the outer call does not
+            event.Unsubscribe(IntCallback::Of<&Listener::OnValue>(&b));
+        }
+    };
+    event.Subscribe(IntCallback::Of(reenters));
+    event.Invoke(1);
+    EXPECT_THAT(calls, ElementsAre("lambda:1", "lambda:2", "b:2"));
+    calls.clear();
+    event.Invoke(3);
+    EXPECT_THAT(calls, ElementsAre("lambda:3"));
+}
+
+TEST_F(Events, AnEventClearedOrDestroyedByItsOwnCallbackFinishesTheCall) {
+    auto& a = MakeListener("a");
+    auto clears = [&](int) { event.Clear(); };
+    event.Subscribe(IntCallback::Of(clears));
+    event.Subscribe(IntCallback::Of<&Listener::OnValue>(&a));
+    event.Invoke(1);
+    EXPECT_TRUE(event.IsEmpty());
+
+    auto owned = std::make_unique<IntEvent>();
+    auto destroys = [&](int) { owned.reset(); };
+    owned->Subscribe(IntCallback::Of(destroys));
+    owned->Subscribe(IntCallback::Of<&Listener::OnValue>(&a));
+    owned->Invoke(2);
+    EXPECT_THAT(calls, ElementsAre("a:1", "a:2"));
 }
 
 TEST_F(Events, ACallbackWhoseTargetWasDestroyedIsSkipped) {

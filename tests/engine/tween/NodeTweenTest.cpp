@@ -65,6 +65,18 @@ TEST_F(NodeTween, EndsItsDurationAfterItWasMadeEvenFromInsideAFrame) {
     EXPECT_FLOAT_EQ(world.Time(), 2 * STEP + 0.5f);
 }
 
+TEST_F(NodeTween, ChangesThroughTheHandleOfARunningTweenApplyFromTheNextFrame) {
+    Tween move = Tween::Move(node, {0, 0, 4}, 1).WithEase(Ease::Linear);
+    Steps(2);
+    EXPECT_FLOAT_EQ(node.Position().z, 1);
+    move.WithEase(Ease::InQuad);
+    Steps(2);
+    EXPECT_FLOAT_EQ(node.Position().z, 1);  // InQuad at half way
+    move.WithStartDelay(0.25f);             // 0.625 s after it was made is now 0.375 s into it
+    Steps(1);
+    EXPECT_FLOAT_EQ(node.Position().z, 4 * 0.375f * 0.375f);
+}
+
 TEST_F(NodeTween, DefaultEaseIsOutQuad) {
     Tween::Scale(node, 3, 1);
     Steps(4);
