@@ -80,16 +80,20 @@ void PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < STEPS_PER_LEG; ++i) {
         step();
     }
+    // Allocations counted over steps of their own: the benchmark library allocates around its timed loop.
     const std::size_t allocationsBefore = bench_support::HeapAllocations();
+    for (int i = 0; i < STEPS_PER_LEG; ++i) {
+        step();
+    }
+    state.counters["heap_allocations_per_step"] =
+        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / STEPS_PER_LEG;
     const std::int64_t eventsBefore = events;
     const std::int64_t stepsBefore = steps;
     for (auto _ : state) {
         step();
     }
-    const auto measured = static_cast<double>(steps - stepsBefore);
-    state.counters["events_per_step"] = static_cast<double>(events - eventsBefore) / measured;
-    state.counters["heap_allocations_per_step"] =
-        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / measured;
+    state.counters["events_per_step"] =
+        static_cast<double>(events - eventsBefore) / static_cast<double>(steps - stepsBefore);
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -50,7 +50,8 @@ BENCHMARK(WorldFrameWithPerFrameHooks)->Arg(100)->Arg(1000)->Arg(10000);
 // The floor: the same hooks called through their vtable, one after the other.
 void BareLoopOfTheSameVirtualCalls(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    const std::vector<std::unique_ptr<bench_support::BareHook>> hooks = bench_support::MakeBareSpinners(count);
+    const std::vector<std::unique_ptr<bench_support::BareHook>> hooks =
+        bench_support::MakeBareSpinners(count);
     for (auto _ : state) {
         for (const auto& hook : hooks) {
             hook->OnFrame();
@@ -73,15 +74,19 @@ void SteadyFrameWithRoutinesAndEvents(benchmark::State& state) {
         world.Tick(FRAME);
         heartbeat.Invoke(0.1f);
     }
+    // Allocations counted over frames of their own: the benchmark library allocates around its timed loop.
+    constexpr int COUNTED_FRAMES = 120;
     const std::size_t before = bench_support::HeapAllocations();
-    std::int64_t frames = 0;
+    for (int i = 0; i < COUNTED_FRAMES; ++i) {
+        world.Tick(FRAME);
+        heartbeat.Invoke(0.1f);
+    }
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(bench_support::HeapAllocations() - before) / COUNTED_FRAMES;
     for (auto _ : state) {
         world.Tick(FRAME);
         heartbeat.Invoke(0.1f);
-        ++frames;
     }
-    state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(bench_support::HeapAllocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(SteadyFrameWithRoutinesAndEvents);
 
