@@ -5,7 +5,16 @@
 namespace engine {
 
 // Shape of a tween's progress over its duration. A tween that names none uses OutQuad.
-enum class Ease : std::uint8_t { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBounce };
+enum class Ease : std::uint8_t {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    OutBounce
+};
 
 constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 

@@ -153,7 +153,8 @@ void TweenPlayback::ReportWaypoints(TweenRecord& root, TweenRecord& record, floa
 
 void TweenPlayback::Rewind(TweenRecord& record) {
     if (record.kind == TweenKind::Sequence) {
-        for (auto entry = record.details->entries.rbegin(); entry != record.details->entries.rend(); ++entry) {
+        for (auto entry = record.details->entries.rbegin(); entry != record.details->entries.rend();
+             ++entry) {
             TweenRecord& child = pool_.At(entry->slot);
             Rewind(child);
             child.started = false;

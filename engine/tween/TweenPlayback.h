@@ -39,7 +39,8 @@ public:
 private:
     // Kinds whose Apply calls nothing of the game's and that report nothing on the way.
     static constexpr bool MovesWithoutCallbacks(TweenKind kind) {
-        return kind != TweenKind::Path && kind != TweenKind::ValueThroughAccessors && kind != TweenKind::Sequence;
+        return kind != TweenKind::Path && kind != TweenKind::ValueThroughAccessors &&
+               kind != TweenKind::Sequence;
     }
     // Sets up (or rules out) the steady frames that may follow this step of the root.
     static void PrepareSteadyFrames(TweenRecord& root);
