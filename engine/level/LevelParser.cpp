@@ -7,6 +7,7 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonDocument.h"
 #include "engine/level/JsonPointer.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReferenceResolver.h"
 #include "engine/level/TemplateCycles.h"
@@ -31,8 +32,9 @@ bool KnownKeys(const Json& object, const std::vector<std::string>& known, const 
     bool ok = true;
     for (const auto& [key, unused] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            context.Error(JsonPointer::Append(pointer, key),
-                          "unknown key \"" + key + "\" in " + what + NameSuggestion::DidYouMean(key, known));
+            context.Error(JsonPointer::Append(pointer, key), "unknown key " + MessageText::Quoted(key) +
+                                                                 " in " + what +
+                                                                 NameSuggestion::DidYouMean(key, known));
             ok = false;
         }
     }
@@ -116,7 +118,8 @@ bool LevelParser::ReadHeader(const Json& document) {
         diagnostics_.AddForFile("missing \"format\": " + expectedFormat + "; this is not a level file");
         ok = false;
     } else if (!format->is_string() || format->get<std::string>() != FORMAT) {
-        diagnostics_.Add("/format", "expected " + expectedFormat + ", found " + format->dump());
+        diagnostics_.Add("/format",
+                         "expected " + expectedFormat + ", found " + ReadContext::Describe(*format));
         ok = false;
     }
     if (!ok) {
@@ -127,7 +130,7 @@ bool LevelParser::ReadHeader(const Json& document) {
         return false;
     }
     if (!version->is_number_integer() || version->get<std::int64_t>() != VERSION) {
-        diagnostics_.Add("/version", "unsupported version " + version->dump() +
+        diagnostics_.Add("/version", "unsupported version " + ReadContext::Describe(*version) +
                                          "; this build reads version " + std::to_string(VERSION));
         return false;
     }
@@ -155,7 +158,7 @@ void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
                 if (asset.type == nullptr || !asset.type->CanBeAsset()) {
                     asset.type = nullptr;
                     context.Error(JsonPointer::Append(pointer, "type"),
-                                  "unknown asset type \"" + *type + "\"" +
+                                  "unknown asset type " + MessageText::Quoted(*type) +
                                       NameSuggestion::DidYouMean(*type, AssetTypeNames(registry_)));
                 } else if (value.contains("fields")) {
                     context.ReadFields(*asset.type, value.at("fields"),
@@ -222,7 +225,7 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
                 names.push_back(definition.name);
             }
             context.Error(JsonPointer::Append(pointer, "template"),
-                          "unknown template \"" + *templateName + "\"" +
+                          "unknown template " + MessageText::Quoted(*templateName) +
                               NameSuggestion::DidYouMean(*templateName, names));
         }
     }
@@ -294,7 +297,7 @@ void LevelParser::ReadComponents(const Json& value, const std::string& pointer, 
         component.type = registry_.FindComponent(*typeName);
         if (component.type == nullptr) {
             context.Error(JsonPointer::Append(at, "type"),
-                          "unknown component type \"" + *typeName + "\"" +
+                          "unknown component type " + MessageText::Quoted(*typeName) +
                               NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
             continue;
         }

@@ -5,6 +5,7 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonPointer.h"
 #include "engine/level/LevelData.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/types/StructType.h"
 #include "engine/types/TypeRegistry.h"
@@ -12,14 +13,6 @@
 namespace engine::level {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions here.
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
-    return quoted;
-}
 
 std::vector<std::string_view> Split(std::string_view path) {
     std::vector<std::string_view> segments;
@@ -84,20 +77,21 @@ void ReferenceResolver::ResolveTemplate(Reference& reference) {
         for (const TemplateDef& definition : data_.templates) {
             names.push_back(definition.name);
         }
-        diagnostics_.Add(
-            JsonPointer::Append(reference.pointer, "template"),
-            "unknown template " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
+                         "unknown template " + MessageText::Quoted(reference.path) +
+                             NameSuggestion::DidYouMean(reference.path, names));
     } else if (reference.index == reference.scope) {
         // Copies map every reference into the copied tree, so this would name each copy instead.
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
-                         "template " + Quoted(reference.path) +
+                         "template " + MessageText::Quoted(reference.path) +
                              " names itself; inside it, its root is {\"object\": \".\"}");
     } else if (reference.scope >= 0 && Holds(data_, reference.index, reference.scope)) {
         // The same inside a copy of this template that the named one holds.
         const std::string& scope = data_.templates[static_cast<std::size_t>(reference.scope)].name;
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
-                         "template " + Quoted(reference.path) + " holds a copy of " + Quoted(scope) +
-                             ", so in copies of " + Quoted(reference.path) +
+                         "template " + MessageText::Quoted(reference.path) + " holds a copy of " +
+                             MessageText::Quoted(scope) + ", so in copies of " +
+                             MessageText::Quoted(reference.path) +
                              " this would name the copy itself, not the template");
     }
 }
@@ -110,14 +104,14 @@ void ReferenceResolver::ResolveAsset(Reference& reference) {
         for (const AssetDef& asset : data_.assets) {
             names.push_back(asset.name);
         }
-        diagnostics_.Add(at, "unknown asset " + Quoted(reference.path) +
+        diagnostics_.Add(at, "unknown asset " + MessageText::Quoted(reference.path) +
                                  NameSuggestion::DidYouMean(reference.path, names));
         return;
     }
     const types::StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;
     if (type != nullptr && !type->PathTo(*reference.assetType, reference.upcasts)) {
-        diagnostics_.Add(at, "asset " + Quoted(reference.path) + " is a " + type->Name() + ", not a " +
-                                 reference.assetType->Name());
+        diagnostics_.Add(at, "asset " + MessageText::Quoted(reference.path) + " is a " + type->Name() +
+                                 ", not a " + reference.assetType->Name());
     }
 }
 
@@ -141,10 +135,10 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
             }
         }
         if (found != 1) {
-            diagnostics_.Add(at, found == 0 ? "no scene root object named " + Quoted(rootName) +
+            diagnostics_.Add(at, found == 0 ? "no scene root object named " + MessageText::Quoted(rootName) +
                                                   NameSuggestion::DidYouMean(rootName, rootNames)
                                             : std::to_string(found) + " scene root objects are named " +
-                                                  Quoted(rootName) + "; the path is ambiguous");
+                                                  MessageText::Quoted(rootName) + "; the path is ambiguous");
             return nullptr;
         }
         walked = "/" + std::string(rootName);
@@ -152,7 +146,7 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
     } else {
         if (reference.scope < 0) {
             diagnostics_.Add(at,
-                             "relative path " + Quoted(path) +
+                             "relative path " + MessageText::Quoted(path) +
                                  " outside a template; paths in the scene and in assets start with \"/\"");
             return nullptr;
         }
@@ -166,7 +160,7 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
 
     for (const std::string_view segment : segments) {
         if (segment.empty()) {
-            diagnostics_.Add(at, "empty object name in path " + Quoted(path));
+            diagnostics_.Add(at, "empty object name in path " + MessageText::Quoted(path));
             return nullptr;
         }
         std::vector<std::string> childNames;
@@ -183,11 +177,12 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
             }
         }
         if (found != 1) {
-            diagnostics_.Add(at, found == 0
-                                     ? Quoted(walked) + " has no child named " + Quoted(segment) +
-                                           NameSuggestion::DidYouMean(segment, childNames)
-                                     : Quoted(walked) + " has " + std::to_string(found) + " children named " +
-                                           Quoted(segment) + "; the path is ambiguous");
+            diagnostics_.Add(
+                at, found == 0
+                        ? MessageText::Quoted(walked) + " has no child named " +
+                              MessageText::Quoted(segment) + NameSuggestion::DidYouMean(segment, childNames)
+                        : MessageText::Quoted(walked) + " has " + std::to_string(found) + " children named " +
+                              MessageText::Quoted(segment) + "; the path is ambiguous");
             return nullptr;
         }
         reference.childPath.push_back(matchIndex);
@@ -204,7 +199,7 @@ void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& 
         reference.component = registry_.FindComponent(reference.componentName);
         if (reference.component == nullptr) {
             diagnostics_.Add(
-                at, "unknown component type " + Quoted(reference.componentName) +
+                at, "unknown component type " + MessageText::Quoted(reference.componentName) +
                         NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
             return;
         }
@@ -222,7 +217,7 @@ void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& 
     }
     diagnostics_.Add(
         JsonPointer::Append(reference.pointer, "object"),
-        "object " + Quoted(reference.path) + " has no " +
+        "object " + MessageText::Quoted(reference.path) + " has no " +
             (reference.component != nullptr ? reference.component->Name() : reference.acceptedName));
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/level/JsonPointer.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReadContext.h"
 #include "engine/types/EnumType.h"
@@ -16,10 +17,6 @@ namespace engine::level {
 namespace {
 
 constexpr std::size_t MAX_LISTED_NAMES = 12;
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string list;
@@ -77,9 +74,9 @@ bool OnlyKeys(const Json& value, std::initializer_list<const char*> allowed, con
             names.emplace_back(name);
         }
         if (!known) {
-            context.Error(
-                JsonPointer::Append(pointer, key),
-                "unknown key " + Quoted(key) + " in this reference" + NameSuggestion::DidYouMean(key, names));
+            context.Error(JsonPointer::Append(pointer, key), "unknown key " + MessageText::Quoted(key) +
+                                                                 " in this reference" +
+                                                                 NameSuggestion::DidYouMean(key, names));
             ok = false;
         }
     }
@@ -230,7 +227,7 @@ std::optional<std::int64_t> ValueReader::EnumValue(const types::EnumType& type, 
     if (hint.empty() && names.size() <= MAX_LISTED_NAMES) {
         hint = " (one of " + Joined(names) + ")";
     }
-    context.Error(pointer, "unknown " + type.Name() + " " + Quoted(name) + hint);
+    context.Error(pointer, "unknown " + type.Name() + " " + MessageText::Quoted(name) + hint);
     return std::nullopt;
 }
 
