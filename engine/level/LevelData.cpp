@@ -10,54 +10,48 @@ std::size_t CappedSum(std::size_t a, std::size_t b) {
     return std::min(a + b, LevelData::MAX_OBJECTS + 1);
 }
 
-template <class Def>
-int IndexByName(const std::vector<Def>& defs, const std::string& name) {
-    for (std::size_t i = 0; i < defs.size(); ++i) {
-        if (defs[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+int IndexByName(const std::unordered_map<std::string, int>& indices, const std::string& name) {
+    const auto it = indices.find(name);
+    return it == indices.end() ? -1 : it->second;
 }
 
 }  // namespace
 
 int LevelData::TemplateIndex(const std::string& name) const {
-    return IndexByName(templates, name);
+    return IndexByName(templatesByName, name);
 }
 
 int LevelData::AssetIndex(const std::string& name) const {
-    return IndexByName(assets, name);
+    return IndexByName(assetsByName, name);
 }
 
-std::string LevelData::EffectiveName(const ObjectDef& object) const {
-    if (object.name) {
-        return *object.name;
+std::string_view LevelData::EffectiveName(const ObjectDef& object) const {
+    for (const ObjectDef* layer = &object;;
+         layer = &templates[static_cast<std::size_t>(layer->templateIndex)].root) {
+        if (layer->name) {
+            return *layer->name;
+        }
+        if (layer->templateIndex < 0) {
+            return {};
+        }
     }
-    if (object.templateIndex >= 0) {
-        return EffectiveName(templates[static_cast<std::size_t>(object.templateIndex)].root);
-    }
-    return {};
 }
 
-std::vector<const ObjectDef*> LevelData::EffectiveChildren(const ObjectDef& object) const {
-    std::vector<const ObjectDef*> children;
-    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
-        children = EffectiveChildren(templates[static_cast<std::size_t>(object.templateIndex)].root);
+std::vector<const ObjectDef*> LevelData::Layers(const ObjectDef& object) const {
+    std::vector<const ObjectDef*> layers{&object};
+    while (layers.back()->templateIndex >= 0 &&
+           !templates[static_cast<std::size_t>(layers.back()->templateIndex)].faulty) {
+        layers.push_back(&templates[static_cast<std::size_t>(layers.back()->templateIndex)].root);
     }
-    for (const ObjectDef& child : object.children) {
-        children.push_back(&child);
-    }
-    return children;
+    return {layers.rbegin(), layers.rend()};
 }
 
 std::vector<const ComponentDef*> LevelData::EffectiveComponents(const ObjectDef& object) const {
     std::vector<const ComponentDef*> components;
-    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
-        components = EffectiveComponents(templates[static_cast<std::size_t>(object.templateIndex)].root);
-    }
-    for (const ComponentDef& component : object.components) {
-        components.push_back(&component);
+    for (const ObjectDef* layer : Layers(object)) {
+        for (const ComponentDef& component : layer->components) {
+            components.push_back(&component);
+        }
     }
     return components;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/level/ReadContext.h"
@@ -66,12 +68,18 @@ struct LevelData {
     std::vector<AssetDef> assets;
     std::vector<Reference> references;
 
+    // Indices by name, filled in as the templates and assets are read.
+    std::unordered_map<std::string, int> templatesByName;
+    std::unordered_map<std::string, int> assetsByName;
+
     int TemplateIndex(const std::string& name) const;
     int AssetIndex(const std::string& name) const;
 
     // What an object ends up with once copies of templates are expanded.
-    std::string EffectiveName(const ObjectDef& object) const;
-    std::vector<const ObjectDef*> EffectiveChildren(const ObjectDef& object) const;
+    std::string_view EffectiveName(const ObjectDef& object) const;
+    // The definitions whose components and children an object gets, in the order it gets them: for
+    // a copy, the root of its template's own layers first, the copy itself last.
+    std::vector<const ObjectDef*> Layers(const ObjectDef& object) const;
     std::vector<const ComponentDef*> EffectiveComponents(const ObjectDef& object) const;
     // Objects that building `object` makes, copies of templates included, at most MAX_OBJECTS + 1.
     std::size_t ObjectCount(const ObjectDef& object) const;

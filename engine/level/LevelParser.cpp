@@ -166,6 +166,7 @@ void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
                 }
             }
         }
+        data_.assetsByName.emplace(name, static_cast<int>(data_.assets.size()));
         data_.assets.push_back(std::move(asset));
     }
 }
@@ -176,12 +177,14 @@ void LevelParser::ReadTemplates(const Json& templates, ReadContext& context) {
         return;
     }
     for (const auto& [name, value] : templates.items()) {
+        data_.templatesByName.emplace(name, static_cast<int>(data_.templates.size()));
         data_.templates.push_back({name, JsonPointer::Append("/templates", name), {}, false});
     }
-    for (std::size_t i = 0; i < data_.templates.size(); ++i) {
+    std::size_t i = 0;
+    for (const auto& [name, value] : templates.items()) {
         TemplateDef& definition = data_.templates[i];
-        context.SetScope(static_cast<int>(i));
-        if (auto root = ReadObject(templates.at(definition.name), definition.pointer, true, context)) {
+        context.SetScope(static_cast<int>(i++));
+        if (auto root = ReadObject(value, definition.pointer, true, context)) {
             if (!root->name) {
                 root->name = definition.name;
             }

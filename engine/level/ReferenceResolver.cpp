@@ -28,27 +28,6 @@ std::vector<std::string_view> Split(std::string_view path) {
     }
 }
 
-// Whether copies of template `outer` hold a copy of template `inner`, directly or through others.
-bool Holds(const LevelData& data, int outer, int inner) {
-    std::vector<bool> seen(data.templates.size(), false);
-    std::vector<const ObjectDef*> pending{&data.templates[static_cast<std::size_t>(outer)].root};
-    while (!pending.empty()) {
-        const ObjectDef& object = *pending.back();
-        pending.pop_back();
-        if (object.templateIndex == inner) {
-            return true;
-        }
-        if (object.templateIndex >= 0 && !seen[static_cast<std::size_t>(object.templateIndex)]) {
-            seen[static_cast<std::size_t>(object.templateIndex)] = true;
-            pending.push_back(&data.templates[static_cast<std::size_t>(object.templateIndex)].root);
-        }
-        for (const ObjectDef& child : object.children) {
-            pending.push_back(&child);
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void ReferenceResolver::ResolveAll() {
@@ -85,7 +64,7 @@ void ReferenceResolver::ResolveTemplate(Reference& reference) {
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
                          "template " + MessageText::Quoted(reference.path) +
                              " names itself; inside it, its root is {\"object\": \".\"}");
-    } else if (reference.scope >= 0 && Holds(data_, reference.index, reference.scope)) {
+    } else if (reference.scope >= 0 && holders_.Holds(reference.index, reference.scope)) {
         // The same inside a copy of this template that the named one holds.
         const std::string& scope = data_.templates[static_cast<std::size_t>(reference.scope)].name;
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
@@ -120,28 +99,20 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
     const std::string_view path = reference.path;
     std::vector<std::string_view> segments;
     const ObjectDef* current = nullptr;
-    std::string walked;
     if (path.front() == '/') {
         segments = Split(path.substr(1));
         const std::string_view rootName = segments.front();
-        std::vector<std::string> rootNames;
-        int found = 0;
-        for (std::size_t i = 0; i < data_.scene.size(); ++i) {
-            rootNames.push_back(data_.EffectiveName(data_.scene[i]));
-            if (rootNames.back() == rootName) {
-                found += 1;
-                reference.index = static_cast<int>(i);
-                current = &data_.scene[i];
-            }
-        }
-        if (found != 1) {
-            diagnostics_.Add(at, found == 0 ? "no scene root object named " + MessageText::Quoted(rootName) +
-                                                  NameSuggestion::DidYouMean(rootName, rootNames)
-                                            : std::to_string(found) + " scene root objects are named " +
-                                                  MessageText::Quoted(rootName) + "; the path is ambiguous");
+        const ChildLookup::Found root = children_.Root(rootName);
+        if (root.count != 1) {
+            diagnostics_.Add(at, root.count == 0
+                                     ? "no scene root object named " + MessageText::Quoted(rootName) +
+                                           NameSuggestion::DidYouMean(rootName, children_.RootNames())
+                                     : std::to_string(root.count) + " scene root objects are named " +
+                                           MessageText::Quoted(rootName) + "; the path is ambiguous");
             return nullptr;
         }
-        walked = "/" + std::string(rootName);
+        reference.index = static_cast<int>(root.index);
+        current = root.object;
         segments.erase(segments.begin());
     } else {
         if (reference.scope < 0) {
@@ -152,42 +123,34 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
         }
         reference.relative = true;
         current = &data_.templates[static_cast<std::size_t>(reference.scope)].root;
-        walked = ".";
         if (path != ".") {
             segments = Split(path);
         }
     }
 
+    // The part of the path before `segment`, for messages.
+    const auto walked = [&](std::string_view segment) {
+        const auto before = static_cast<std::size_t>(segment.data() - path.data());
+        return before == 0 ? std::string_view(".") : path.substr(0, before - 1);
+    };
     for (const std::string_view segment : segments) {
         if (segment.empty()) {
             diagnostics_.Add(at, "empty object name in path " + MessageText::Quoted(path));
             return nullptr;
         }
-        std::vector<std::string> childNames;
-        int found = 0;
-        const ObjectDef* match = nullptr;
-        std::uint32_t matchIndex = 0;
-        const std::vector<const ObjectDef*> children = data_.EffectiveChildren(*current);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            childNames.push_back(data_.EffectiveName(*children[i]));
-            if (childNames.back() == segment) {
-                found += 1;
-                match = children[i];
-                matchIndex = static_cast<std::uint32_t>(i);
-            }
-        }
-        if (found != 1) {
-            diagnostics_.Add(
-                at, found == 0
-                        ? MessageText::Quoted(walked) + " has no child named " +
-                              MessageText::Quoted(segment) + NameSuggestion::DidYouMean(segment, childNames)
-                        : MessageText::Quoted(walked) + " has " + std::to_string(found) + " children named " +
-                              MessageText::Quoted(segment) + "; the path is ambiguous");
+        const ChildLookup::Found child = children_.Child(*current, segment);
+        if (child.count != 1) {
+            diagnostics_.Add(at, child.count == 0
+                                     ? MessageText::Quoted(walked(segment)) + " has no child named " +
+                                           MessageText::Quoted(segment) +
+                                           NameSuggestion::DidYouMean(segment, children_.ChildNames(*current))
+                                     : MessageText::Quoted(walked(segment)) + " has " +
+                                           std::to_string(child.count) + " children named " +
+                                           MessageText::Quoted(segment) + "; the path is ambiguous");
             return nullptr;
         }
-        reference.childPath.push_back(matchIndex);
-        current = match;
-        walked = (walked == "." ? "" : walked + "/") + std::string(segment);
+        reference.childPath.push_back(child.index);
+        current = child.object;
     }
     return current;
 }
