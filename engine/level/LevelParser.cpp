@@ -9,8 +9,8 @@
 #include "engine/level/JsonPointer.h"
 #include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
+#include "engine/level/NestingCheck.h"
 #include "engine/level/ReferenceResolver.h"
-#include "engine/level/TemplateCycles.h"
 #include "engine/level/ValueReader.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -91,7 +91,7 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
         ReadScene(*scene, context);
     }
 
-    TemplateCycles::Mark(data_, diagnostics_);
+    NestingCheck::Mark(data_, diagnostics_);
     if (data_.BuiltObjectCount() > LevelData::MAX_OBJECTS) {
         diagnostics_.AddForFile("the level would build more than " + std::to_string(LevelData::MAX_OBJECTS) +
                                 " objects, templates and scene together");
