@@ -69,7 +69,8 @@ void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
         .Field("levelTemplates", &LevelController::levelTemplates)
         .Field("loopedLevelTemplates", &LevelController::loopedLevelTemplates)
         .Field("alwaysCreatedIndex", &LevelController::alwaysCreatedIndex)
-        .Field("debugLevelIterations", &LevelController::debugLevelIterations);
+        .Field("debugLevelIterations", &LevelController::debugLevelIterations,
+               engine::types::FieldRange::NonNegative);
     registry.Component<Level>("Level").Field("driverWaitPositions", &Level::driverWaitPositions);
     registry.Component<GameStatsController>("GameStatsController")
         .Field("stackCapacityUpgradeValueStorage", &GameStatsController::stackCapacityUpgradeValueStorage)

@@ -144,6 +144,21 @@ std::optional<double> ValueReader::Number(const Json& value, const std::string& 
     return number;
 }
 
+bool ValueReader::NotNegative(const Json& value, const std::string& pointer, ReadContext& context) {
+    const auto negative = [](const Json& number) { return number.is_number() && number.get<double>() < 0; };
+    if (negative(value)) {
+        context.Error(pointer, ReadContext::Describe(value) + " is negative; this field takes 0 or more");
+        return false;
+    }
+    // The numbers of a vector; anything else is left for reading to report.
+    for (std::size_t i = 0; value.is_array() && i < value.size(); ++i) {
+        if (negative(value[i])) {
+            return NotNegative(value[i], JsonPointer::Append(pointer, i), context);
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> ValueReader::Text(const Json& value, const std::string& pointer,
                                              ReadContext& context) {
     if (!value.is_string()) {
