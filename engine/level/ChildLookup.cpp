@@ -23,15 +23,15 @@ ChildLookup::Found ChildLookup::Root(std::string_view name) const {
 ChildLookup::Found ChildLookup::Child(const ObjectDef& parent, std::string_view name) {
     Found found;
     std::size_t offset = 0;
-    for (const ObjectDef* layer : data_.Layers(parent)) {
-        const Names& names = OwnChildren(*layer);
+    data_.ForEachLayer(parent, [&](const ObjectDef& layer) {
+        const Names& names = OwnChildren(layer);
         if (const auto it = names.find(name); it != names.end()) {
-            found.object = &layer->children[it->second.index];
+            found.object = &layer.children[it->second.index];
             found.index = static_cast<std::uint32_t>(offset + it->second.index);
             found.count += it->second.count;
         }
-        offset += layer->children.size();
-    }
+        offset += layer.children.size();
+    });
     return found;
 }
 
@@ -45,11 +45,11 @@ std::vector<std::string> ChildLookup::RootNames() const {
 
 std::vector<std::string> ChildLookup::ChildNames(const ObjectDef& parent) const {
     std::vector<std::string> names;
-    for (const ObjectDef* layer : data_.Layers(parent)) {
-        for (const ObjectDef& child : layer->children) {
+    data_.ForEachLayer(parent, [&](const ObjectDef& layer) {
+        for (const ObjectDef& child : layer.children) {
             names.emplace_back(data_.EffectiveName(child));
         }
-    }
+    });
     return names;
 }
 

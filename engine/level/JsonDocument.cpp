@@ -22,16 +22,16 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 using Object = Json::object_t;
 using Array = Json::array_t;
+// The keys and values of an object being read. Its keys are not const, so that growing the list
+// moves the values read so far instead of copying them whole, as the library's own objects must.
+using Members = std::vector<std::pair<std::string, Json>>;
 
-const std::string& KeyAt(const Object& object, std::size_t index) {
-    return static_cast<const Object::Container&>(object)[index].first;
-}
-
-// The keys of one object by their index in it, for objects too large to compare key by key.
+// The keys of one object by their place in it, for objects too large to compare key by key.
 class KeyIndex {
 public:
-    explicit KeyIndex(const Object& object) : indices_(object.size() * 2, Hash{&object}, Equal{&object}) {
-        for (std::size_t i = 0; i < object.size(); ++i) {
+    explicit KeyIndex(const Members& members)
+        : indices_(members.size() * 2, Hash{&members}, Equal{&members}) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
             indices_.insert(i);
         }
     }
@@ -40,22 +40,28 @@ public:
 
 private:
     struct Hash {
-        const Object* object;
-        std::size_t operator()(std::size_t i) const { return std::hash<std::string>()(KeyAt(*object, i)); }
+        const Members* members;
+        std::size_t operator()(std::size_t i) const { return std::hash<std::string>()((*members)[i].first); }
     };
     struct Equal {
-        const Object* object;
-        bool operator()(std::size_t a, std::size_t b) const { return KeyAt(*object, a) == KeyAt(*object, b); }
+        const Members* members;
+        bool operator()(std::size_t a, std::size_t b) const {
+            return (*members)[a].first == (*members)[b].first;
+        }
     };
     std::unordered_set<std::size_t, Hash, Equal> indices_;
 };
 
-// Builds the document from the parser's events, as the JSON library would, but adds each key in
-// one step (the library searches the whole object for it first), and reports every key that
-// appears twice in one object, with its place; the first of them is kept.
+// Builds the document from the parser's events as the JSON library would, with two differences:
+// each object is gathered in a list of its own and handed over whole when it ends (the library
+// searches the object for every key it adds, and copies every value in it each time it grows), and
+// every key that appears twice in one object is reported with its place (the first one is kept).
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+    // Room for the deepest nesting at once: a key index points at its frame's list, which must stay put.
+    explicit DocumentBuilder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {
+        frames_.reserve(MAX_NESTING);
+    }
 
     Json& Document() { return document_; }
     bool Failed() const { return failed_; }
@@ -65,45 +71,54 @@ public:
     bool number_integer(Json::number_integer_t value) { return Add(value) != nullptr; }
     bool number_unsigned(Json::number_unsigned_t value) { return Add(value) != nullptr; }
     bool number_float(Json::number_float_t value, const std::string&) { return Add(value) != nullptr; }
-    bool string(std::string& value) { return Add(std::move(value)) != nullptr; }
+    // Copied, not moved: the parser keeps its buffer for the next text.
+    bool string(std::string& value) { return Add(value) != nullptr; }
     bool binary(Json::binary_t& value) { return Add(std::move(value)) != nullptr; }
 
     bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool start_array(std::size_t) { return Open(Json::value_t::array); }
     bool end_array() {
-        frames_.pop_back();
+        --depth_;
         return true;
     }
     bool end_object() {
-        Frame& frame = frames_.back();
-        // Removed from the back, so that the indices still to remove stay where they were.
+        Frame& frame = frames_[depth_ - 1];
         Object& object = *frame.value->get_ptr<Object*>();
-        for (auto it = frame.repeated.rbegin(); it != frame.repeated.rend(); ++it) {
-            object.erase(object.begin() + static_cast<std::ptrdiff_t>(*it));
+        object.reserve(frame.members.size() - frame.repeated.size());
+        auto repeated = frame.repeated.begin();
+        for (std::size_t i = 0; i < frame.members.size(); ++i) {
+            if (repeated != frame.repeated.end() && *repeated == i) {
+                ++repeated;
+                continue;
+            }
+            object.emplace_back(std::move(frame.members[i].first), std::move(frame.members[i].second));
         }
-        frames_.pop_back();
+        frame.members.clear();  // keeps its room for the next object this deep
+        frame.repeated.clear();
+        frame.index.reset();
+        --depth_;
         return true;
     }
 
     bool key(std::string& key) {
-        Frame& frame = frames_.back();
-        Object& object = *frame.value->get_ptr<Object*>();
+        Frame& frame = frames_[depth_ - 1];
+        Members& members = frame.members;
         bool repeated = false;
-        if (frame.index == nullptr && object.size() < KEYS_COMPARED_DIRECTLY) {
-            for (const auto& [existing, unused] : object) {
+        if (frame.index == nullptr && members.size() < KEYS_COMPARED_DIRECTLY) {
+            for (const auto& [existing, unused] : members) {
                 repeated = repeated || existing == key;
             }
-            object.emplace_back(std::move(key), nullptr);
+            members.emplace_back(key, nullptr);
         } else {
             if (frame.index == nullptr) {
-                frame.index = std::make_unique<KeyIndex>(object);
+                frame.index = std::make_unique<KeyIndex>(members);
             }
-            object.emplace_back(std::move(key), nullptr);
-            repeated = !frame.index->Insert(object.size() - 1);
+            members.emplace_back(key, nullptr);
+            repeated = !frame.index->Insert(members.size() - 1);
         }
         if (repeated) {
-            frame.repeated.push_back(object.size() - 1);
-            diagnostics_.Add(Pointer(frames_.size()), RepeatedMessage(object.back().first));
+            frame.repeated.push_back(members.size() - 1);
+            diagnostics_.Add(Pointer(depth_), RepeatedMessage(key));
         }
         return true;
     }
@@ -124,40 +139,45 @@ public:
     bool TooDeep() const { return tooDeep_; }
 
     // Pointer of the value being read.
-    std::string CurrentPointer() const { return Pointer(frames_.size()); }
+    std::string CurrentPointer() const { return Pointer(depth_); }
 
 private:
+    // An open object or list. Frames stay when they close, so that their lists keep their room.
     struct Frame {
-        Json* value;
-        std::unique_ptr<KeyIndex> index;
-        std::vector<std::size_t> repeated;  // indices of keys seen before in this object
+        Json* value = nullptr;
+        Members members;                    // of an object
+        std::unique_ptr<KeyIndex> index;    // of a large object
+        std::vector<std::size_t> repeated;  // places of keys seen before in this object
     };
 
     template <class Value>
     Json* Add(Value&& value) {
-        if (frames_.empty()) {
+        if (depth_ == 0) {
             document_ = Json(std::forward<Value>(value));
             return &document_;
         }
-        Json& parent = *frames_.back().value;
-        if (parent.is_array()) {
-            Array& array = *parent.get_ptr<Array*>();
+        Frame& parent = frames_[depth_ - 1];
+        if (parent.value->is_array()) {
+            Array& array = *parent.value->get_ptr<Array*>();
             array.emplace_back(std::forward<Value>(value));
             return &array.back();
         }
-        Json& slot = parent.get_ptr<Object*>()->back().second;
+        Json& slot = parent.members.back().second;
         slot = Json(std::forward<Value>(value));
         return &slot;
     }
 
     bool Open(Json::value_t type) {
-        if (frames_.size() == MAX_NESTING) {
+        if (depth_ == MAX_NESTING) {
             failed_ = true;
             tooDeep_ = true;
             return false;
         }
         Json* value = Add(type);
-        frames_.push_back({value, nullptr, {}});
+        if (depth_ == frames_.size()) {
+            frames_.emplace_back();
+        }
+        frames_[depth_++].value = value;
         return true;
     }
 
@@ -165,16 +185,15 @@ private:
     std::string Pointer(std::size_t depth) const {
         std::string pointer;
         for (std::size_t i = 0; i < depth; ++i) {
-            const Json& value = *frames_[i].value;
-            if (value.is_object()) {
-                const Object& object = *value.get_ptr<const Object*>();
-                if (object.empty()) {
+            const Frame& frame = frames_[i];
+            if (frame.value->is_object()) {
+                if (frame.members.empty()) {
                     break;  // no key read yet
                 }
-                pointer = JsonPointer::Append(pointer, object.back().first);
+                pointer = JsonPointer::Append(pointer, frame.members.back().first);
             } else {
                 // The element being read, which is added once it is read unless it is a list or an object.
-                const std::size_t size = value.get_ptr<const Array*>()->size();
+                const std::size_t size = frame.value->get_ptr<const Array*>()->size();
                 pointer = JsonPointer::Append(pointer, i + 1 < depth && size > 0 ? size - 1 : size);
             }
         }
@@ -182,8 +201,8 @@ private:
     }
 
     std::string RepeatedMessage(const std::string& key) const {
-        if (frames_.size() == 2 && frames_[0].value->is_object()) {
-            const std::string& section = frames_[0].value->get_ptr<const Object*>()->back().first;
+        if (depth_ == 2 && frames_[0].value->is_object()) {
+            const std::string& section = frames_[0].members.back().first;
             if (section == "templates") {
                 return "template " + MessageText::Quoted(key) + " is defined twice";
             }
@@ -197,6 +216,7 @@ private:
     Diagnostics& diagnostics_;
     Json document_;
     std::vector<Frame> frames_;
+    std::size_t depth_ = 0;
     bool failed_ = false;
     bool tooDeep_ = false;
     bool numberTooLarge_ = false;

@@ -37,25 +37,6 @@ std::string_view LevelData::EffectiveName(const ObjectDef& object) const {
     }
 }
 
-std::vector<const ObjectDef*> LevelData::Layers(const ObjectDef& object) const {
-    std::vector<const ObjectDef*> layers{&object};
-    while (layers.back()->templateIndex >= 0 &&
-           !templates[static_cast<std::size_t>(layers.back()->templateIndex)].faulty) {
-        layers.push_back(&templates[static_cast<std::size_t>(layers.back()->templateIndex)].root);
-    }
-    return {layers.rbegin(), layers.rend()};
-}
-
-std::vector<const ComponentDef*> LevelData::EffectiveComponents(const ObjectDef& object) const {
-    std::vector<const ComponentDef*> components;
-    for (const ObjectDef* layer : Layers(object)) {
-        for (const ComponentDef& component : layer->components) {
-            components.push_back(&component);
-        }
-    }
-    return components;
-}
-
 std::size_t LevelData::ObjectCount(const ObjectDef& object) const {
     // A copy is its template's root, with the copy's own children added.
     std::size_t count = 1;

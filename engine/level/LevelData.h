@@ -77,10 +77,15 @@ struct LevelData {
 
     // What an object ends up with once copies of templates are expanded.
     std::string_view EffectiveName(const ObjectDef& object) const;
-    // The definitions whose components and children an object gets, in the order it gets them: for
-    // a copy, the root of its template's own layers first, the copy itself last.
-    std::vector<const ObjectDef*> Layers(const ObjectDef& object) const;
-    std::vector<const ComponentDef*> EffectiveComponents(const ObjectDef& object) const;
+    // Calls `visit` with each definition whose components and children an object gets, in the order
+    // it gets them: for a copy, its template root's layers first, the copy itself last.
+    template <class Visit>
+    void ForEachLayer(const ObjectDef& object, Visit&& visit) const {
+        if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
+            ForEachLayer(templates[static_cast<std::size_t>(object.templateIndex)].root, visit);
+        }
+        visit(object);
+    }
     // Objects that building `object` makes, copies of templates included, at most MAX_OBJECTS + 1.
     std::size_t ObjectCount(const ObjectDef& object) const;
     // Objects of the scene, copies of templates included, at most MAX_OBJECTS + 1.

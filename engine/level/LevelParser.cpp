@@ -264,6 +264,7 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
         if (!children->is_array()) {
             context.Mismatch(at, "a list of child objects", *children);
         } else {
+            object.children.reserve(children->size());
             for (std::size_t i = 0; i < children->size(); ++i) {
                 if (auto child = ReadObject((*children)[i], JsonPointer::Append(at, i), false, context)) {
                     object.children.push_back(std::move(*child));
@@ -280,6 +281,7 @@ void LevelParser::ReadComponents(const Json& value, const std::string& pointer, 
         context.Mismatch(pointer, R"(a list of components {"type": TYPE, "fields": {...}})", value);
         return;
     }
+    object.components.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string at = JsonPointer::Append(pointer, i);
         const Json& entry = value[i];

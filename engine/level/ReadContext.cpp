@@ -41,6 +41,7 @@ bool ReadContext::ReadFields(const types::StructType& type, const Json& fields, 
         return false;
     }
     bool ok = true;
+    writes.reserve(writes.size() + fields.size());
     for (const auto& [key, value] : fields.items()) {
         const std::string at = JsonPointer::Append(pointer, key);
         const types::StructField* field = type.FindField(key);

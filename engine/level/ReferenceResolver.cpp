@@ -95,7 +95,7 @@ void ReferenceResolver::ResolveAsset(Reference& reference) {
 }
 
 const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
-    const std::string at = JsonPointer::Append(reference.pointer, "object");
+    const auto at = [&] { return JsonPointer::Append(reference.pointer, "object"); };
     const std::string_view path = reference.path;
     std::vector<std::string_view> segments;
     const ObjectDef* current = nullptr;
@@ -104,11 +104,11 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
         const std::string_view rootName = segments.front();
         const ChildLookup::Found root = children_.Root(rootName);
         if (root.count != 1) {
-            diagnostics_.Add(at, root.count == 0
-                                     ? "no scene root object named " + MessageText::Quoted(rootName) +
-                                           NameSuggestion::DidYouMean(rootName, children_.RootNames())
-                                     : std::to_string(root.count) + " scene root objects are named " +
-                                           MessageText::Quoted(rootName) + "; the path is ambiguous");
+            diagnostics_.Add(at(), root.count == 0
+                                       ? "no scene root object named " + MessageText::Quoted(rootName) +
+                                             NameSuggestion::DidYouMean(rootName, children_.RootNames())
+                                       : std::to_string(root.count) + " scene root objects are named " +
+                                             MessageText::Quoted(rootName) + "; the path is ambiguous");
             return nullptr;
         }
         reference.index = static_cast<int>(root.index);
@@ -116,7 +116,7 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
         segments.erase(segments.begin());
     } else {
         if (reference.scope < 0) {
-            diagnostics_.Add(at,
+            diagnostics_.Add(at(),
                              "relative path " + MessageText::Quoted(path) +
                                  " outside a template; paths in the scene and in assets start with \"/\"");
             return nullptr;
@@ -135,18 +135,19 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
     };
     for (const std::string_view segment : segments) {
         if (segment.empty()) {
-            diagnostics_.Add(at, "empty object name in path " + MessageText::Quoted(path));
+            diagnostics_.Add(at(), "empty object name in path " + MessageText::Quoted(path));
             return nullptr;
         }
         const ChildLookup::Found child = children_.Child(*current, segment);
         if (child.count != 1) {
-            diagnostics_.Add(at, child.count == 0
-                                     ? MessageText::Quoted(walked(segment)) + " has no child named " +
-                                           MessageText::Quoted(segment) +
-                                           NameSuggestion::DidYouMean(segment, children_.ChildNames(*current))
-                                     : MessageText::Quoted(walked(segment)) + " has " +
-                                           std::to_string(child.count) + " children named " +
-                                           MessageText::Quoted(segment) + "; the path is ambiguous");
+            diagnostics_.Add(
+                at(), child.count == 0
+                          ? MessageText::Quoted(walked(segment)) + " has no child named " +
+                                MessageText::Quoted(segment) +
+                                NameSuggestion::DidYouMean(segment, children_.ChildNames(*current))
+                          : MessageText::Quoted(walked(segment)) + " has " + std::to_string(child.count) +
+                                " children named " + MessageText::Quoted(segment) +
+                                "; the path is ambiguous");
             return nullptr;
         }
         reference.childPath.push_back(child.index);
@@ -156,32 +157,36 @@ const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
 }
 
 void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& object) {
-    const std::vector<const ComponentDef*> components = data_.EffectiveComponents(object);
     if (!reference.componentName.empty()) {
-        const std::string at = JsonPointer::Append(reference.pointer, "component");
         reference.component = registry_.FindComponent(reference.componentName);
         if (reference.component == nullptr) {
             diagnostics_.Add(
-                at, "unknown component type " + MessageText::Quoted(reference.componentName) +
-                        NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
+                JsonPointer::Append(reference.pointer, "component"),
+                "unknown component type " + MessageText::Quoted(reference.componentName) +
+                    NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
             return;
         }
         if (!reference.accepts(reference.component->Prototype())) {
-            diagnostics_.Add(at, "a " + reference.componentName + " is not a " + reference.acceptedName);
+            diagnostics_.Add(
+                JsonPointer::Append(reference.pointer, "component"),
+                "a " + reference.componentName + " is not a " + reference.acceptedType->DisplayName());
             return;
         }
     }
-    for (const ComponentDef* component : components) {
-        const bool match = reference.component != nullptr ? component->type == reference.component
-                                                          : reference.accepts(component->type->Prototype());
-        if (match) {
-            return;
+    bool found = false;
+    data_.ForEachLayer(object, [&](const ObjectDef& layer) {
+        for (const ComponentDef& component : layer.components) {
+            found =
+                found || (reference.component != nullptr ? component.type == reference.component
+                                                         : reference.accepts(component.type->Prototype()));
         }
+    });
+    if (!found) {
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "object"),
+                         "object " + MessageText::Quoted(reference.path) + " has no " +
+                             (reference.component != nullptr ? reference.component->Name()
+                                                             : reference.acceptedType->DisplayName()));
     }
-    diagnostics_.Add(
-        JsonPointer::Append(reference.pointer, "object"),
-        "object " + MessageText::Quoted(reference.path) + " has no " +
-            (reference.component != nullptr ? reference.component->Name() : reference.acceptedName));
 }
 
 }  // namespace engine::level

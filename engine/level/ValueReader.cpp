@@ -255,6 +255,7 @@ std::optional<std::vector<types::ValueWriter>> ValueReader::List(const types::Fi
         return std::nullopt;
     }
     std::vector<types::ValueWriter> writers;
+    writers.reserve(value.size());
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
         types::ValueWriter write = element.Read(value[i], JsonPointer::Append(pointer, i), context);
@@ -304,13 +305,13 @@ std::optional<int> ValueReader::ObjectReference(const Json& value, const std::st
 
 std::optional<int> ValueReader::ComponentReference(const Json& value, const std::string& pointer,
                                                    ReadContext& context, bool (*accepts)(const Component&),
-                                                   std::string acceptedName) {
+                                                   const types::StructType& acceptedType) {
     if (value.is_null()) {
         return -1;
     }
     if (!value.is_object() || !value.contains("object")) {
         context.Mismatch(pointer,
-                         "a reference to a " + acceptedName +
+                         "a reference to a " + acceptedType.DisplayName() +
                              R"( {"object": PATH} or {"object": PATH, "component": TYPE})",
                          value);
         return std::nullopt;
@@ -329,7 +330,7 @@ std::optional<int> ValueReader::ComponentReference(const Json& value, const std:
     reference.path = *path;
     reference.componentName = *component;
     reference.accepts = accepts;
-    reference.acceptedName = std::move(acceptedName);
+    reference.acceptedType = &acceptedType;
     return context.AddReference(std::move(reference));
 }
 

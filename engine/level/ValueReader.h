@@ -56,7 +56,7 @@ public:
                                               ReadContext& context);
     static std::optional<int> ComponentReference(const Json& value, const std::string& pointer,
                                                  ReadContext& context, bool (*accepts)(const Component&),
-                                                 std::string acceptedName);
+                                                 const types::StructType& acceptedType);
     static std::optional<int> AssetReference(const Json& value, const std::string& pointer,
                                              ReadContext& context, const types::StructType& assetType);
 };
