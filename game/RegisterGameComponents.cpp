@@ -105,7 +105,8 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
     registry.Record<StackControllerBase>("StackControllerBase")
         .Field("stackOrigin", &StackControllerBase::stackOrigin)
         .Field("stackItemGap", &StackControllerBase::stackItemGap)
-        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration)
+        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration,
+               engine::types::FieldRange::NonNegative)
         .Field("isCausingVibration", &StackControllerBase::isCausingVibration);
     registry.Component<PlayerStackController>("PlayerStackController")
         .Inherits<StackControllerBase>()
@@ -141,7 +142,8 @@ template <class Area>
 engine::types::StructRegistration<Area> GrabAreaComponent(engine::types::TypeRegistry& registry,
                                                           std::string name) {
     auto area = AreaComponent<Area>(registry, std::move(name));
-    area.Field("itemGrabInterval", &Area::itemGrabInterval).Field("linkedItemStand", &Area::linkedItemStand);
+    area.Field("itemGrabInterval", &Area::itemGrabInterval, engine::types::FieldRange::NonNegative)
+        .Field("linkedItemStand", &Area::linkedItemStand);
     return area;
 }
 
@@ -156,10 +158,12 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("stackItemsParent", &RegenerativeItemGrabArea::stackItemsParent)
         .Field("stackItemTemplate", &RegenerativeItemGrabArea::stackItemTemplate)
         .Field("itemRegenerationOrigin", &RegenerativeItemGrabArea::itemRegenerationOrigin)
-        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval);
+        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval,
+               engine::types::FieldRange::NonNegative);
     AreaComponent<DepositItemArea>(registry, "DepositItemArea")
         .Field("linkedItemStand", &DepositItemArea::linkedItemStand)
-        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval);
+        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval,
+               engine::types::FieldRange::NonNegative);
     AreaComponent<DumpsterArea>(registry, "DumpsterArea")
         .Field("disposalEndPosition", &DumpsterArea::disposalEndPosition);
     AreaComponent<RemoveCarPartArea>(registry, "RemoveCarPartArea")
