@@ -10,7 +10,9 @@
 
 #include "app/RegisterAllComponents.h"
 #include "bench/support/HeapCounter.h"
+#include "engine/level/Diagnostics.h"
 #include "engine/level/Json.h"
+#include "engine/level/JsonDocument.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
 #include "engine/log/CaptureLogSink.h"
@@ -146,6 +148,21 @@ void BareOrderedParse(benchmark::State& state, const engine::level::LevelText& t
     state.counters["bytes"] = static_cast<double>(text.content.size());
 }
 
+// The level's own reading of the JSON, which also finds keys that appear twice.
+void DocumentParse(benchmark::State& state, const engine::level::LevelText& text) {
+    AllocationCount allocations;
+    for (auto _ : state) {
+        engine::level::Diagnostics diagnostics(text.name);
+        allocations.Start();
+        std::optional<engine::level::Json> document =
+            engine::level::JsonDocument::Parse(text.content, diagnostics);
+        benchmark::DoNotOptimize(document);
+        document.reset();
+        allocations.Stop();
+    }
+    allocations.Report(state);
+}
+
 void CheckLevel(benchmark::State& state, const engine::level::LevelText& text) {
     const engine::level::LevelLoader loader(Registry());
     AllocationCount allocations;
@@ -186,6 +203,11 @@ void BareOrderedParseOfTheDefaultLevel(benchmark::State& state) {
     BareOrderedParse(state, DefaultLevel());
 }
 BENCHMARK(BareOrderedParseOfTheDefaultLevel)->Unit(benchmark::kMicrosecond);
+
+void DocumentParseOfTheDefaultLevel(benchmark::State& state) {
+    DocumentParse(state, DefaultLevel());
+}
+BENCHMARK(DocumentParseOfTheDefaultLevel)->Unit(benchmark::kMicrosecond);
 
 void CheckDefaultLevel(benchmark::State& state) {
     CheckLevel(state, DefaultLevel());

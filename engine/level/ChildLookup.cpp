@@ -1,6 +1,7 @@
 #include "engine/level/ChildLookup.h"
 
 #include "engine/level/LevelData.h"
+#include "engine/level/NameSuggestion.h"
 
 namespace engine::level {
 
@@ -37,6 +38,9 @@ ChildLookup::Found ChildLookup::Child(const ObjectDef& parent, std::string_view 
 
 std::vector<std::string> ChildLookup::RootNames() const {
     std::vector<std::string> names;
+    if (data_.scene.size() > NameSuggestion::MAX_CANDIDATES) {
+        return names;  // too many to guess among
+    }
     for (const ObjectDef& root : data_.scene) {
         names.emplace_back(data_.EffectiveName(root));
     }
@@ -45,6 +49,11 @@ std::vector<std::string> ChildLookup::RootNames() const {
 
 std::vector<std::string> ChildLookup::ChildNames(const ObjectDef& parent) const {
     std::vector<std::string> names;
+    std::size_t count = 0;
+    data_.ForEachLayer(parent, [&](const ObjectDef& layer) { count += layer.children.size(); });
+    if (count > NameSuggestion::MAX_CANDIDATES) {
+        return names;  // too many to guess among
+    }
     data_.ForEachLayer(parent, [&](const ObjectDef& layer) {
         for (const ObjectDef& child : layer.children) {
             names.emplace_back(data_.EffectiveName(child));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/level/NameSuggestion.h"
+
 namespace engine::level {
 
 namespace {
@@ -15,7 +17,26 @@ int IndexByName(const std::unordered_map<std::string, int>& indices, const std::
     return it == indices.end() ? -1 : it->second;
 }
 
+template <class Def>
+std::vector<std::string> NamesOf(const std::vector<Def>& definitions) {
+    std::vector<std::string> names;
+    if (definitions.size() <= NameSuggestion::MAX_CANDIDATES) {
+        for (const Def& definition : definitions) {
+            names.push_back(definition.name);
+        }
+    }
+    return names;
+}
+
 }  // namespace
+
+std::vector<std::string> LevelData::TemplateNames() const {
+    return NamesOf(templates);
+}
+
+std::vector<std::string> LevelData::AssetNames() const {
+    return NamesOf(assets);
+}
 
 int LevelData::TemplateIndex(const std::string& name) const {
     return IndexByName(templatesByName, name);

@@ -75,6 +75,10 @@ struct LevelData {
     int TemplateIndex(const std::string& name) const;
     int AssetIndex(const std::string& name) const;
 
+    // For suggestions: empty when there are too many to guess among.
+    std::vector<std::string> TemplateNames() const;
+    std::vector<std::string> AssetNames() const;
+
     // What an object ends up with once copies of templates are expanded.
     std::string_view EffectiveName(const ObjectDef& object) const;
     // Calls `visit` with each definition whose components and children an object gets, in the order

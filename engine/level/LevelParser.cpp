@@ -223,13 +223,9 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
     if (const auto templateName = Optional(value, "template", pointer, text)) {
         object.templateIndex = data_.TemplateIndex(*templateName);
         if (object.templateIndex < 0) {
-            std::vector<std::string> names;
-            for (const TemplateDef& definition : data_.templates) {
-                names.push_back(definition.name);
-            }
             context.Error(JsonPointer::Append(pointer, "template"),
                           "unknown template " + MessageText::Quoted(*templateName) +
-                              NameSuggestion::DidYouMean(*templateName, names));
+                              NameSuggestion::DidYouMean(*templateName, data_.TemplateNames()));
         }
     }
     object.name = Optional(value, "name", pointer, text);

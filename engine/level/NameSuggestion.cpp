@@ -46,7 +46,7 @@ std::optional<std::size_t> Distance(std::string_view a, std::string_view b, std:
 }  // namespace
 
 std::string NameSuggestion::Closest(std::string_view name, const std::vector<std::string>& candidates) {
-    if (name.size() > MAX_SUGGESTED_LENGTH) {
+    if (name.size() > MAX_SUGGESTED_LENGTH || candidates.size() > MAX_CANDIDATES) {
         return {};
     }
     // Up to two edits, or a third of the name for long names.

@@ -52,13 +52,9 @@ void ReferenceResolver::ResolveAll() {
 void ReferenceResolver::ResolveTemplate(Reference& reference) {
     reference.index = data_.TemplateIndex(reference.path);
     if (reference.index < 0) {
-        std::vector<std::string> names;
-        for (const TemplateDef& definition : data_.templates) {
-            names.push_back(definition.name);
-        }
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
                          "unknown template " + MessageText::Quoted(reference.path) +
-                             NameSuggestion::DidYouMean(reference.path, names));
+                             NameSuggestion::DidYouMean(reference.path, data_.TemplateNames()));
     } else if (reference.index == reference.scope) {
         // Copies map every reference into the copied tree, so this would name each copy instead.
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
@@ -79,12 +75,8 @@ void ReferenceResolver::ResolveAsset(Reference& reference) {
     const std::string at = JsonPointer::Append(reference.pointer, "asset");
     reference.index = data_.AssetIndex(reference.path);
     if (reference.index < 0) {
-        std::vector<std::string> names;
-        for (const AssetDef& asset : data_.assets) {
-            names.push_back(asset.name);
-        }
         diagnostics_.Add(at, "unknown asset " + MessageText::Quoted(reference.path) +
-                                 NameSuggestion::DidYouMean(reference.path, names));
+                                 NameSuggestion::DidYouMean(reference.path, data_.AssetNames()));
         return;
     }
     const types::StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;

@@ -43,6 +43,18 @@ std::string SceneAbove(int levels) {
            Repeated("]}", levels - 1) + "]";
 }
 
+// A root "Big" with `count` children C0, C1, ..., and a holder naming "/Big/<name>".
+std::string ReferenceAmongSiblings(int count, const std::string& name) {
+    std::string children;
+    for (int i = 0; i < count; ++i) {
+        children += (i == 0 ? "" : ",") + (R"({"name": "C)" + std::to_string(i) + R"("})");
+    }
+    return Level(
+        R"([{"name": "Big", "children": [)" + children +
+        R"(]}, {"name": "H", "components": [{"type": "TestHolder", "fields": {"target": {"object": "/Big/)" +
+        name + R"("}}}]}])");
+}
+
 class HostileLevels : public LevelTest, public testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileLevels, ReportOneShortLineOfValidText) {
@@ -104,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
             Level(R"([{"template": "T0"}])", CopyChain(256, 2)),
             "test.json:/templates/T0/children/0/template: objects and copies of templates nest more than 256 "
             "levels deep here"},
+        HostileCase{
+            "misspelt name among a few siblings", ReferenceAmongSiblings(10, "C1x"),
+            "test.json:/scene/1/components/0/fields/target/object: \"/Big\" has no child named \"C1x\"; did "
+            "you mean \"C1\"?"},
+        HostileCase{
+            "misspelt name among too many siblings to guess", ReferenceAmongSiblings(300, "C1x"),
+            "test.json:/scene/1/components/0/fields/target/object: \"/Big\" has no child named \"C1x\""},
         HostileCase{"negative count", HolderWith(R"({"capacity": -5})"),
                     "test.json:" + HOLDER_FIELDS + "/capacity: -5 is negative; this field takes 0 or more"},
         HostileCase{"negative size", HolderWith(R"({"extent": [1, -2, -3]})"),
