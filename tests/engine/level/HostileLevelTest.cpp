@@ -30,9 +30,9 @@ const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 std::string TemplateCycle(int count) {
     std::string templates;
     for (int i = 0; i < count; ++i) {
-        templates += (i == 0 ? "" : ", ") +
-                     (R"("C)" + std::to_string(i) + R"(": {"children": [{"template": "C)") +
-                     std::to_string((i + 1) % count) + R"("}]})";
+        templates.append(i == 0 ? "" : ", ")
+            .append(R"("C)" + std::to_string(i) + R"(": {"children": [{"template": "C)")
+            .append(std::to_string((i + 1) % count) + R"("}]})");
     }
     return "{" + templates + "}";
 }
@@ -47,7 +47,7 @@ std::string SceneAbove(int levels) {
 std::string ReferenceAmongSiblings(int count, const std::string& name) {
     std::string children;
     for (int i = 0; i < count; ++i) {
-        children += (i == 0 ? "" : ",") + (R"({"name": "C)" + std::to_string(i) + R"("})");
+        children.append(i == 0 ? "" : ",").append(R"({"name": "C)" + std::to_string(i) + R"("})");
     }
     return Level(
         R"([{"name": "Big", "children": [)" + children +
@@ -163,8 +163,9 @@ TEST_F(LevelTest, ManyChildrenAndReferencesResolveToTheRightOnes) {
     std::string children;
     std::string targets;
     for (int i = 0; i < 1000; ++i) {
-        children += (i == 0 ? "" : ",") + (R"({"name": "C)" + std::to_string(i) + R"("})");
-        targets += (i == 0 ? "" : ",") + (R"({"object": "/Copy/C)" + std::to_string(999 - i) + R"("})");
+        children.append(i == 0 ? "" : ",").append(R"({"name": "C)" + std::to_string(i) + R"("})");
+        targets.append(i == 0 ? "" : ",")
+            .append(R"({"object": "/Copy/C)" + std::to_string(999 - i) + R"("})");
     }
     const auto level = Load(Level(R"([{"template": "Big", "name": "Copy", "children": [{"name": "Own"}]},
                       {"name": "H", "components": [{"type": "TestHolder", "fields": {"target": {"object": "/Copy/Own"},
