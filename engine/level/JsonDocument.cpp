@@ -1,5 +1,6 @@
 #include "engine/level/JsonDocument.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
