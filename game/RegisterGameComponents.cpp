@@ -180,13 +180,14 @@ void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
     registry.Component<FuelTank>("FuelTank")
         .Inherits<InteractableItemBase>()
         .Field("fuelTankIndex", &FuelTank::fuelTankIndex)
-        .Field("tankCapacity", &FuelTank::tankCapacity)
+        .Field("tankCapacity", &FuelTank::tankCapacity, engine::types::FieldRange::NonNegative)
         .Field("fillRatePerCanister", &FuelTank::fillRatePerCanister)
         .Field("linkedPopup", &FuelTank::linkedPopup);
     AreaComponent<FillFuelTankArea>(registry, "FillFuelTankArea")
         .Field("fuelTank", &FillFuelTankArea::fuelTank)
         .Field("canisterTargetArea", &FillFuelTankArea::canisterTargetArea)
-        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration);
+        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration,
+               engine::types::FieldRange::NonNegative);
     registry.Component<HoseHandle>("HoseHandle")
         .Field("defaultParent", &HoseHandle::defaultParent)
         .Field("linkedTank", &HoseHandle::linkedTank);
