@@ -40,7 +40,7 @@ void RegisterTweenTransitionData(engine::types::TypeRegistry& registry, std::str
     registry.Record<Data>(std::move(name))
         .Field("startValue", &Data::startValue)
         .Field("endValue", &Data::endValue)
-        .Field("transitionDuration", &Data::transitionDuration);
+        .Field("transitionDuration", &Data::transitionDuration, engine::types::FieldRange::NonNegative);
 }
 
 template <class Storage>
@@ -60,7 +60,7 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
 
     registry.Record<ObjectPoolItemBase>("ObjectPoolItemBase")
         .Field("pooledObject", &ObjectPoolItemBase::pooledObject)
-        .Field("pooledAmount", &ObjectPoolItemBase::pooledAmount);
+        .Field("pooledAmount", &ObjectPoolItemBase::pooledAmount, engine::types::FieldRange::NonNegative);
     registry.Record<PoolItem>("PoolItem").Inherits<ObjectPoolItemBase>().Field("parent", &PoolItem::parent);
     registry.Component<PoolController>("PoolController").Field("itemsToPool", &PoolController::itemsToPool);
 

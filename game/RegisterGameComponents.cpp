@@ -69,7 +69,8 @@ void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
         .Field("levelTemplates", &LevelController::levelTemplates)
         .Field("loopedLevelTemplates", &LevelController::loopedLevelTemplates)
         .Field("alwaysCreatedIndex", &LevelController::alwaysCreatedIndex)
-        .Field("debugLevelIterations", &LevelController::debugLevelIterations);
+        .Field("debugLevelIterations", &LevelController::debugLevelIterations,
+               engine::types::FieldRange::NonNegative);
     registry.Component<Level>("Level").Field("driverWaitPositions", &Level::driverWaitPositions);
     registry.Component<GameStatsController>("GameStatsController")
         .Field("stackCapacityUpgradeValueStorage", &GameStatsController::stackCapacityUpgradeValueStorage)
@@ -104,7 +105,8 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
     registry.Record<StackControllerBase>("StackControllerBase")
         .Field("stackOrigin", &StackControllerBase::stackOrigin)
         .Field("stackItemGap", &StackControllerBase::stackItemGap)
-        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration)
+        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration,
+               engine::types::FieldRange::NonNegative)
         .Field("isCausingVibration", &StackControllerBase::isCausingVibration);
     registry.Component<PlayerStackController>("PlayerStackController")
         .Inherits<StackControllerBase>()
@@ -140,7 +142,8 @@ template <class Area>
 engine::types::StructRegistration<Area> GrabAreaComponent(engine::types::TypeRegistry& registry,
                                                           std::string name) {
     auto area = AreaComponent<Area>(registry, std::move(name));
-    area.Field("itemGrabInterval", &Area::itemGrabInterval).Field("linkedItemStand", &Area::linkedItemStand);
+    area.Field("itemGrabInterval", &Area::itemGrabInterval, engine::types::FieldRange::NonNegative)
+        .Field("linkedItemStand", &Area::linkedItemStand);
     return area;
 }
 
@@ -155,10 +158,12 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("stackItemsParent", &RegenerativeItemGrabArea::stackItemsParent)
         .Field("stackItemTemplate", &RegenerativeItemGrabArea::stackItemTemplate)
         .Field("itemRegenerationOrigin", &RegenerativeItemGrabArea::itemRegenerationOrigin)
-        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval);
+        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval,
+               engine::types::FieldRange::NonNegative);
     AreaComponent<DepositItemArea>(registry, "DepositItemArea")
         .Field("linkedItemStand", &DepositItemArea::linkedItemStand)
-        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval);
+        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval,
+               engine::types::FieldRange::NonNegative);
     AreaComponent<DumpsterArea>(registry, "DumpsterArea")
         .Field("disposalEndPosition", &DumpsterArea::disposalEndPosition);
     AreaComponent<RemoveCarPartArea>(registry, "RemoveCarPartArea")
@@ -175,13 +180,14 @@ void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
     registry.Component<FuelTank>("FuelTank")
         .Inherits<InteractableItemBase>()
         .Field("fuelTankIndex", &FuelTank::fuelTankIndex)
-        .Field("tankCapacity", &FuelTank::tankCapacity)
+        .Field("tankCapacity", &FuelTank::tankCapacity, engine::types::FieldRange::NonNegative)
         .Field("fillRatePerCanister", &FuelTank::fillRatePerCanister)
         .Field("linkedPopup", &FuelTank::linkedPopup);
     AreaComponent<FillFuelTankArea>(registry, "FillFuelTankArea")
         .Field("fuelTank", &FillFuelTankArea::fuelTank)
         .Field("canisterTargetArea", &FillFuelTankArea::canisterTargetArea)
-        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration);
+        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration,
+               engine::types::FieldRange::NonNegative);
     registry.Component<HoseHandle>("HoseHandle")
         .Field("defaultParent", &HoseHandle::defaultParent)
         .Field("linkedTank", &HoseHandle::linkedTank);

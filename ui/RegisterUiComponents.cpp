@@ -32,8 +32,8 @@ void RegisterJoystick(engine::types::TypeRegistry& registry) {
                                                {"Horizontal", AxisOptions::Horizontal},
                                                {"Vertical", AxisOptions::Vertical}});
     registry.Component<Joystick>("Joystick")
-        .Field("handleRange", &Joystick::handleRange)
-        .Field("deadZone", &Joystick::deadZone)
+        .Field("handleRange", &Joystick::handleRange, engine::types::FieldRange::NonNegative)
+        .Field("deadZone", &Joystick::deadZone, engine::types::FieldRange::NonNegative)
         .Field("axisOptions", &Joystick::axisOptions)
         .Field("snapX", &Joystick::snapX)
         .Field("snapY", &Joystick::snapY)
@@ -74,7 +74,7 @@ void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {
         .Field("goldText", &LevelPanel::goldText)
         .Field("upgradePanelButton", &LevelPanel::upgradePanelButton);
     registry.Record<WinPanel>("WinPanel")
-        .Field("transitionTime", &WinPanel::transitionTime)
+        .Field("transitionTime", &WinPanel::transitionTime, engine::types::FieldRange::NonNegative)
         .Field("self", &WinPanel::self)
         .Field("childrenCanvasGroup", &WinPanel::childrenCanvasGroup)
         .Field("winButton", &WinPanel::winButton);
@@ -83,7 +83,8 @@ void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {
         .Field("tutorialText", &TutorialPanel::tutorialText)
         .Field("tutorialHand", &TutorialPanel::tutorialHand)
         .Field("hasShownTutorialHand", &TutorialPanel::hasShownTutorialHand)
-        .Field("tutorialHandShowDuration", &TutorialPanel::tutorialHandShowDuration);
+        .Field("tutorialHandShowDuration", &TutorialPanel::tutorialHandShowDuration,
+               engine::types::FieldRange::NonNegative);
     registry.Component<UIController>("UIController")
         .Field("upgradePanel", &UIController::upgradePanel)
         .Field("joystickPanel", &UIController::joystickPanel)

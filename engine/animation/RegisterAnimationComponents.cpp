@@ -15,11 +15,11 @@ void RegisterAnimationComponents(types::TypeRegistry& registry) {
         .Field("type", &AnimatorParameter::type)
         .Field("defaultValue", &AnimatorParameter::defaultValue);
     registry.Record<AnimationEvent>("AnimationEvent")
-        .Field("time", &AnimationEvent::time)
+        .Field("time", &AnimationEvent::time, types::FieldRange::NonNegative)
         .Field("name", &AnimationEvent::name);
     registry.Record<AnimatorState>("AnimatorState")
         .Field("name", &AnimatorState::name)
-        .Field("duration", &AnimatorState::duration)
+        .Field("duration", &AnimatorState::duration, types::FieldRange::NonNegative)
         .Field("loop", &AnimatorState::loop)
         .Field("events", &AnimatorState::events);
     registry.Record<AnimatorCondition>("AnimatorCondition")

@@ -8,8 +8,8 @@ namespace engine {
 void RegisterCameraComponents(types::TypeRegistry& registry) {
     registry.Component<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView_)
-        .Field("nearPlane", &Camera::nearPlane_)
-        .Field("farPlane", &Camera::farPlane_);
+        .Field("nearPlane", &Camera::nearPlane_, types::FieldRange::NonNegative)
+        .Field("farPlane", &Camera::farPlane_, types::FieldRange::NonNegative);
 }
 
 }  // namespace engine

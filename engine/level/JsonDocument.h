@@ -12,7 +12,8 @@ namespace engine::level {
 class Diagnostics;
 
 // Parses the text of a level file, reporting malformed JSON with its line and column and every
-// key that appears twice in one object (the JSON library would silently keep the last).
+// key that appears twice in one object (the JSON library would silently keep the last). Costs no
+// more than the library's own ordered parse: see LevelBench.
 class JsonDocument {
 public:
     static std::optional<Json> Parse(std::string_view text, Diagnostics& diagnostics);

@@ -10,7 +10,9 @@ namespace engine::level {
 class JsonPointer {
 public:
     static std::string Append(const std::string& pointer, std::string_view key) {
-        std::string result = pointer + "/";
+        std::string result;
+        result.reserve(pointer.size() + 1 + key.size());
+        result.append(pointer).append(1, '/');
         for (const char c : key) {
             if (c == '~') {
                 result += "~0";
@@ -23,7 +25,11 @@ public:
         return result;
     }
     static std::string Append(const std::string& pointer, std::size_t index) {
-        return pointer + "/" + std::to_string(index);
+        const std::string number = std::to_string(index);
+        std::string result;
+        result.reserve(pointer.size() + 1 + number.size());
+        result.append(pointer).append(1, '/').append(number);
+        return result;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/level/NameSuggestion.h"
+
 namespace engine::level {
 
 namespace {
@@ -10,56 +12,50 @@ std::size_t CappedSum(std::size_t a, std::size_t b) {
     return std::min(a + b, LevelData::MAX_OBJECTS + 1);
 }
 
+int IndexByName(const std::unordered_map<std::string, int>& indices, const std::string& name) {
+    const auto it = indices.find(name);
+    return it == indices.end() ? -1 : it->second;
+}
+
 template <class Def>
-int IndexByName(const std::vector<Def>& defs, const std::string& name) {
-    for (std::size_t i = 0; i < defs.size(); ++i) {
-        if (defs[i].name == name) {
-            return static_cast<int>(i);
+std::vector<std::string> NamesOf(const std::vector<Def>& definitions) {
+    std::vector<std::string> names;
+    if (definitions.size() <= NameSuggestion::MAX_CANDIDATES) {
+        for (const Def& definition : definitions) {
+            names.push_back(definition.name);
         }
     }
-    return -1;
+    return names;
 }
 
 }  // namespace
 
+std::vector<std::string> LevelData::TemplateNames() const {
+    return NamesOf(templates);
+}
+
+std::vector<std::string> LevelData::AssetNames() const {
+    return NamesOf(assets);
+}
+
 int LevelData::TemplateIndex(const std::string& name) const {
-    return IndexByName(templates, name);
+    return IndexByName(templatesByName, name);
 }
 
 int LevelData::AssetIndex(const std::string& name) const {
-    return IndexByName(assets, name);
+    return IndexByName(assetsByName, name);
 }
 
-std::string LevelData::EffectiveName(const ObjectDef& object) const {
-    if (object.name) {
-        return *object.name;
+std::string_view LevelData::EffectiveName(const ObjectDef& object) const {
+    for (const ObjectDef* layer = &object;;
+         layer = &templates[static_cast<std::size_t>(layer->templateIndex)].root) {
+        if (layer->name) {
+            return *layer->name;
+        }
+        if (layer->templateIndex < 0) {
+            return {};
+        }
     }
-    if (object.templateIndex >= 0) {
-        return EffectiveName(templates[static_cast<std::size_t>(object.templateIndex)].root);
-    }
-    return {};
-}
-
-std::vector<const ObjectDef*> LevelData::EffectiveChildren(const ObjectDef& object) const {
-    std::vector<const ObjectDef*> children;
-    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
-        children = EffectiveChildren(templates[static_cast<std::size_t>(object.templateIndex)].root);
-    }
-    for (const ObjectDef& child : object.children) {
-        children.push_back(&child);
-    }
-    return children;
-}
-
-std::vector<const ComponentDef*> LevelData::EffectiveComponents(const ObjectDef& object) const {
-    std::vector<const ComponentDef*> components;
-    if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
-        components = EffectiveComponents(templates[static_cast<std::size_t>(object.templateIndex)].root);
-    }
-    for (const ComponentDef& component : object.components) {
-        components.push_back(&component);
-    }
-    return components;
 }
 
 std::size_t LevelData::ObjectCount(const ObjectDef& object) const {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/level/ReadContext.h"
@@ -66,13 +68,28 @@ struct LevelData {
     std::vector<AssetDef> assets;
     std::vector<Reference> references;
 
+    // Indices by name, filled in as the templates and assets are read.
+    std::unordered_map<std::string, int> templatesByName;
+    std::unordered_map<std::string, int> assetsByName;
+
     int TemplateIndex(const std::string& name) const;
     int AssetIndex(const std::string& name) const;
 
+    // For suggestions: empty when there are too many to guess among.
+    std::vector<std::string> TemplateNames() const;
+    std::vector<std::string> AssetNames() const;
+
     // What an object ends up with once copies of templates are expanded.
-    std::string EffectiveName(const ObjectDef& object) const;
-    std::vector<const ObjectDef*> EffectiveChildren(const ObjectDef& object) const;
-    std::vector<const ComponentDef*> EffectiveComponents(const ObjectDef& object) const;
+    std::string_view EffectiveName(const ObjectDef& object) const;
+    // Calls `visit` with each definition whose components and children an object gets, in the order
+    // it gets them: for a copy, its template root's layers first, the copy itself last.
+    template <class Visit>
+    void ForEachLayer(const ObjectDef& object, Visit&& visit) const {
+        if (object.templateIndex >= 0 && !templates[static_cast<std::size_t>(object.templateIndex)].faulty) {
+            ForEachLayer(templates[static_cast<std::size_t>(object.templateIndex)].root, visit);
+        }
+        visit(object);
+    }
     // Objects that building `object` makes, copies of templates included, at most MAX_OBJECTS + 1.
     std::size_t ObjectCount(const ObjectDef& object) const;
     // Objects of the scene, copies of templates included, at most MAX_OBJECTS + 1.

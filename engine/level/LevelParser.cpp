@@ -7,9 +7,10 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonDocument.h"
 #include "engine/level/JsonPointer.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
+#include "engine/level/NestingCheck.h"
 #include "engine/level/ReferenceResolver.h"
-#include "engine/level/TemplateCycles.h"
 #include "engine/level/ValueReader.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -31,8 +32,9 @@ bool KnownKeys(const Json& object, const std::vector<std::string>& known, const 
     bool ok = true;
     for (const auto& [key, unused] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            context.Error(JsonPointer::Append(pointer, key),
-                          "unknown key \"" + key + "\" in " + what + NameSuggestion::DidYouMean(key, known));
+            context.Error(JsonPointer::Append(pointer, key), "unknown key " + MessageText::Quoted(key) +
+                                                                 " in " + what +
+                                                                 NameSuggestion::DidYouMean(key, known));
             ok = false;
         }
     }
@@ -89,7 +91,7 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
         ReadScene(*scene, context);
     }
 
-    TemplateCycles::Mark(data_, diagnostics_);
+    NestingCheck::Mark(data_, diagnostics_);
     if (data_.BuiltObjectCount() > LevelData::MAX_OBJECTS) {
         diagnostics_.AddForFile("the level would build more than " + std::to_string(LevelData::MAX_OBJECTS) +
                                 " objects, templates and scene together");
@@ -116,7 +118,8 @@ bool LevelParser::ReadHeader(const Json& document) {
         diagnostics_.AddForFile("missing \"format\": " + expectedFormat + "; this is not a level file");
         ok = false;
     } else if (!format->is_string() || format->get<std::string>() != FORMAT) {
-        diagnostics_.Add("/format", "expected " + expectedFormat + ", found " + format->dump());
+        diagnostics_.Add("/format",
+                         "expected " + expectedFormat + ", found " + ReadContext::Describe(*format));
         ok = false;
     }
     if (!ok) {
@@ -127,7 +130,7 @@ bool LevelParser::ReadHeader(const Json& document) {
         return false;
     }
     if (!version->is_number_integer() || version->get<std::int64_t>() != VERSION) {
-        diagnostics_.Add("/version", "unsupported version " + version->dump() +
+        diagnostics_.Add("/version", "unsupported version " + ReadContext::Describe(*version) +
                                          "; this build reads version " + std::to_string(VERSION));
         return false;
     }
@@ -155,7 +158,7 @@ void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
                 if (asset.type == nullptr || !asset.type->CanBeAsset()) {
                     asset.type = nullptr;
                     context.Error(JsonPointer::Append(pointer, "type"),
-                                  "unknown asset type \"" + *type + "\"" +
+                                  "unknown asset type " + MessageText::Quoted(*type) +
                                       NameSuggestion::DidYouMean(*type, AssetTypeNames(registry_)));
                 } else if (value.contains("fields")) {
                     context.ReadFields(*asset.type, value.at("fields"),
@@ -163,6 +166,7 @@ void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
                 }
             }
         }
+        data_.assetsByName.emplace(name, static_cast<int>(data_.assets.size()));
         data_.assets.push_back(std::move(asset));
     }
 }
@@ -173,12 +177,14 @@ void LevelParser::ReadTemplates(const Json& templates, ReadContext& context) {
         return;
     }
     for (const auto& [name, value] : templates.items()) {
+        data_.templatesByName.emplace(name, static_cast<int>(data_.templates.size()));
         data_.templates.push_back({name, JsonPointer::Append("/templates", name), {}, false});
     }
-    for (std::size_t i = 0; i < data_.templates.size(); ++i) {
+    std::size_t i = 0;
+    for (const auto& [name, value] : templates.items()) {
         TemplateDef& definition = data_.templates[i];
-        context.SetScope(static_cast<int>(i));
-        if (auto root = ReadObject(templates.at(definition.name), definition.pointer, true, context)) {
+        context.SetScope(static_cast<int>(i++));
+        if (auto root = ReadObject(value, definition.pointer, true, context)) {
             if (!root->name) {
                 root->name = definition.name;
             }
@@ -217,13 +223,9 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
     if (const auto templateName = Optional(value, "template", pointer, text)) {
         object.templateIndex = data_.TemplateIndex(*templateName);
         if (object.templateIndex < 0) {
-            std::vector<std::string> names;
-            for (const TemplateDef& definition : data_.templates) {
-                names.push_back(definition.name);
-            }
             context.Error(JsonPointer::Append(pointer, "template"),
-                          "unknown template \"" + *templateName + "\"" +
-                              NameSuggestion::DidYouMean(*templateName, names));
+                          "unknown template " + MessageText::Quoted(*templateName) +
+                              NameSuggestion::DidYouMean(*templateName, data_.TemplateNames()));
         }
     }
     object.name = Optional(value, "name", pointer, text);
@@ -258,6 +260,7 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
         if (!children->is_array()) {
             context.Mismatch(at, "a list of child objects", *children);
         } else {
+            object.children.reserve(children->size());
             for (std::size_t i = 0; i < children->size(); ++i) {
                 if (auto child = ReadObject((*children)[i], JsonPointer::Append(at, i), false, context)) {
                     object.children.push_back(std::move(*child));
@@ -274,6 +277,7 @@ void LevelParser::ReadComponents(const Json& value, const std::string& pointer, 
         context.Mismatch(pointer, R"(a list of components {"type": TYPE, "fields": {...}})", value);
         return;
     }
+    object.components.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string at = JsonPointer::Append(pointer, i);
         const Json& entry = value[i];
@@ -294,7 +298,7 @@ void LevelParser::ReadComponents(const Json& value, const std::string& pointer, 
         component.type = registry_.FindComponent(*typeName);
         if (component.type == nullptr) {
             context.Error(JsonPointer::Append(at, "type"),
-                          "unknown component type \"" + *typeName + "\"" +
+                          "unknown component type " + MessageText::Quoted(*typeName) +
                               NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
             continue;
         }

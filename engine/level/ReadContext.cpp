@@ -4,36 +4,21 @@
 
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonPointer.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/types/StructType.h"
 
 namespace engine::level {
 
-namespace {
-
-constexpr std::size_t MAX_SHOWN_VALUE = 40;
-
-// A short picture of a JSON value for "found ..." in messages.
-std::string Describe(const Json& value) {
+std::string ReadContext::Describe(const Json& value) {
     if (value.is_object()) {
         return "an object";
     }
     if (value.is_array()) {
         return value.empty() ? "an empty list" : "a list of " + std::to_string(value.size());
     }
-    std::string text = value.dump();
-    if (text.size() > MAX_SHOWN_VALUE) {
-        // Cut before a whole character: never inside the bytes of one.
-        std::size_t cut = MAX_SHOWN_VALUE;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        text = text.substr(0, cut) + "...";
-    }
-    return text;
+    return MessageText::Cut(value.dump(), MessageText::MAX_VALUE_BYTES);
 }
-
-}  // namespace
 
 void ReadContext::Error(const std::string& pointer, std::string message) {
     diagnostics_.Add(pointer, message);
@@ -56,11 +41,12 @@ bool ReadContext::ReadFields(const types::StructType& type, const Json& fields, 
         return false;
     }
     bool ok = true;
+    writes.reserve(writes.size() + fields.size());
     for (const auto& [key, value] : fields.items()) {
         const std::string at = JsonPointer::Append(pointer, key);
         const types::StructField* field = type.FindField(key);
         if (field == nullptr) {
-            Error(at, "unknown field \"" + key + "\" of " + type.Name() +
+            Error(at, "unknown field " + MessageText::Quoted(key) + " of " + type.Name() +
                           NameSuggestion::DidYouMean(key, type.FieldNames()));
             ok = false;
             continue;

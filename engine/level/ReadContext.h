@@ -29,6 +29,9 @@ public:
     ReadContext(Diagnostics& diagnostics, std::vector<Reference>& references)
         : diagnostics_(diagnostics), references_(references) {}
 
+    // A short picture of a JSON value for "found ..." in messages.
+    static std::string Describe(const Json& value);
+
     void Error(const std::string& pointer, std::string message);
     // "expected <what>, found <value>".
     void Mismatch(const std::string& pointer, const std::string& expected, const Json& found);

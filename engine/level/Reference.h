@@ -25,7 +25,7 @@ struct Reference {
     std::string componentName;
     // Component references: whether a component suits the field, and the field's type for messages.
     bool (*accepts)(const Component&) = nullptr;
-    std::string acceptedName;
+    const types::StructType* acceptedType = nullptr;
     // Asset references: the record type of the field.
     const types::StructType* assetType = nullptr;
     // Template the reference is written in; -1 in the scene or an asset.

@@ -5,6 +5,7 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonPointer.h"
 #include "engine/level/LevelData.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/types/StructType.h"
 #include "engine/types/TypeRegistry.h"
@@ -12,14 +13,6 @@
 namespace engine::level {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions here.
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
-    return quoted;
-}
 
 std::vector<std::string_view> Split(std::string_view path) {
     std::vector<std::string_view> segments;
@@ -33,27 +26,6 @@ std::vector<std::string_view> Split(std::string_view path) {
         }
         start = slash + 1;
     }
-}
-
-// Whether copies of template `outer` hold a copy of template `inner`, directly or through others.
-bool Holds(const LevelData& data, int outer, int inner) {
-    std::vector<bool> seen(data.templates.size(), false);
-    std::vector<const ObjectDef*> pending{&data.templates[static_cast<std::size_t>(outer)].root};
-    while (!pending.empty()) {
-        const ObjectDef& object = *pending.back();
-        pending.pop_back();
-        if (object.templateIndex == inner) {
-            return true;
-        }
-        if (object.templateIndex >= 0 && !seen[static_cast<std::size_t>(object.templateIndex)]) {
-            seen[static_cast<std::size_t>(object.templateIndex)] = true;
-            pending.push_back(&data.templates[static_cast<std::size_t>(object.templateIndex)].root);
-        }
-        for (const ObjectDef& child : object.children) {
-            pending.push_back(&child);
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -80,24 +52,21 @@ void ReferenceResolver::ResolveAll() {
 void ReferenceResolver::ResolveTemplate(Reference& reference) {
     reference.index = data_.TemplateIndex(reference.path);
     if (reference.index < 0) {
-        std::vector<std::string> names;
-        for (const TemplateDef& definition : data_.templates) {
-            names.push_back(definition.name);
-        }
-        diagnostics_.Add(
-            JsonPointer::Append(reference.pointer, "template"),
-            "unknown template " + Quoted(reference.path) + NameSuggestion::DidYouMean(reference.path, names));
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
+                         "unknown template " + MessageText::Quoted(reference.path) +
+                             NameSuggestion::DidYouMean(reference.path, data_.TemplateNames()));
     } else if (reference.index == reference.scope) {
         // Copies map every reference into the copied tree, so this would name each copy instead.
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
-                         "template " + Quoted(reference.path) +
+                         "template " + MessageText::Quoted(reference.path) +
                              " names itself; inside it, its root is {\"object\": \".\"}");
-    } else if (reference.scope >= 0 && Holds(data_, reference.index, reference.scope)) {
+    } else if (reference.scope >= 0 && holders_.Holds(reference.index, reference.scope)) {
         // The same inside a copy of this template that the named one holds.
         const std::string& scope = data_.templates[static_cast<std::size_t>(reference.scope)].name;
         diagnostics_.Add(JsonPointer::Append(reference.pointer, "template"),
-                         "template " + Quoted(reference.path) + " holds a copy of " + Quoted(scope) +
-                             ", so in copies of " + Quoted(reference.path) +
+                         "template " + MessageText::Quoted(reference.path) + " holds a copy of " +
+                             MessageText::Quoted(scope) + ", so in copies of " +
+                             MessageText::Quoted(reference.path) +
                              " this would name the copy itself, not the template");
     }
 }
@@ -106,124 +75,110 @@ void ReferenceResolver::ResolveAsset(Reference& reference) {
     const std::string at = JsonPointer::Append(reference.pointer, "asset");
     reference.index = data_.AssetIndex(reference.path);
     if (reference.index < 0) {
-        std::vector<std::string> names;
-        for (const AssetDef& asset : data_.assets) {
-            names.push_back(asset.name);
-        }
-        diagnostics_.Add(at, "unknown asset " + Quoted(reference.path) +
-                                 NameSuggestion::DidYouMean(reference.path, names));
+        diagnostics_.Add(at, "unknown asset " + MessageText::Quoted(reference.path) +
+                                 NameSuggestion::DidYouMean(reference.path, data_.AssetNames()));
         return;
     }
     const types::StructType* type = data_.assets[static_cast<std::size_t>(reference.index)].type;
     if (type != nullptr && !type->PathTo(*reference.assetType, reference.upcasts)) {
-        diagnostics_.Add(at, "asset " + Quoted(reference.path) + " is a " + type->Name() + ", not a " +
-                                 reference.assetType->Name());
+        diagnostics_.Add(at, "asset " + MessageText::Quoted(reference.path) + " is a " + type->Name() +
+                                 ", not a " + reference.assetType->Name());
     }
 }
 
 const ObjectDef* ReferenceResolver::ResolvePath(Reference& reference) {
-    const std::string at = JsonPointer::Append(reference.pointer, "object");
+    const auto at = [&] { return JsonPointer::Append(reference.pointer, "object"); };
     const std::string_view path = reference.path;
     std::vector<std::string_view> segments;
     const ObjectDef* current = nullptr;
-    std::string walked;
     if (path.front() == '/') {
         segments = Split(path.substr(1));
         const std::string_view rootName = segments.front();
-        std::vector<std::string> rootNames;
-        int found = 0;
-        for (std::size_t i = 0; i < data_.scene.size(); ++i) {
-            rootNames.push_back(data_.EffectiveName(data_.scene[i]));
-            if (rootNames.back() == rootName) {
-                found += 1;
-                reference.index = static_cast<int>(i);
-                current = &data_.scene[i];
-            }
-        }
-        if (found != 1) {
-            diagnostics_.Add(at, found == 0 ? "no scene root object named " + Quoted(rootName) +
-                                                  NameSuggestion::DidYouMean(rootName, rootNames)
-                                            : std::to_string(found) + " scene root objects are named " +
-                                                  Quoted(rootName) + "; the path is ambiguous");
+        const ChildLookup::Found root = children_.Root(rootName);
+        if (root.count != 1) {
+            diagnostics_.Add(at(), root.count == 0
+                                       ? "no scene root object named " + MessageText::Quoted(rootName) +
+                                             NameSuggestion::DidYouMean(rootName, children_.RootNames())
+                                       : std::to_string(root.count) + " scene root objects are named " +
+                                             MessageText::Quoted(rootName) + "; the path is ambiguous");
             return nullptr;
         }
-        walked = "/" + std::string(rootName);
+        reference.index = static_cast<int>(root.index);
+        current = root.object;
         segments.erase(segments.begin());
     } else {
         if (reference.scope < 0) {
-            diagnostics_.Add(at,
-                             "relative path " + Quoted(path) +
+            diagnostics_.Add(at(),
+                             "relative path " + MessageText::Quoted(path) +
                                  " outside a template; paths in the scene and in assets start with \"/\"");
             return nullptr;
         }
         reference.relative = true;
         current = &data_.templates[static_cast<std::size_t>(reference.scope)].root;
-        walked = ".";
         if (path != ".") {
             segments = Split(path);
         }
     }
 
+    // The part of the path before `segment`, for messages.
+    const auto walked = [&](std::string_view segment) {
+        const auto before = static_cast<std::size_t>(segment.data() - path.data());
+        return before == 0 ? std::string_view(".") : path.substr(0, before - 1);
+    };
     for (const std::string_view segment : segments) {
         if (segment.empty()) {
-            diagnostics_.Add(at, "empty object name in path " + Quoted(path));
+            diagnostics_.Add(at(), "empty object name in path " + MessageText::Quoted(path));
             return nullptr;
         }
-        std::vector<std::string> childNames;
-        int found = 0;
-        const ObjectDef* match = nullptr;
-        std::uint32_t matchIndex = 0;
-        const std::vector<const ObjectDef*> children = data_.EffectiveChildren(*current);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            childNames.push_back(data_.EffectiveName(*children[i]));
-            if (childNames.back() == segment) {
-                found += 1;
-                match = children[i];
-                matchIndex = static_cast<std::uint32_t>(i);
-            }
-        }
-        if (found != 1) {
-            diagnostics_.Add(at, found == 0
-                                     ? Quoted(walked) + " has no child named " + Quoted(segment) +
-                                           NameSuggestion::DidYouMean(segment, childNames)
-                                     : Quoted(walked) + " has " + std::to_string(found) + " children named " +
-                                           Quoted(segment) + "; the path is ambiguous");
+        const ChildLookup::Found child = children_.Child(*current, segment);
+        if (child.count != 1) {
+            diagnostics_.Add(
+                at(), child.count == 0
+                          ? MessageText::Quoted(walked(segment)) + " has no child named " +
+                                MessageText::Quoted(segment) +
+                                NameSuggestion::DidYouMean(segment, children_.ChildNames(*current))
+                          : MessageText::Quoted(walked(segment)) + " has " + std::to_string(child.count) +
+                                " children named " + MessageText::Quoted(segment) +
+                                "; the path is ambiguous");
             return nullptr;
         }
-        reference.childPath.push_back(matchIndex);
-        current = match;
-        walked = (walked == "." ? "" : walked + "/") + std::string(segment);
+        reference.childPath.push_back(child.index);
+        current = child.object;
     }
     return current;
 }
 
 void ReferenceResolver::ResolveComponent(Reference& reference, const ObjectDef& object) {
-    const std::vector<const ComponentDef*> components = data_.EffectiveComponents(object);
     if (!reference.componentName.empty()) {
-        const std::string at = JsonPointer::Append(reference.pointer, "component");
         reference.component = registry_.FindComponent(reference.componentName);
         if (reference.component == nullptr) {
             diagnostics_.Add(
-                at, "unknown component type " + Quoted(reference.componentName) +
-                        NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
+                JsonPointer::Append(reference.pointer, "component"),
+                "unknown component type " + MessageText::Quoted(reference.componentName) +
+                    NameSuggestion::DidYouMean(reference.componentName, registry_.ComponentNames()));
             return;
         }
         if (!reference.accepts(reference.component->Prototype())) {
-            diagnostics_.Add(at, "a " + reference.componentName + " is not a " + reference.acceptedName);
+            diagnostics_.Add(
+                JsonPointer::Append(reference.pointer, "component"),
+                "a " + reference.componentName + " is not a " + reference.acceptedType->DisplayName());
             return;
         }
     }
-    for (const ComponentDef* component : components) {
-        const bool match = reference.component != nullptr ? component->type == reference.component
-                                                          : reference.accepts(component->type->Prototype());
-        if (match) {
-            return;
+    bool found = false;
+    data_.ForEachLayer(object, [&](const ObjectDef& layer) {
+        for (const ComponentDef& component : layer.components) {
+            found =
+                found || (reference.component != nullptr ? component.type == reference.component
+                                                         : reference.accepts(component.type->Prototype()));
         }
+    });
+    if (!found) {
+        diagnostics_.Add(JsonPointer::Append(reference.pointer, "object"),
+                         "object " + MessageText::Quoted(reference.path) + " has no " +
+                             (reference.component != nullptr ? reference.component->Name()
+                                                             : reference.acceptedType->DisplayName()));
     }
-    diagnostics_.Add(
-        JsonPointer::Append(reference.pointer, "object"),
-        "object " + Quoted(reference.path) + " has no " +
-            (reference.component != nullptr ? reference.component->Name() : reference.acceptedName));
 }
 
 }  // namespace engine::level

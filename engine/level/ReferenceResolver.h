@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/level/ChildLookup.h"
+#include "engine/level/TemplateHolders.h"
+
 namespace engine::types {
 class TypeRegistry;
 }  // namespace engine::types
@@ -14,13 +17,13 @@ struct LevelData;
 struct ObjectDef;
 struct Reference;
 
-// Resolves every reference of a level against its definitions: object paths to child indices,
-// template and asset names to indices, and checks that a referenced object has the component the
-// field needs.
+// Resolves every reference of a level against its definitions, through indices by name: object
+// paths to child indices, template and asset names to indices, and checks that a referenced object has the
+// component the field needs.
 class ReferenceResolver {
 public:
     ReferenceResolver(const types::TypeRegistry& registry, LevelData& data, Diagnostics& diagnostics)
-        : registry_(registry), data_(data), diagnostics_(diagnostics) {}
+        : registry_(registry), data_(data), diagnostics_(diagnostics), children_(data), holders_(data) {}
 
     void ResolveAll();
 
@@ -33,6 +36,8 @@ private:
     const types::TypeRegistry& registry_;
     LevelData& data_;
     Diagnostics& diagnostics_;
+    ChildLookup children_;
+    TemplateHolders holders_;
 };
 
 }  // namespace engine::level

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/level/JsonPointer.h"
+#include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReadContext.h"
 #include "engine/types/EnumType.h"
@@ -16,10 +17,6 @@ namespace engine::level {
 namespace {
 
 constexpr std::size_t MAX_LISTED_NAMES = 12;
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string list;
@@ -77,9 +74,9 @@ bool OnlyKeys(const Json& value, std::initializer_list<const char*> allowed, con
             names.emplace_back(name);
         }
         if (!known) {
-            context.Error(
-                JsonPointer::Append(pointer, key),
-                "unknown key " + Quoted(key) + " in this reference" + NameSuggestion::DidYouMean(key, names));
+            context.Error(JsonPointer::Append(pointer, key), "unknown key " + MessageText::Quoted(key) +
+                                                                 " in this reference" +
+                                                                 NameSuggestion::DidYouMean(key, names));
             ok = false;
         }
     }
@@ -145,6 +142,21 @@ std::optional<double> ValueReader::Number(const Json& value, const std::string& 
         return std::nullopt;
     }
     return number;
+}
+
+bool ValueReader::NotNegative(const Json& value, const std::string& pointer, ReadContext& context) {
+    const auto negative = [](const Json& number) { return number.is_number() && number.get<double>() < 0; };
+    if (negative(value)) {
+        context.Error(pointer, ReadContext::Describe(value) + " is negative; this field takes 0 or more");
+        return false;
+    }
+    // The numbers of a vector; anything else is left for reading to report.
+    for (std::size_t i = 0; value.is_array() && i < value.size(); ++i) {
+        if (negative(value[i])) {
+            return NotNegative(value[i], JsonPointer::Append(pointer, i), context);
+        }
+    }
+    return true;
 }
 
 std::optional<std::string> ValueReader::Text(const Json& value, const std::string& pointer,
@@ -230,7 +242,7 @@ std::optional<std::int64_t> ValueReader::EnumValue(const types::EnumType& type, 
     if (hint.empty() && names.size() <= MAX_LISTED_NAMES) {
         hint = " (one of " + Joined(names) + ")";
     }
-    context.Error(pointer, "unknown " + type.Name() + " " + Quoted(name) + hint);
+    context.Error(pointer, "unknown " + type.Name() + " " + MessageText::Quoted(name) + hint);
     return std::nullopt;
 }
 
@@ -243,6 +255,7 @@ std::optional<std::vector<types::ValueWriter>> ValueReader::List(const types::Fi
         return std::nullopt;
     }
     std::vector<types::ValueWriter> writers;
+    writers.reserve(value.size());
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
         types::ValueWriter write = element.Read(value[i], JsonPointer::Append(pointer, i), context);
@@ -292,13 +305,13 @@ std::optional<int> ValueReader::ObjectReference(const Json& value, const std::st
 
 std::optional<int> ValueReader::ComponentReference(const Json& value, const std::string& pointer,
                                                    ReadContext& context, bool (*accepts)(const Component&),
-                                                   std::string acceptedName) {
+                                                   const types::StructType& acceptedType) {
     if (value.is_null()) {
         return -1;
     }
     if (!value.is_object() || !value.contains("object")) {
         context.Mismatch(pointer,
-                         "a reference to a " + acceptedName +
+                         "a reference to a " + acceptedType.DisplayName() +
                              R"( {"object": PATH} or {"object": PATH, "component": TYPE})",
                          value);
         return std::nullopt;
@@ -317,7 +330,7 @@ std::optional<int> ValueReader::ComponentReference(const Json& value, const std:
     reference.path = *path;
     reference.componentName = *component;
     reference.accepts = accepts;
-    reference.acceptedName = std::move(acceptedName);
+    reference.acceptedType = &acceptedType;
     return context.AddReference(std::move(reference));
 }
 

@@ -33,6 +33,8 @@ public:
                                                ReadContext& context, std::int64_t min, std::int64_t max);
     static std::optional<double> Number(const Json& value, const std::string& pointer, ReadContext& context,
                                         double limit);
+    // False after reporting when `value` is a negative number or a vector holding one.
+    static bool NotNegative(const Json& value, const std::string& pointer, ReadContext& context);
     static std::optional<std::string> Text(const Json& value, const std::string& pointer,
                                            ReadContext& context);
     static std::optional<Vec2> Vector2(const Json& value, const std::string& pointer, ReadContext& context);
@@ -54,7 +56,7 @@ public:
                                               ReadContext& context);
     static std::optional<int> ComponentReference(const Json& value, const std::string& pointer,
                                                  ReadContext& context, bool (*accepts)(const Component&),
-                                                 std::string acceptedName);
+                                                 const types::StructType& acceptedType);
     static std::optional<int> AssetReference(const Json& value, const std::string& pointer,
                                              ReadContext& context, const types::StructType& assetType);
 };

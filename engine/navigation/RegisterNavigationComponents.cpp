@@ -9,7 +9,7 @@ void RegisterNavigationComponents(types::TypeRegistry& registry) {
     registry.Component<NavAgent>("NavAgent")
         .Field("speed", &NavAgent::speed)
         .Field("angularSpeed", &NavAgent::angularSpeed)
-        .Field("stoppingDistance", &NavAgent::stoppingDistance);
+        .Field("stoppingDistance", &NavAgent::stoppingDistance, types::FieldRange::NonNegative);
 }
 
 }  // namespace engine

@@ -18,14 +18,16 @@ void RegisterPhysicsComponents(types::TypeRegistry& registry) {
     registry.Record<Collider>("Collider")
         .Field("isTrigger", &Collider::isTrigger)
         .Field("center", &Collider::center);
-    registry.Component<BoxCollider>("BoxCollider").Inherits<Collider>().Field("size", &BoxCollider::size);
+    registry.Component<BoxCollider>("BoxCollider")
+        .Inherits<Collider>()
+        .Field("size", &BoxCollider::size, types::FieldRange::NonNegative);
     registry.Component<SphereCollider>("SphereCollider")
         .Inherits<Collider>()
-        .Field("radius", &SphereCollider::radius);
+        .Field("radius", &SphereCollider::radius, types::FieldRange::NonNegative);
     registry.Component<CapsuleCollider>("CapsuleCollider")
         .Inherits<Collider>()
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height);
+        .Field("radius", &CapsuleCollider::radius, types::FieldRange::NonNegative)
+        .Field("height", &CapsuleCollider::height, types::FieldRange::NonNegative);
 }
 
 }  // namespace engine

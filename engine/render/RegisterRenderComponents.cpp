@@ -14,9 +14,9 @@ void RegisterRenderComponents(types::TypeRegistry& registry) {
     registry.Component<MeshShape>("MeshShape")
         .Field("primitive", &MeshShape::primitive)
         .Field("center", &MeshShape::center)
-        .Field("size", &MeshShape::size)
+        .Field("size", &MeshShape::size, types::FieldRange::NonNegative)
         .Field("color", &MeshShape::color)
-        .Field("outlineWidth", &MeshShape::outlineWidth)
+        .Field("outlineWidth", &MeshShape::outlineWidth, types::FieldRange::NonNegative)
         .Field("outlineColor", &MeshShape::outlineColor)
         .Field("castsShadow", &MeshShape::castsShadow);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/FieldKind.h"
+#include "engine/types/FieldRange.h"
 #include "engine/types/TypeTable.h"
 #include "engine/types/kinds/AssetRefKind.h"
 #include "engine/types/kinds/ComponentRefKind.h"
@@ -44,18 +46,29 @@ constexpr bool IS_SCALAR = std::is_same_v<M, bool> || std::is_integral_v<M> || s
 template <class M>
 constexpr bool UNSUPPORTED = false;
 
+// Members whose numbers a range can hold.
+template <class M>
+constexpr bool HAS_NUMBERS = (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>) ||
+                             std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>;
+
 }  // namespace kind_of_detail
 
-// The field kind of member type M.
+// The field kind of member type M; `range` limits the numbers of numeric members and lists of them.
 template <class M>
-std::shared_ptr<const FieldKind> KindOf(TypeTable& table) {
+std::shared_ptr<const FieldKind> KindOf(TypeTable& table, FieldRange range = FieldRange::Any) {
     using namespace kind_of_detail;
+    if constexpr (!HAS_NUMBERS<M> && !IsVector<M>::value) {
+        if (range != FieldRange::Any) {
+            throw std::logic_error("only numbers, vectors and lists of them take a range");
+        }
+    }
     if constexpr (IS_SCALAR<M>) {
-        return std::make_shared<ScalarKind<M>>();
+        return std::make_shared<ScalarKind<M>>(range);
     } else if constexpr (std::is_enum_v<M>) {
         return std::make_shared<EnumKind<M>>(*table.Enum<M>());
     } else if constexpr (IsVector<M>::value) {
-        return std::make_shared<ListKind<typename M::value_type>>(KindOf<typename M::value_type>(table));
+        return std::make_shared<ListKind<typename M::value_type>>(
+            KindOf<typename M::value_type>(table, range));
     } else if constexpr (IsRef<M>::value) {
         using Target = typename IsRef<M>::Target;
         if constexpr (std::is_same_v<Target, SceneObject>) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/types/FieldRange.h"
 #include "engine/types/KindOf.h"
 #include "engine/types/MemberField.h"
 #include "engine/types/TypeTable.h"
@@ -17,13 +18,14 @@ class StructRegistration {
 public:
     StructRegistration(TypeTable& table, StructType& type) : table_(table), type_(type) {}
 
-    // The field kind is deduced from the member type; `C` may be a base of T.
+    // The field kind is deduced from the member type; `C` may be a base of T. Counts, sizes and
+    // durations register as FieldRange::NonNegative.
     template <class C, class M>
-    StructRegistration& Field(std::string name, M C::*member) {
+    StructRegistration& Field(std::string name, M C::*member, FieldRange range = FieldRange::Any) {
         static_assert(std::is_base_of_v<C, T>,
                       "the member must belong to the registered type or a base of it");
-        table_.AddField(type_,
-                        std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_), member));
+        table_.AddField(
+            type_, std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_, range), member));
         return *this;
     }
 

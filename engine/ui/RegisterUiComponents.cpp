@@ -24,11 +24,11 @@ void RegisterUiComponents(types::TypeRegistry& registry) {
     registry.Component<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode_)
         .Field("worldCamera", &Canvas::worldCamera_)
-        .Field("planeDistance", &Canvas::planeDistance_)
+        .Field("planeDistance", &Canvas::planeDistance_, types::FieldRange::NonNegative)
         .Field("sortingOrder", &Canvas::sortingOrder_)
         .Field("scaleFactor", &Canvas::scaleFactor_)
         .Field("scaleWithScreen", &Canvas::scaleWithScreen_)
-        .Field("referenceResolution", &Canvas::referenceResolution_)
+        .Field("referenceResolution", &Canvas::referenceResolution_, types::FieldRange::NonNegative)
         .Field("widthHeightMatch", &Canvas::widthHeightMatch_);
     // The graphic's own fields are listed on each graphic type: the base is never a component itself.
     registry.Component<Image>("Image")
@@ -40,14 +40,14 @@ void RegisterUiComponents(types::TypeRegistry& registry) {
         .Field("color", &UiGraphic::color_)
         .Field("raycastTarget", &UiGraphic::raycastTarget_)
         .Field("text", &Text::content_)
-        .Field("fontSize", &Text::fontSize_);
+        .Field("fontSize", &Text::fontSize_, types::FieldRange::NonNegative);
     registry.Component<Button>("Button").Field("interactable", &Button::interactable_);
     registry.Component<UiGroup>("UiGroup")
         .Field("alpha", &UiGroup::alpha_)
         .Field("interactable", &UiGroup::interactable_)
         .Field("blocksPointer", &UiGroup::blocksPointer_);
     registry.Component<ParticleEffect>("ParticleEffect")
-        .Field("duration", &ParticleEffect::duration_)
+        .Field("duration", &ParticleEffect::duration_, types::FieldRange::NonNegative)
         .Field("looping", &ParticleEffect::looping_)
         .Field("playOnEnable", &ParticleEffect::playOnEnable_);
 }

@@ -24,7 +24,7 @@ public:
     ValueWriter Read(const level::Json& value, const std::string& pointer,
                      level::ReadContext& context) const override {
         const auto reference =
-            level::ValueReader::ComponentReference(value, pointer, context, &Accepts, type_.DisplayName());
+            level::ValueReader::ComponentReference(value, pointer, context, &Accepts, type_);
         if (!reference) {
             return {};
         }

@@ -9,6 +9,7 @@
 
 #include "engine/level/ValueReader.h"
 #include "engine/types/FieldKind.h"
+#include "engine/types/FieldRange.h"
 
 namespace engine::types {
 
@@ -16,6 +17,8 @@ namespace engine::types {
 template <class M>
 class ScalarKind final : public FieldKind {
 public:
+    explicit ScalarKind(FieldRange range = FieldRange::Any) : range_(range) {}
+
     std::string Expected() const override {
         if constexpr (std::is_same_v<M, bool>) {
             return "true or false";
@@ -38,6 +41,9 @@ public:
 
     ValueWriter Read(const level::Json& value, const std::string& pointer,
                      level::ReadContext& context) const override {
+        if (range_ == FieldRange::NonNegative && !level::ValueReader::NotNegative(value, pointer, context)) {
+            return {};
+        }
         const std::optional<M> read = ReadValue(value, pointer, context);
         if (!read) {
             return {};
@@ -50,6 +56,8 @@ public:
     }
 
 private:
+    FieldRange range_;
+
     static std::optional<M> ReadValue(const level::Json& value, const std::string& pointer,
                                       level::ReadContext& context) {
         if constexpr (std::is_same_v<M, bool>) {

@@ -83,4 +83,29 @@ TEST_F(DefaultLevel, FilesANewUserMightGiveEachGiveOneClearLine) {
                                                "unknown field \"fieldOfVeiw\" of Camera; did you mean"));
 }
 
+TEST_F(DefaultLevel, CountsAndSizesOfTheGameRefuseNegativeValues) {
+    const auto check = [this](const std::string& scene) {
+        return engine::level::LevelLoader(registry)
+            .Check({"test.json", R"({"format": "station-level", "version": 1, "scene": )" + scene +
+                                     R"(, "templates": {"Popup": {}}})"})
+            .errors;
+    };
+    EXPECT_THAT(
+        check(R"([{"name": "Pool", "components": [{"type": "PoolController", "fields": {"itemsToPool":
+                        [{"pooledObject": {"template": "Popup"}, "pooledAmount": -5}]}}]}])"),
+        ElementsAre("test.json:/scene/0/components/0/fields/itemsToPool/0/pooledAmount: -5 is negative; "
+                    "this field takes 0 or more"));
+    EXPECT_THAT(
+        check(R"([{"name": "Wall", "components": [{"type": "BoxCollider", "fields": {"size": [-1, -2, -3]}},
+                                                      {"type": "SphereCollider", "fields": {"radius": -0.5}}]}])"),
+        ElementsAre(
+            "test.json:/scene/0/components/0/fields/size/0: -1 is negative; this field takes 0 or more",
+            "test.json:/scene/0/components/1/fields/radius: -0.5 is negative; this field takes 0 or "
+            "more"));
+    // Where a negative value means something, it is taken.
+    EXPECT_THAT(check(R"([{"name": "Levels", "scale": [-1, 1, 1], "components": [{"type": "LevelController",
+                        "fields": {"alwaysCreatedIndex": -1}}]}])"),
+                IsEmpty());
+}
+
 }  // namespace

@@ -18,39 +18,6 @@ void PrintTo(const ErrorCase& error, std::ostream* out) {
     *out << error.what;
 }
 
-// One object holding one TestHolder with the given fields, after a Station tree to point at.
-std::string HolderWith(const std::string& fields) {
-    return Level(R"([{"name": "Station", "children": [{"name": "Slots", "children": [{"name": "Slot0"}]}]},
-                     {"name": "H", "components": [{"type": "TestHolder", "fields": )" +
-                     fields + "}]}]",
-                 R"({"CarA": {"components": [{"type": "TestProbe"}]}})",
-                 R"({"Prices": {"type": "PriceTable"}, "OnePrice": {"type": "Price"}})");
-}
-
-const std::string HOLDER_FIELDS = "/scene/1/components/0/fields";
-
-std::string Repeated(const std::string& text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i) {
-        result += text;
-    }
-    return result;
-}
-
-// Templates T0 ... T<count - 1>, each a chain of `levels` nested objects whose deepest is a copy of
-// the next template.
-std::string CopyChain(int count, int levels) {
-    std::string templates;
-    for (int i = 0; i < count; ++i) {
-        const std::string next =
-            i + 1 < count ? R"({"template": "T)" + std::to_string(i + 1) + R"("})" : R"({"name": "N"})";
-        templates += (i == 0 ? "" : ", ") + (R"("T)" + std::to_string(i) + R"(": )") +
-                     Repeated(R"({"name": "N", "children": [)", levels - 1) + next +
-                     Repeated("]}", levels - 1);
-    }
-    return "{" + templates + "}";
-}
-
 // Templates T0 ... T<count - 1>, each holding two copies of the next: 2^count objects in T0.
 std::string Doubling(int count) {
     std::string templates = R"("T)" + std::to_string(count - 1) + R"(": {})";

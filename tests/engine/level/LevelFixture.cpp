@@ -6,6 +6,34 @@ void Probe::OnCreate() {
     World().ClassState<ProbeJournal>().entries.push_back(Object().Name() + ":" + note);
 }
 
+std::string HolderWith(const std::string& fields) {
+    return Level(R"([{"name": "Station", "children": [{"name": "Slots", "children": [{"name": "Slot0"}]}]},
+                     {"name": "H", "components": [{"type": "TestHolder", "fields": )" +
+                     fields + "}]}]",
+                 R"({"CarA": {"components": [{"type": "TestProbe"}]}})",
+                 R"({"Prices": {"type": "PriceTable"}, "OnePrice": {"type": "Price"}})");
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+std::string CopyChain(int count, int levels) {
+    std::string templates;
+    for (int i = 0; i < count; ++i) {
+        const std::string next =
+            i + 1 < count ? R"({"template": "T)" + std::to_string(i + 1) + R"("})" : R"({"name": "N"})";
+        templates += (i == 0 ? "" : ", ") + (R"("T)" + std::to_string(i) + R"(": )") +
+                     Repeated(R"({"name": "N", "children": [)", levels - 1) + next +
+                     Repeated("]}", levels - 1);
+    }
+    return "{" + templates + "}";
+}
+
 void RegisterTestTypes(engine::types::TypeRegistry& registry) {
     registry.Enum<Fuel>("Fuel",
                         {{"Petrol", Fuel::Petrol}, {"Diesel", Fuel::Diesel}, {"Electric", Fuel::Electric}});
@@ -34,7 +62,10 @@ void RegisterTestTypes(engine::types::TypeRegistry& registry) {
         .Field("targets", &Holder::targets)
         .Field("peer", &Holder::peer)
         .Field("marked", &Holder::marked)
-        .Field("table", &Holder::table);
+        .Field("table", &Holder::table)
+        .Field("capacity", &Holder::capacity, engine::types::FieldRange::NonNegative)
+        .Field("extent", &Holder::extent, engine::types::FieldRange::NonNegative)
+        .Field("durations", &Holder::durations, engine::types::FieldRange::NonNegative);
     registry.Component<AreaBase>("TestAreaBase").Field("interval", &AreaBase::interval);
     registry.Component<Probe>("TestProbe").Inherits<AreaBase>().Field("note", &Probe::note);
     registry.Verify();

@@ -61,6 +61,10 @@ public:
     engine::Ref<Holder> peer;
     engine::Ref<Marked> marked;
     PriceTable* table = nullptr;
+    // Registered as taking no negative numbers.
+    int capacity = 0;
+    engine::Vec3 extent{0, 0, 0};
+    std::vector<float> durations;
     // Run-time state, not level data: copies never take it.
     int runtimeCounter = 0;
 };
@@ -90,6 +94,16 @@ inline std::string Level(const std::string& scene, const std::string& templates 
     return R"({"format": "station-level", "version": 1, "scene": )" + scene + R"(, "templates": )" +
            templates + R"(, "assets": )" + assets + "}";
 }
+
+// One object holding one TestHolder with the given fields, after a Station tree to point at.
+std::string HolderWith(const std::string& fields);
+inline const std::string HOLDER_FIELDS = "/scene/1/components/0/fields";
+
+std::string Repeated(const std::string& text, int times);
+
+// Templates T0 ... T<count - 1>, each a chain of `levels` nested objects whose deepest is a copy of
+// the next template.
+std::string CopyChain(int count, int levels);
 
 // Every test reads levels with these types.
 void RegisterTestTypes(engine::types::TypeRegistry& registry);

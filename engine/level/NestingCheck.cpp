@@ -1,4 +1,4 @@
-#include "engine/level/TemplateCycles.h"
+#include "engine/level/NestingCheck.h"
 
 #include <algorithm>
 #include <string>
@@ -7,19 +7,22 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonPointer.h"
 #include "engine/level/LevelData.h"
+#include "engine/level/MessageText.h"
 
 namespace engine::level {
 
 namespace {
 
-// Levels of nesting a template may reach, each object and each copy of a template counting one:
-// far more than any level needs, few enough that building and copying a tree keeps its stack.
+// Levels of objects a tree may reach, and copies within copies of templates: far more than any
+// level needs, few enough that building and copying a tree keeps its stack.
 constexpr std::size_t MAX_NESTING = 256;
+// Templates named in the message about a cycle.
+constexpr std::size_t MAX_CYCLE_SHOWN = 6;
 
 struct Use {
     int templateIndex;
     std::string pointer;
-    std::size_t level;  // of the copy inside the template, the root being 1
+    std::size_t level;  // of the copy inside its tree, the root being 1
 };
 
 void CollectUses(const ObjectDef& object, std::size_t level, std::vector<Use>& uses, std::size_t& deepest) {
@@ -50,6 +53,9 @@ public:
                 Visit(static_cast<int>(i));
             }
         }
+        for (const ObjectDef& root : data_.scene) {
+            CheckScene(root);
+        }
     }
 
 private:
@@ -77,7 +83,7 @@ private:
             if (data_.templates[used].faulty) {
                 continue;  // reported, never expanded
             }
-            const std::size_t through = use.level + depth_[used];
+            const std::size_t through = Through(use);
             if (through > MAX_NESTING && depth_[at] <= MAX_NESTING) {
                 ReportTooDeep(use);
             }
@@ -92,18 +98,50 @@ private:
         data_.templates[at].objectCount = data_.ObjectCount(data_.templates[at].root);
     }
 
+    // Levels a copy reaches in the tree that holds it: it stands in its template's root.
+    std::size_t Through(const Use& use) const {
+        return use.level - 1 + depth_[static_cast<std::size_t>(use.templateIndex)];
+    }
+
+    void CheckScene(const ObjectDef& root) {
+        std::vector<Use> uses;
+        std::size_t deepest = 0;
+        CollectUses(root, 1, uses, deepest);
+        for (const Use& use : uses) {
+            if (!data_.templates[static_cast<std::size_t>(use.templateIndex)].faulty &&
+                Through(use) > MAX_NESTING) {
+                ReportTooDeep(use);
+                return;  // once for each root, as for each template
+            }
+        }
+    }
+
     void Report(const Use& use) {
-        std::string chain;
+        std::vector<std::string> cycle;
         bool inCycle = false;
         for (const int index : path_) {
             inCycle = inCycle || index == use.templateIndex;
             if (inCycle) {
                 data_.templates[static_cast<std::size_t>(index)].faulty = true;
-                chain += data_.templates[static_cast<std::size_t>(index)].name + " -> ";
+                cycle.push_back(MessageText::Cut(data_.templates[static_cast<std::size_t>(index)].name,
+                                                 MessageText::MAX_NAME_BYTES));
             }
         }
-        const std::string& name = data_.templates[static_cast<std::size_t>(use.templateIndex)].name;
-        diagnostics_.Add(use.pointer, "template \"" + name + "\" contains itself (" + chain + name + ")");
+        cycle.push_back(cycle.front());
+        if (cycle.size() > MAX_CYCLE_SHOWN) {
+            // The first few and the last, so the line stays short.
+            cycle.erase(cycle.begin() + MAX_CYCLE_SHOWN / 2, cycle.end() - MAX_CYCLE_SHOWN / 2);
+            cycle.insert(cycle.begin() + MAX_CYCLE_SHOWN / 2, "...");
+        }
+        std::string chain;
+        for (const std::string& name : cycle) {
+            chain += (chain.empty() ? "" : " -> ") + name;
+        }
+        diagnostics_.Add(
+            use.pointer,
+            "template " +
+                MessageText::Quoted(data_.templates[static_cast<std::size_t>(use.templateIndex)].name) +
+                " contains itself (" + chain + ")");
     }
 
     void ReportTooDeep(const Use& use) {
@@ -122,7 +160,7 @@ private:
 
 }  // namespace
 
-void TemplateCycles::Mark(LevelData& data, Diagnostics& diagnostics) {
+void NestingCheck::Mark(LevelData& data, Diagnostics& diagnostics) {
     CycleSearch(data, diagnostics).Run();
 }
 
