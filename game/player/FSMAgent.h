@@ -70,15 +70,14 @@ public:
     void UpdateStackItemCount(int stackItemCount, int maxStackItemCount);
     void ToggleWalkingAnimation(bool value);
 
-    // Starts walking to where the state of `stateType` leads.
-    void ChangeState(StateType stateType);
-
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
+    // Starts walking to where the state of `stateType` leads.
+    void ChangeState(StateType stateType);
     engine::Routine EvaluateSupplyRelevanceRoutine();
     engine::Routine EnableDepositStateRoutine();
     engine::Routine WaitForJobRoutine();
