@@ -24,6 +24,7 @@
 #include "game/cars/CarJobImageType.h"
 #include "game/cars/CarJobReward.h"
 #include "game/cars/CarJobType.h"
+#include "game/cars/CarRefuelJobController.h"
 #include "game/cars/ChangedCarPart.h"
 #include "game/cars/DriverController.h"
 #include "game/cars/ParkedCarStarter.h"
@@ -117,6 +118,9 @@ void RegisterCarComponents(engine::types::TypeRegistry& registry) {
         .Field("changedParts", &CarChangeJobController::changedParts)
         .Field("removeJobPictureType", &CarChangeJobController::removeJobPictureType)
         .Field("installJobPictureType", &CarChangeJobController::installJobPictureType);
+    registry.Component<CarRefuelJobController>("CarRefuelJobController")
+        .Inherits<CarJobControllerBase>()
+        .Field("refuelArea", &CarRefuelJobController::refuelArea);
     registry.Component<CarJobReward>("CarJobReward").Field("tempReward", &CarJobReward::tempReward);
     registry.Component<CarController>("CarController")
         .Field("wheelJob", &CarController::wheelJob)
