@@ -9,6 +9,7 @@
 #include "app/GameStart.h"
 #include "engine/scene/World.h"
 #include "game/areas/FuelSummary.h"
+#include "game/cars/CarSummary.h"
 #include "game/flow/SimSummary.h"
 #include "game/player/StackTally.h"
 
@@ -34,8 +35,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         world.Tick(frameTime);
     }
     const game::StackTally items = game::StackTally::Of(world);
-    const std::string summary = game::SimSummary(world) + ", items picked up " +
-                                std::to_string(items.pickedUp) + ", put down " +
+    const std::string summary = game::SimSummary(world) + ", " + game::CarSummary(world) +
+                                ", items picked up " + std::to_string(items.pickedUp) + ", put down " +
                                 std::to_string(items.putDown) + ", thrown away " +
                                 std::to_string(items.thrownAway) + ", " + game::FuelSummary(world);
     world.Shutdown();

@@ -18,6 +18,16 @@
 #include "game/areas/RemoveCarPartArea.h"
 #include "game/areas/SimpleItemGrabArea.h"
 #include "game/areas/StackItemStand.h"
+#include "game/cars/CarChangeJobController.h"
+#include "game/cars/CarController.h"
+#include "game/cars/CarJobControllerBase.h"
+#include "game/cars/CarJobImageType.h"
+#include "game/cars/CarJobReward.h"
+#include "game/cars/CarJobType.h"
+#include "game/cars/CarRefuelJobController.h"
+#include "game/cars/ChangedCarPart.h"
+#include "game/cars/DriverController.h"
+#include "game/cars/ParkedCarStarter.h"
 #include "game/flow/GameSequenceController.h"
 #include "game/flow/GameStatType.h"
 #include "game/flow/GameStatsController.h"
@@ -30,6 +40,7 @@
 #include "game/flow/ValueCalculator.h"
 #include "game/flow/VibrationController.h"
 #include "game/player/AnimationControllerBase.h"
+#include "game/player/FSMAgent.h"
 #include "game/player/HelperAnimationController.h"
 #include "game/player/HelperStackController.h"
 #include "game/player/PlayerAnimationController.h"
@@ -79,6 +90,54 @@ void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
                &GameStatsController::helperStackCapacityUpgradeValueStorage);
     registry.Component<LevelProgressController>("LevelProgressController")
         .Field("unlockableAreasGO", &LevelProgressController::unlockableAreasGO);
+}
+
+void RegisterCarComponents(engine::types::TypeRegistry& registry) {
+    registry.Enum<CarJobType>("CarJobType", {{"Wheels", CarJobType::Wheels},
+                                             {"Fuel", CarJobType::Fuel},
+                                             {"Door", CarJobType::Door},
+                                             {"Spoiler", CarJobType::Spoiler},
+                                             {"Mirror", CarJobType::Mirror}});
+    registry.Record<CarJobControllerBase>("CarJobControllerBase")
+        .Field("targetCompletedActivityCount", &CarJobControllerBase::targetCompletedActivityCount);
+    registry.Enum<CarJobImageType>("CarJobImageType", {{"WheelOld", CarJobImageType::WheelOld},
+                                                       {"WheelNew", CarJobImageType::WheelNew},
+                                                       {"Fuel", CarJobImageType::Fuel},
+                                                       {"DoorOld", CarJobImageType::DoorOld},
+                                                       {"DoorNew", CarJobImageType::DoorNew},
+                                                       {"MirrorOld", CarJobImageType::MirrorOld},
+                                                       {"MirrorNew", CarJobImageType::MirrorNew},
+                                                       {"SpoilerOld", CarJobImageType::SpoilerOld},
+                                                       {"SpoilerNew", CarJobImageType::SpoilerNew}});
+    registry.Record<ChangedCarPart>("ChangedCarPart")
+        .Field("originalPart", &ChangedCarPart::originalPart)
+        .Field("damagedPart", &ChangedCarPart::damagedPart);
+    registry.Component<CarChangeJobController>("CarChangeJobController")
+        .Inherits<CarJobControllerBase>()
+        .Field("removePartAreas", &CarChangeJobController::removePartAreas)
+        .Field("installWheelAreas", &CarChangeJobController::installWheelAreas)
+        .Field("changedParts", &CarChangeJobController::changedParts)
+        .Field("removeJobPictureType", &CarChangeJobController::removeJobPictureType)
+        .Field("installJobPictureType", &CarChangeJobController::installJobPictureType);
+    registry.Component<CarRefuelJobController>("CarRefuelJobController")
+        .Inherits<CarJobControllerBase>()
+        .Field("refuelArea", &CarRefuelJobController::refuelArea);
+    registry.Component<CarJobReward>("CarJobReward").Field("tempReward", &CarJobReward::tempReward);
+    registry.Component<CarController>("CarController")
+        .Field("wheelJob", &CarController::wheelJob)
+        .Field("refuelJob", &CarController::refuelJob)
+        .Field("doorJob", &CarController::doorJob)
+        .Field("spoilerJob", &CarController::spoilerJob)
+        .Field("mirrorJob", &CarController::mirrorJob)
+        .Field("driverDoorPivot", &CarController::driverDoorPivot)
+        .Field("driverController", &CarController::driverController);
+    registry.Component<ParkedCarStarter>("ParkedCarStarter")
+        .Field("carTemplate", &ParkedCarStarter::carTemplate)
+        .Field("carSlotIndex", &ParkedCarStarter::carSlotIndex)
+        .Field("carJobTypes", &ParkedCarStarter::carJobTypes);
+    registry.Component<DriverController>("DriverController")
+        .Field("driverExitPoint", &DriverController::driverExitPoint)
+        .Field("enterCarOffset", &DriverController::enterCarOffset);
 }
 
 void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
@@ -200,6 +259,17 @@ void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
         .Field("fillValue", &RefuelArea::fillValue);
 }
 
+void RegisterHelperComponents(engine::types::TypeRegistry& registry) {
+    registry.Component<FSMAgent>("FSMAgent")
+        .Field("itemSupplyPosition", &FSMAgent::itemSupplyPosition)
+        .Field("itemDepositPosition", &FSMAgent::itemDepositPosition)
+        .Field("idlePosition", &FSMAgent::idlePosition)
+        .Field("dumpsterPosition", &FSMAgent::dumpsterPosition)
+        .Field("linkedInteractableItem", &FSMAgent::linkedInteractableItem)
+        .Field("depositStateDelay", &FSMAgent::depositStateDelay)
+        .Field("supplyStateDelay", &FSMAgent::supplyStateDelay);
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::types::TypeRegistry& registry) {
@@ -207,6 +277,8 @@ void RegisterGameComponents(engine::types::TypeRegistry& registry) {
     RegisterPlayerComponents(registry);
     RegisterAreaComponents(registry);
     RegisterFuelComponents(registry);
+    RegisterHelperComponents(registry);
+    RegisterCarComponents(registry);
 }
 
 }  // namespace game

@@ -108,15 +108,6 @@ void RegisterWorldPopups(engine::types::TypeRegistry& registry) {
         .Field("targetProgress", &ProgressBarBase::targetProgress);
     registry.Component<ProgressPopup>("ProgressPopup").Inherits<ProgressBarBase>();
 
-    registry.Enum<CarJobImageType>("CarJobImageType", {{"WheelOld", CarJobImageType::WheelOld},
-                                                       {"WheelNew", CarJobImageType::WheelNew},
-                                                       {"Fuel", CarJobImageType::Fuel},
-                                                       {"DoorOld", CarJobImageType::DoorOld},
-                                                       {"DoorNew", CarJobImageType::DoorNew},
-                                                       {"MirrorOld", CarJobImageType::MirrorOld},
-                                                       {"MirrorNew", CarJobImageType::MirrorNew},
-                                                       {"SpoilerOld", CarJobImageType::SpoilerOld},
-                                                       {"SpoilerNew", CarJobImageType::SpoilerNew}});
     registry.Component<CarJobImageController>("CarJobImageController")
         .Field("wheelOldSprite", &CarJobImageController::wheelOldSprite)
         .Field("wheelNewSprite", &CarJobImageController::wheelNewSprite)

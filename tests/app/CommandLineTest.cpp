@@ -253,6 +253,14 @@ TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
                                        "[1-9][0-9]*, canisters poured [1-9][0-9]*, "));
 }
 
+TEST_F(CommandLine, APlainRunShowsTheParkedCarWaiting) {
+    const Outcome run = Station({"sim", "--seconds", "5", "--save", save.string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_THAT(run.out,
+                HasSubstr(", cars waiting 1, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 "
+                          "Mirror 0, gold earned 0, "));
+}
+
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {
     const fs::path badLevel = Write("bad.json", "{\"format\": \"station-level\"");
     const Outcome level = Station({"sim", "--level", badLevel.string(), "--save", save.string()});

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
+#include "game/cars/CarJobImageType.h"
 
 namespace game {
 
@@ -12,17 +12,8 @@ namespace game {
 // types, so the two are never converted by value.
 class CarJobImageController : public engine::Component {
 public:
-    enum class CarJobImageType : std::int32_t {
-        WheelOld = 0,
-        WheelNew = 1,
-        Fuel = 2,
-        DoorOld = 3,
-        DoorNew = 4,
-        MirrorOld = 5,
-        MirrorNew = 6,
-        SpoilerOld = 7,
-        SpoilerNew = 8,
-    };
+    // Kept with the cars, which choose the pictures.
+    using CarJobImageType = game::CarJobImageType;
 
     std::string wheelOldSprite;
     std::string wheelNewSprite;
@@ -46,8 +37,5 @@ private:
 
     engine::Image* image = nullptr;
 };
-
-// The shared name of the enum, as the popup's callers write it.
-using CarJobImageType = CarJobImageController::CarJobImageType;
 
 }  // namespace game

@@ -3,14 +3,15 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/cars/ICarJobPopup.h"
 #include "ui/world/CarJobImageController.h"
 #include "ui/world/WorldUIObjectBase.h"
 
 namespace game {
 
 // The popup over a parked car: how many of its jobs are done, the picture of the current job and
-// that job's progress, whose texts pulse as it advances.
-class CarJobPopup : public WorldUIObjectBase {
+// that job's progress, whose texts pulse as it advances. The cars reach it as an ICarJobPopup.
+class CarJobPopup : public WorldUIObjectBase, public ICarJobPopup {
 public:
     static constexpr float PULSE_HALF_DURATION = 0.1f;
 
@@ -22,11 +23,15 @@ public:
     float progressAreaScaleFactor = 1.1f;
 
     // "1/3": one of three jobs done.
-    void ChangeJobCount(int currentCount, int targetCount);
+    void ChangeJobCount(int currentCount, int targetCount) override;
     // Pulses unless the job has not started or is done, then writes "3/" and "4".
-    void ChangeJobProgress(int currentProgress, int targetProgress);
-    void ChangeScaleFactor(float value) { progressAreaScaleFactor = value; }
-    void ChangeJobImage(CarJobImageType type);
+    void ChangeJobProgress(int currentProgress, int targetProgress) override;
+    void ChangeScaleFactor(float value) override { progressAreaScaleFactor = value; }
+    void ChangeJobImage(CarJobImageType type) override;
+    void SetPosition(const engine::Vec3& worldPosition) override {
+        WorldUIObjectBase::SetPosition(worldPosition);
+    }
+    void ToggleSelfScale(bool value) override { WorldUIObjectBase::ToggleSelfScale(value); }
 
 private:
     // Not kept: pulses that overlap during fast progress keep the group beating.

@@ -76,6 +76,7 @@ int CountIn(const app::RgbaImage& image, const engine::Rect& area, Test test) {
 const Rgb GROUND{0x7F, 0xA6, 0x5A};
 const Rgb SLOT{0x5C, 0x63, 0x70};
 const Rgb PLAYER{0x2F, 0x7D, 0xD1};
+const Rgb CAR{0xC0, 0x39, 0x2B};
 
 class PlayScreen : public play_test::PlayFixture {
 protected:
@@ -112,7 +113,9 @@ TEST_F(PlayScreen, ShowsTheGroundThePlayerTheParkingSlotsAndTheGoldCounter) {
     ExpectShadedLike(MeanAround(image, onScreen({3, 0, 8})), GROUND, "ground between two slots");
     // The slots themselves, with their white border at the near edge.
     ExpectShadedLike(MeanAround(image, onScreen({0, 0, 8})), SLOT, "middle slot");
-    ExpectShadedLike(MeanAround(image, onScreen({-6, 0, 8})), SLOT, "left slot");
+    ExpectShadedLike(MeanAround(image, onScreen({6, 0, 8})), SLOT, "right slot");
+    // The customer car parked in the left slot, seen on its body behind the cabin.
+    ExpectShadedLike(MeanAround(image, onScreen({-6, 1.2f, 6.4f}), 2), CAR, "the car in the left slot");
     const Rgb border = MeanAround(image, onScreen({0, 0, 8 - 3.5f + 0.07f}), 0);
     EXPECT_GT(border.r + border.g + border.b, 3 * 200) << "the slot's outline";
 

@@ -2,34 +2,12 @@
 #include "game/areas/DumpsterArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "tests/game/areas/AreaFixture.h"
+#include "tests/support/Steering.h"
 
 namespace game {
 namespace {
 
-// Steers the player the way the joystick does: while it has somewhere to go, it publishes the
-// direction there on the bus once per physics step, and says when the stick is let go.
-class Steering : public engine::Component {
-public:
-    engine::SceneObject* walker = nullptr;
-    std::optional<engine::Vec3> destination;
-
-    bool Arrived() const { return !destination.has_value(); }
-
-protected:
-    void OnPhysicsStep() override {
-        if (!destination) {
-            return;
-        }
-        const engine::Vec3 offset = *destination - walker->Node().Position();
-        if (engine::HorizontalDistance(*destination, walker->Node().Position()) < 0.1f) {
-            destination.reset();
-            framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
-            return;
-        }
-        framework::EventController::TriggerEvent(framework::ObservedEventType::InputCommencing,
-                                                 glm::normalize(engine::Vec2(offset.x, offset.z)));
-    }
-};
+using testing_support::Steering;
 
 class WheelRoundSceneTest : public test_support::AreaFixture {
 protected:

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class CarJobControllerBase;
+
+// Pays gold for every completed job of its car.
+class CarJobReward : public engine::Component {
+public:
+    int tempReward = 5;
+
+    // Pays when `carJobController` completes; the car registers before it follows the job itself,
+    // so the gold is in before the car moves on.
+    void RegisterReward(CarJobControllerBase& carJobController);
+    void AddGoldReward();
+};
+
+}  // namespace game
