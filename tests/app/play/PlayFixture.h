@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +15,8 @@ class PlayFixture : public testing::Test {
 protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("station-play-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("station-play-" + std::to_string(getpid()) + "-" +
+         std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::path save = folder / "save.sqlite";
 
     void SetUp() override {

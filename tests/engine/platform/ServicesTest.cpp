@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -77,7 +78,8 @@ class TempFile {
 public:
     explicit TempFile(const std::string& content) {
         path_ = std::filesystem::temp_directory_path() /
-                ("station-services-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt");
+                ("station-services-" + std::to_string(getpid()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt");
         std::ofstream(path_, std::ios::binary) << content;
     }
     ~TempFile() { std::filesystem::remove(path_); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +12,8 @@
 namespace {
 
 std::vector<std::string> LinesOf(const std::string& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / "station-text-reader-encodings.txt";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("station-text-reader-encodings-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path, std::ios::binary) << bytes;
     engine::TextFileReader reader(path);
     std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <ranges>
@@ -20,9 +21,9 @@ static_assert(std::ranges::input_range<framework::LazySequence<std::string>>);
 class TxtParserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        directory =
-            fs::temp_directory_path() /
-            ("txt-parser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        directory = fs::temp_directory_path() /
+                    ("txt-parser-" + std::to_string(getpid()) + "-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(directory);
         path = (directory / "lines.txt").string();
     }
