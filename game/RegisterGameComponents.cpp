@@ -13,6 +13,7 @@
 #include "game/areas/HoseReleaseArea.h"
 #include "game/areas/InstallCarPartArea.h"
 #include "game/areas/InteractableItemBase.h"
+#include "game/areas/PurchaseArea.h"
 #include "game/areas/RefuelArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/areas/RemoveCarPartArea.h"
@@ -233,6 +234,18 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("partInstallTarget", &InstallCarPartArea::partInstallTarget)
         .Field("installedItemType", &InstallCarPartArea::installedItemType)
         .Field("targetMarker", &InstallCarPartArea::targetMarker);
+    AreaComponent<PurchaseArea>(registry, "PurchaseArea")
+        .Field("purchaseAreaIndex", &PurchaseArea::purchaseAreaIndex)
+        .Field("areaPrice", &PurchaseArea::areaPrice)
+        .Field("purchaseTargets", &PurchaseArea::purchaseTargets)
+        .Field("replacedObjects", &PurchaseArea::replacedObjects)
+        .Field("OnAreaPurchased", &PurchaseArea::OnAreaPurchased)
+        .Field("areaOutline", &PurchaseArea::areaOutline)
+        .Field("areaOutlineTransitionData", &PurchaseArea::areaOutlineTransitionData)
+        .Field("useTweenForPurchasedObjects", &PurchaseArea::useTweenForPurchasedObjects)
+        .Field("cashBlockDestination", &PurchaseArea::cashBlockDestination)
+        .Field("purchaseInterval", &PurchaseArea::purchaseInterval)
+        .Method("DisablePurchaseTarget", &PurchaseArea::DisablePurchaseTarget);
 }
 
 void RegisterFuelComponents(engine::types::TypeRegistry& registry) {

@@ -13,6 +13,10 @@
 #include "ui/screen/UpgradeButtonVisualElements.h"
 #include "ui/screen/UpgradePanel.h"
 #include "ui/screen/WinPanel.h"
+#include "ui/world/ArrowController.h"
+#include "ui/world/Billboard.h"
+#include "ui/world/CameraController.h"
+#include "ui/world/CanvasFaceTest.h"
 #include "ui/world/CarJobImageController.h"
 #include "ui/world/CarJobPopup.h"
 #include "ui/world/FuelTankProgress.h"
@@ -135,6 +139,20 @@ void RegisterWorldPopups(engine::types::TypeRegistry& registry) {
     registry.Component<FuelTankProgress>("FuelTankProgress").Field("fillText", &FuelTankProgress::fillText);
 }
 
+void RegisterGuides(engine::types::TypeRegistry& registry) {
+    registry.Component<CameraController>("CameraController");
+    registry.Component<Billboard>("Billboard")
+        .Field("_ignoreY", &Billboard::_ignoreY)
+        .Field("_revertForward", &Billboard::_revertForward);
+    registry.Component<CanvasFaceTest>("CanvasFaceTest")
+        .Field("_ignoreY", &CanvasFaceTest::_ignoreY)
+        .Field("_revertForward", &CanvasFaceTest::_revertForward);
+    registry.Component<ArrowController>("ArrowController")
+        .Field("arrowOwner", &ArrowController::arrowOwner)
+        .Field("rotationCorrection", &ArrowController::rotationCorrection)
+        .Field("proximityDisableThreshold", &ArrowController::proximityDisableThreshold);
+}
+
 }  // namespace
 
 void RegisterUiComponents(engine::types::TypeRegistry& registry) {
@@ -142,6 +160,7 @@ void RegisterUiComponents(engine::types::TypeRegistry& registry) {
     RegisterUpgradeButton(registry);
     RegisterScreenOverlay(registry);
     RegisterWorldPopups(registry);
+    RegisterGuides(registry);
 }
 
 }  // namespace game

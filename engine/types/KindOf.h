@@ -13,10 +13,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/types/FieldKind.h"
 #include "engine/types/FieldRange.h"
+#include "engine/types/LevelCallbackList.h"
 #include "engine/types/TypeTable.h"
 #include "engine/types/kinds/AssetRefKind.h"
 #include "engine/types/kinds/ComponentRefKind.h"
 #include "engine/types/kinds/EnumKind.h"
+#include "engine/types/kinds/LevelCallbackKind.h"
 #include "engine/types/kinds/ListKind.h"
 #include "engine/types/kinds/ObjectRefKind.h"
 #include "engine/types/kinds/RecordKind.h"
@@ -81,6 +83,8 @@ std::shared_ptr<const FieldKind> KindOf(TypeTable& table, FieldRange range = Fie
     } else if constexpr (std::is_pointer_v<M> && std::is_class_v<std::remove_pointer_t<M>>) {
         using Asset = std::remove_pointer_t<M>;
         return std::make_shared<AssetRefKind<Asset>>(*table.RequiredStruct<std::remove_const_t<Asset>>());
+    } else if constexpr (std::is_same_v<M, LevelCallbackList>) {
+        return std::make_shared<LevelCallbackKind>(table);
     } else if constexpr (std::is_class_v<M>) {
         return std::make_shared<RecordKind>(*table.RequiredStruct<M>());
     } else {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/types/CallableMethod.h"
 #include "engine/types/FieldRange.h"
 #include "engine/types/KindOf.h"
 #include "engine/types/MemberField.h"
@@ -26,6 +27,25 @@ public:
                       "the member must belong to the registered type or a base of it");
         table_.AddField(
             type_, std::make_shared<MemberField<T, C, M>>(std::move(name), KindOf<M>(table_, range), member));
+        return *this;
+    }
+
+    // A method that callback lists in level data may call: `void C::method()` or `void C::method(A)`
+    // with A a bool, int, float, std::string or Ref<SceneObject> (or a const reference to one).
+    template <class C, class... Args>
+    StructRegistration& Method(std::string name, void (C::*method)(Args...)) {
+        static_assert(std::is_base_of_v<C, T>,
+                      "the method must belong to the registered type or a base of it");
+        static_assert(sizeof...(Args) <= 1, "a method called from level data takes one argument at most");
+        using Arg = std::remove_cvref_t<typename callable_detail::FirstOrVoid<Args...>::type>;
+        std::shared_ptr<const FieldKind> argumentKind;
+        if constexpr (!std::is_void_v<Arg>) {
+            static_assert(callable_detail::IS_ARGUMENT<Arg>,
+                          "the argument is a bool, int, float, std::string or Ref<SceneObject>");
+            argumentKind = KindOf<Arg>(table_);
+        }
+        table_.AddMethod(type_, std::make_shared<MemberMethod<C, Arg, void (C::*)(Args...)>>(
+                                    std::move(name), std::move(argumentKind), method));
         return *this;
     }
 

@@ -34,6 +34,23 @@ std::vector<std::string> StructType::FieldNames() const {
     return names;
 }
 
+const CallableMethod* StructType::FindMethod(std::string_view name) const {
+    for (const auto& method : methods_) {
+        if (method->Name() == name) {
+            return method.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> StructType::MethodNames() const {
+    std::vector<std::string> names;
+    for (const auto& method : methods_) {
+        names.push_back(method->Name());
+    }
+    return names;
+}
+
 const Component& StructType::Prototype() const {
     if (prototype_ == nullptr) {
         prototype_ = createComponent_();

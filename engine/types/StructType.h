@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/types/CallableMethod.h"
 #include "engine/types/StructField.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ public:
     const std::vector<std::shared_ptr<const StructField>>& Fields() const { return fields_; }
     const StructField* FindField(std::string_view name) const;
     std::vector<std::string> FieldNames() const;
+    // Methods that callback lists in level data may call (a component type's own and its bases').
+    const CallableMethod* FindMethod(std::string_view name) const;
+    std::vector<std::string> MethodNames() const;
 
     std::unique_ptr<Component> CreateComponent() const;
     // The address of the registered type inside one of its components, for the field accessors.
@@ -67,6 +71,7 @@ private:
     std::string name_;
     bool registered_ = false;
     std::vector<std::shared_ptr<const StructField>> fields_;
+    std::vector<std::shared_ptr<const CallableMethod>> methods_;
     std::vector<Base> bases_;
     std::function<std::unique_ptr<Component>()> createComponent_;
     void* (*componentSelf_)(Component&) = nullptr;

@@ -30,6 +30,11 @@
 // registers once and derived types take its fields with `.Inherits<Base>()`; register the base
 // first. An abstract base registers as a Record.
 //
+// A LevelCallbackList field holds calls that level data wires to a moment of the component; the
+// types it may call register those methods (`.Method("GenerateCarAtIndex",
+// &CarSequenceController::GenerateCarAtIndex)`, no argument or one bool, int, float, text or
+// object reference). Bases pass their methods on with `.Inherits<Base>()` as they pass fields.
+//
 // Registering a component also registers it with engine::ComponentTypes, with a copier that
 // copies exactly the registered fields when World::Instantiate copies a tree; references into
 // the copied tree are mapped to the copy, references outside it stay.

@@ -80,6 +80,13 @@ void TypeTable::AddField(StructType& type, std::shared_ptr<const StructField> fi
     type.fields_.push_back(std::move(field));
 }
 
+void TypeTable::AddMethod(StructType& type, std::shared_ptr<const CallableMethod> method) {
+    if (type.FindMethod(method->Name()) != nullptr) {
+        throw std::logic_error("method registered twice: " + type.name_ + "." + method->Name());
+    }
+    type.methods_.push_back(std::move(method));
+}
+
 void TypeTable::Inherit(StructType& type, const StructType& base, void* (*upcast)(void*)) {
     if (!base.registered_) {
         throw std::logic_error(type.name_ +
@@ -87,6 +94,10 @@ void TypeTable::Inherit(StructType& type, const StructType& base, void* (*upcast
     }
     for (const auto& field : base.fields_) {
         AddField(type, std::make_shared<InheritedField>(field, upcast));
+    }
+    // Methods find their own class in the component they are called on.
+    for (const auto& method : base.methods_) {
+        AddMethod(type, method);
     }
     type.bases_.push_back({&base, upcast});
 }

@@ -48,6 +48,7 @@ public:
     void DeclareEnum(EnumType& type, std::string name,
                      std::vector<std::pair<std::string, std::int64_t>> values);
     void AddField(StructType& type, std::shared_ptr<const StructField> field);
+    void AddMethod(StructType& type, std::shared_ptr<const CallableMethod> method);
     void SetAssetNamer(StructType& type, std::function<void(void*, const std::string&)> nameAsset);
     void Inherit(StructType& type, const StructType& base, void* (*upcast)(void*));
 
