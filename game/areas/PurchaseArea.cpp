@@ -125,7 +125,7 @@ void PurchaseArea::GenerateCashBlock(PlayerStackController& player) {
     engine::SceneNode& node = block->Node();
     node.SetParent(&player.Node());
     node.SetPosition(player.CashBlockOriginPosition());
-    node.SetEuler(GetWorld().GetRandom().InsideUnitSphere() * 90.0f);
+    node.SetEuler(World().Random().InsideUnitSphere() * 90.0f);
     block->SetActive(true);
     const engine::Vec3 destination =
         cashBlockDestination ? cashBlockDestination->Node().Position() : Node().Position();

@@ -6,7 +6,7 @@
 namespace game {
 
 void Billboard::OnCreate() {
-    targetCamera = engine::Camera::Main(GetWorld());
+    targetCamera = engine::Camera::Main(World());
 }
 
 void Billboard::OnAfterFrame() {

@@ -24,7 +24,7 @@ void CameraController::PreviewPosition(engine::SceneNode& target, float returnDe
     framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
     framework::EventController::TriggerEvent(framework::ObservedEventType::InputPanelToggled, false);
 
-    engine::TweenSequence::Create(GetWorld())
+    engine::TweenSequence::Create(World())
         .AppendWait(startDelay)
         .Append(engine::Tween::Move(node, targetPosition, transitionDuration))
         .Join(engine::Tween::Rotate(node, targetEuler, transitionDuration))

@@ -23,7 +23,7 @@ public:
 
 protected:
     void Note(const std::string& call) {
-        GetWorld().ClassState<CallJournal>().calls.push_back(Object().Name() + "." + call);
+        World().ClassState<CallJournal>().calls.push_back(Object().Name() + "." + call);
     }
 };
 

@@ -46,11 +46,11 @@ protected:
     }
 
 private:
-    void OnInputStopped(const std::any&) { entries.push_back({"InputStopped", GetWorld().Time()}); }
+    void OnInputStopped(const std::any&) { entries.push_back({"InputStopped", World().Time()}); }
     void OnInputPanelToggled(const std::any& payload) {
         const bool shown = std::any_cast<bool>(payload);
         entries.push_back(
-            {shown ? "InputPanelToggled(true)" : "InputPanelToggled(false)", GetWorld().Time()});
+            {shown ? "InputPanelToggled(true)" : "InputPanelToggled(false)", World().Time()});
     }
 };
 
