@@ -22,6 +22,8 @@
 #include "ui/world/FuelTankProgress.h"
 #include "ui/world/LockPopup.h"
 #include "ui/world/LockWorldTarget.h"
+#include "ui/world/PointingArrowPopup.h"
+#include "ui/world/PointingArrowTarget.h"
 #include "ui/world/ProgressBarBase.h"
 #include "ui/world/ProgressPopup.h"
 #include "ui/world/PurchaseAreaPopup.h"
@@ -151,6 +153,12 @@ void RegisterGuides(engine::types::TypeRegistry& registry) {
         .Field("arrowOwner", &ArrowController::arrowOwner)
         .Field("rotationCorrection", &ArrowController::rotationCorrection)
         .Field("proximityDisableThreshold", &ArrowController::proximityDisableThreshold);
+    registry.Component<PointingArrowPopup>("PointingArrowPopup")
+        .Inherits<WorldUIObjectBase>()
+        .Field("arrowImageRt", &PointingArrowPopup::arrowImageRt)
+        .Field("arrowTransitionData", &PointingArrowPopup::arrowTransitionData);
+    registry.Component<PointingArrowTarget>("PointingArrowTarget")
+        .Field("isAutoEnabled", &PointingArrowTarget::isAutoEnabled);
 }
 
 }  // namespace
