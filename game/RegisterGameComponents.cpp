@@ -26,6 +26,8 @@
 #include "game/cars/CarJobReward.h"
 #include "game/cars/CarJobType.h"
 #include "game/cars/CarRefuelJobController.h"
+#include "game/cars/CarSequenceController.h"
+#include "game/cars/CarTrajectory.h"
 #include "game/cars/ChangedCarPart.h"
 #include "game/cars/DriverController.h"
 #include "game/cars/ParkedCarStarter.h"
@@ -34,8 +36,11 @@
 #include "game/flow/GameStatsController.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelController.h"
+#include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
+#include "game/flow/LevelTutorialController.h"
 #include "game/flow/OperationType.h"
+#include "game/flow/ReplacedObjectData.h"
 #include "game/flow/UpgradeData.h"
 #include "game/flow/UpgradeValueStorage.h"
 #include "game/flow/ValueCalculator.h"
@@ -139,6 +144,64 @@ void RegisterCarComponents(engine::types::TypeRegistry& registry) {
     registry.Component<DriverController>("DriverController")
         .Field("driverExitPoint", &DriverController::driverExitPoint)
         .Field("enterCarOffset", &DriverController::enterCarOffset);
+    registry.Record<CarTrajectory>("CarTrajectory")
+        .Field("trajectoryWaypoints", &CarTrajectory::trajectoryWaypoints);
+    registry.Component<CarSequenceController>("CarSequenceController")
+        .Field("carPathOrigin", &CarSequenceController::carPathOrigin)
+        .Field("initialTrajectory", &CarSequenceController::initialTrajectory)
+        .Field("carEntranceTrajectories", &CarSequenceController::carEntranceTrajectories)
+        .Field("carFinishTrajectories", &CarSequenceController::carFinishTrajectories)
+        .Field("carEntranceDelay", &CarSequenceController::carEntranceDelay)
+        .Field("carEntranceTransitionDuration", &CarSequenceController::carEntranceTransitionDuration)
+        .Field("carExitTransitionDuration", &CarSequenceController::carExitTransitionDuration)
+        .Field("generatedCarTargetRotation", &CarSequenceController::generatedCarTargetRotation)
+        .Field("tutorialCar", &CarSequenceController::tutorialCar)
+        .Field("partsCar", &CarSequenceController::partsCar)
+        .Field("carTemplateStorage", &CarSequenceController::carTemplateStorage)
+        .Method("GenerateCarAtIndex", &CarSequenceController::GenerateCarAtIndex)
+        .Method("RegisterPartsCar", &CarSequenceController::RegisterPartsCar);
+}
+
+// The progression script, which names the cars' job types.
+void RegisterProgressionComponents(engine::types::TypeRegistry& registry) {
+    registry.Record<ReplacedObjectData>("ReplacedObjectData")
+        .Field("disabledObjects", &ReplacedObjectData::disabledObjects)
+        .Field("enabledObjects", &ReplacedObjectData::enabledObjects);
+    registry.Component<LevelEventTracker>("LevelEventTracker")
+        .Field("carEntrancePreview", &LevelEventTracker::carEntrancePreview)
+        .Field("wheelSupplyPreview", &LevelEventTracker::wheelSupplyPreview)
+        .Field("fuelSupplyPreview", &LevelEventTracker::fuelSupplyPreview)
+        .Field("partsRoomPreview", &LevelEventTracker::partsRoomPreview)
+        .Field("wheelStandArea", &LevelEventTracker::wheelStandArea)
+        .Field("fuelTankArea", &LevelEventTracker::fuelTankArea)
+        .Field("carSlotOneArea", &LevelEventTracker::carSlotOneArea)
+        .Field("doorStandArea", &LevelEventTracker::doorStandArea)
+        .Field("spoilerStandArea", &LevelEventTracker::spoilerStandArea)
+        .Field("mirrorStandArea", &LevelEventTracker::mirrorStandArea)
+        .Field("wheelHelperArea", &LevelEventTracker::wheelHelperArea)
+        .Field("fuelHelperArea", &LevelEventTracker::fuelHelperArea)
+        .Field("carSlotTwoArea", &LevelEventTracker::carSlotTwoArea)
+        .Field("fuelAreaBlockData", &LevelEventTracker::fuelAreaBlockData)
+        .Field("fuelSupplyArea", &LevelEventTracker::fuelSupplyArea)
+        .Field("wheelStand", &LevelEventTracker::wheelStand)
+        .Field("wheelSupplyArea", &LevelEventTracker::wheelSupplyArea)
+        .Field("mirrorArea", &LevelEventTracker::mirrorArea)
+        .Field("spoilerArea", &LevelEventTracker::spoilerArea)
+        .Field("doorArea", &LevelEventTracker::doorArea)
+        .Field("alwaysUseSpecificCarJob", &LevelEventTracker::alwaysUseSpecificCarJob)
+        .Field("specificCarJob", &LevelEventTracker::specificCarJob);
+    registry.Component<LevelTutorialController>("LevelTutorialController")
+        .Field("removeWheelAreas", &LevelTutorialController::removeWheelAreas)
+        .Field("installWheelAreas", &LevelTutorialController::installWheelAreas)
+        .Field("wheelStand", &LevelTutorialController::wheelStand)
+        .Field("fuelTank", &LevelTutorialController::fuelTank)
+        .Field("dumpsterArrowTarget", &LevelTutorialController::dumpsterArrowTarget)
+        .Field("wheelSupplyArrowTarget", &LevelTutorialController::wheelSupplyArrowTarget)
+        .Field("carArrowTarget", &LevelTutorialController::carArrowTarget)
+        .Field("wheelStandTarget", &LevelTutorialController::wheelStandTarget)
+        .Field("fuelTankTarget", &LevelTutorialController::fuelTankTarget)
+        .Field("fuelTankHoseTarget", &LevelTutorialController::fuelTankHoseTarget)
+        .Field("fuelJobTarget", &LevelTutorialController::fuelJobTarget);
 }
 
 void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
@@ -292,6 +355,7 @@ void RegisterGameComponents(engine::types::TypeRegistry& registry) {
     RegisterFuelComponents(registry);
     RegisterHelperComponents(registry);
     RegisterCarComponents(registry);
+    RegisterProgressionComponents(registry);
 }
 
 }  // namespace game
