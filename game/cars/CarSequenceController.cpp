@@ -8,6 +8,7 @@
 #include "framework/Yield_Utilities.h"
 #include "framework/events/CarGeneratedData.h"
 #include "framework/events/EventController.h"
+#include "framework/parsing/NumberText.h"
 #include "game/cars/CarController.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
@@ -94,7 +95,7 @@ void CarSequenceController::GenerateCar_Internal(int carAreaIndex) {
     if (car == nullptr) {
         engine::Log::Error("CarSequenceController: no car for slot " + std::to_string(carAreaIndex) +
                            (carObject != nullptr ? " (the car has no CarController)" : "") +
-                           "; trying again in " + std::to_string(carEntranceDelay) + " s");
+                           "; trying again in " + framework::NumberText::Format(carEntranceDelay) + " s");
         if (carObject != nullptr && carObject != tutorialCar.Get()) {
             GetWorld().Destroy(*carObject);
         }

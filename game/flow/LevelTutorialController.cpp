@@ -37,6 +37,10 @@ void LevelTutorialController::OnFirstFrame() {
     }
     if (progressController->CompletedFuelJobs() == 0) {
         if (fuelTank) {
+            // A tank whose first announcement came before this hook still tells its saved fill.
+            if (fuelTank->tankCapacity > 0) {
+                fuelTankFillRate = fuelTank->currentFillValue / fuelTank->tankCapacity;
+            }
             fuelTank->OnFillValueChanged.Subscribe(
                 engine::Callback<float>::Of<&LevelTutorialController::OnFuelTankFillChanged>(this));
         }
