@@ -6,7 +6,7 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/World.h"
 #include "framework/Yield_Utilities.h"
-#include "framework/events/CarGeneratedData.h"
+#include "game/cars/CarGeneratedData.h"
 #include "framework/events/EventController.h"
 #include "framework/parsing/NumberText.h"
 #include "game/cars/CarController.h"
@@ -23,7 +23,7 @@ constexpr int SEED_LIMIT = 2147483647;
 }  // namespace
 
 void CarSequenceController::OnCreate() {
-    const int seed = GetWorld().GetRandom().Range(0, SEED_LIMIT);
+    const int seed = World().Random().Range(0, SEED_LIMIT);
     if (carTemplateStorage != nullptr) {
         carTemplateStorage->InitializeData(seed);
     }
@@ -86,7 +86,7 @@ engine::SceneObject* CarSequenceController::GetCarObject() {
     if (!carTemplate) {
         return nullptr;
     }
-    return &GetWorld().Instantiate(*carTemplate, origin, engine::rotation::Identity(), &Node());
+    return &World().Instantiate(*carTemplate, origin, engine::rotation::Identity(), &Node());
 }
 
 void CarSequenceController::GenerateCar_Internal(int carAreaIndex) {
@@ -97,7 +97,7 @@ void CarSequenceController::GenerateCar_Internal(int carAreaIndex) {
                            (carObject != nullptr ? " (the car has no CarController)" : "") +
                            "; trying again in " + framework::NumberText::Format(carEntranceDelay) + " s");
         if (carObject != nullptr && carObject != tutorialCar.Get()) {
-            GetWorld().Destroy(*carObject);
+            World().Destroy(*carObject);
         }
         GenerateCarAtIndex(carAreaIndex);
         return;
@@ -106,7 +106,7 @@ void CarSequenceController::GenerateCar_Internal(int carAreaIndex) {
     carObject->Node().SetLocalEuler(generatedCarTargetRotation);
     car->SetCarSlotIndex(carAreaIndex);
     framework::EventController::TriggerEvent(framework::ObservedEventType::CarGenerated,
-                                             framework::CarGeneratedData(car));
+                                             CarGeneratedData(car));
 
     // Cars that have left no longer need their slot record.
     carsInSlots_.remove_if([](const CarInSlot& record) { return !record.car; });
@@ -156,7 +156,7 @@ engine::Routine CarSequenceController::FinishCarJobRoutine(engine::Ref<CarContro
             engine::Log::Error("CarSequenceController: no exit path for slot " +
                                std::to_string(carAreaIndex) + "; the car is taken away where it stands");
             car->Depart();
-            GetWorld().Destroy(car->Object());
+            World().Destroy(car->Object());
         } else {
             engine::Ref<engine::SceneObject> leaving = &car->Object();
             DriveAlong(*car, carFinishTrajectories[static_cast<std::size_t>(carAreaIndex)],
@@ -169,7 +169,7 @@ engine::Routine CarSequenceController::FinishCarJobRoutine(engine::Ref<CarContro
                 })
                 .WhenCompleted([leaving] {
                     if (leaving) {
-                        leaving->GetWorld().Destroy(*leaving);
+                        leaving->World().Destroy(*leaving);
                     }
                 });
         }

@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "framework/events/AreaUnlockedData.h"
-#include "framework/events/CarGeneratedData.h"
+#include "game/cars/CarGeneratedData.h"
 #include "framework/events/EventController.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarRepairedData.h"
@@ -31,7 +31,7 @@ bool Contains(const std::vector<engine::SceneObject*>& objects, const engine::Sc
 }  // namespace
 
 void LevelEventTracker::OnCreate() {
-    rng.emplace(GetWorld().GetRandom().Range(0, SEED_LIMIT));
+    rng.emplace(World().Random().Range(0, SEED_LIMIT));
     levelProgressController = Object().Get<LevelProgressController>();
     carSequenceController = Object().Get<CarSequenceController>();
     framework::EventController::AddListener(
@@ -155,7 +155,7 @@ std::vector<CarJobType> LevelEventTracker::GetWheelFuelJobs() {
 }
 
 void LevelEventTracker::OnCarGenerated(const std::any& payload) {
-    CarController* car = std::any_cast<const framework::CarGeneratedData&>(payload).generatedCarController;
+    CarController* car = std::any_cast<const CarGeneratedData&>(payload).generatedCarController;
     if (car != nullptr) {
         car->SetAvailableCarJobs(GetAvailableCarJobs());
     }

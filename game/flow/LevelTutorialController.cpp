@@ -19,7 +19,7 @@ constexpr int FIRST_CAR_WHEELS = 4;
 void LevelTutorialController::OnCreate() {
     progressController = Object().Get<LevelProgressController>();
     levelEventTracker = Object().Get<LevelEventTracker>();
-    playerStackController = GetWorld().FindFirstActive<PlayerStackController>();
+    playerStackController = World().FindFirstActive<PlayerStackController>();
     for (const auto& area : removeWheelAreas) {
         if (area) {
             area->ToggleAutoEnabled(true);

@@ -138,7 +138,7 @@ bool LevelCallbackKind::ReadEntry(const level::Json& value, const std::string& p
     }
     const level::Json target = {{"object", value.at("object")}, {"component", *componentName}};
     const auto reference =
-        level::ValueReader::ComponentReference(target, pointer, context, &AcceptsAny, "component");
+        level::ValueReader::ComponentReference(target, pointer, context, &AcceptsAny, *type);
     if (!reference) {
         return false;
     }

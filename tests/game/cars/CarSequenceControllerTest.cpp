@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/types/TypeRegistry.h"
-#include "framework/events/CarGeneratedData.h"
+#include "game/cars/CarGeneratedData.h"
 #include "game/RegisterGameComponents.h"
 #include "game/cars/CarController.h"
 #include "tests/game/flow/ProgressionFixture.h"
@@ -41,7 +41,7 @@ public:
     CarController* car = nullptr;
 
     void Note(const std::string& what) {
-        timeline->lines.push_back(At(GetWorld().Time() - timeline->start) + " " + what + " " +
+        timeline->lines.push_back(At(World().Time() - timeline->start) + " " + what + " " +
                                   Object().Name() + " " + std::to_string(car->usedCarSlotIndex));
     }
 
@@ -74,7 +74,7 @@ protected:
 private:
     void OnCarGenerated(const std::any& payload) {
         CarController* car =
-            std::any_cast<const framework::CarGeneratedData&>(payload).generatedCarController;
+            std::any_cast<const CarGeneratedData&>(payload).generatedCarController;
         cars.push_back(car);
         auto& watcher = car->Object().Add<CarWatcher>();
         watcher.timeline = &timeline;

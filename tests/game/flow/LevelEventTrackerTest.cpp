@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/events/CarGeneratedData.h"
+#include "game/cars/CarGeneratedData.h"
 #include "game/cars/CarController.h"
 #include "tests/game/flow/ProgressionFixture.h"
 
@@ -180,7 +180,7 @@ TEST_F(P, AGeneratedCarGetsItsJobsAndTheFirstOneIsPreviewed) {
     Start();
     CarController& car = Object("Car").Add<CarController>();
     framework::EventController::TriggerEvent(framework::ObservedEventType::CarGenerated,
-                                             framework::CarGeneratedData(&car));
+                                             CarGeneratedData(&car));
     EXPECT_THAT(car.availableJobTypes, ElementsAre(WHEELS));
     ASSERT_EQ(camera->previews.size(), 1u);
     EXPECT_EQ(camera->previews[0].viewpoint, "CarEntranceView");
@@ -190,7 +190,7 @@ TEST_F(P, AGeneratedCarGetsItsJobsAndTheFirstOneIsPreviewed) {
 
     RepairCar();
     framework::EventController::TriggerEvent(framework::ObservedEventType::CarGenerated,
-                                             framework::CarGeneratedData(&car));
+                                             CarGeneratedData(&car));
     EXPECT_EQ(camera->previews.size(), 1u);
 }
 
