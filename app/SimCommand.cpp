@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/areas/FuelSummary.h"
 #include "game/cars/CarSummary.h"
+#include "game/flow/ProgressionSummary.h"
 #include "game/flow/SimSummary.h"
 #include "game/player/StackTally.h"
 
@@ -38,7 +39,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const std::string summary = game::SimSummary(world) + ", " + game::CarSummary(world) +
                                 ", items picked up " + std::to_string(items.pickedUp) + ", put down " +
                                 std::to_string(items.putDown) + ", thrown away " +
-                                std::to_string(items.thrownAway) + ", " + game::FuelSummary(world);
+                                std::to_string(items.thrownAway) + ", " + game::FuelSummary(world) + ", " +
+                                game::ProgressionSummary(world);
     world.Shutdown();
 
     out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed "

@@ -259,6 +259,7 @@ TEST_F(CommandLine, APlainRunShowsTheParkedCarWaiting) {
     EXPECT_THAT(run.out,
                 HasSubstr(", cars waiting 1, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 "
                           "Mirror 0, gold earned 0, "));
+    EXPECT_THAT(run.out, HasSubstr(", areas bought 0 of 0, cars generated per slot 0/0/0; saved to "));
 }
 
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {

@@ -13,6 +13,7 @@
 #include "game/cars/CarGeneratedData.h"
 #include "game/RegisterGameComponents.h"
 #include "game/cars/CarController.h"
+#include "game/flow/ProgressionSummary.h"
 #include "tests/game/flow/ProgressionFixture.h"
 
 namespace game {
@@ -262,6 +263,8 @@ TEST_F(CarSequenceTest, ABoughtSlotGetsItsFirstCarAfterTheEntranceDelay) {
     EXPECT_EQ(sequence->GeneratedCarCount(2), 0);
     Seconds(0.1f);
     EXPECT_EQ(sequence->GeneratedCarCount(2), 1);
+    areas[WheelStand]->Unlock();
+    EXPECT_EQ(ProgressionSummary(world), "areas bought 1 of 9, cars generated per slot 1/0/1");
 }
 
 }  // namespace
