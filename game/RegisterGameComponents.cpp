@@ -30,7 +30,6 @@
 #include "game/cars/CarTrajectory.h"
 #include "game/cars/ChangedCarPart.h"
 #include "game/cars/DriverController.h"
-#include "game/cars/ParkedCarStarter.h"
 #include "game/flow/GameSequenceController.h"
 #include "game/flow/GameStatType.h"
 #include "game/flow/GameStatsController.h"
@@ -137,10 +136,6 @@ void RegisterCarComponents(engine::types::TypeRegistry& registry) {
         .Field("mirrorJob", &CarController::mirrorJob)
         .Field("driverDoorPivot", &CarController::driverDoorPivot)
         .Field("driverController", &CarController::driverController);
-    registry.Component<ParkedCarStarter>("ParkedCarStarter")
-        .Field("carTemplate", &ParkedCarStarter::carTemplate)
-        .Field("carSlotIndex", &ParkedCarStarter::carSlotIndex)
-        .Field("carJobTypes", &ParkedCarStarter::carJobTypes);
     registry.Component<DriverController>("DriverController")
         .Field("driverExitPoint", &DriverController::driverExitPoint)
         .Field("enterCarOffset", &DriverController::enterCarOffset);

@@ -233,7 +233,7 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
     const Outcome first = Station({"sim", "--seconds", "2", "--save", save.string()});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_THAT(first.out, StartsWith("sim: 120 frames, 2 s simulated, seed 0: gold 0"));
-    EXPECT_THAT(first.out, HasSubstr(", canisters poured 0, fuel units refuelled 0; saved to "));
+    EXPECT_THAT(first.out, HasSubstr(", canisters poured 0, fuel units refuelled 0, "));
     EXPECT_TRUE(fs::exists(save));
     const Outcome second = Station({"sim", "--seconds", "1", "--save", save.string()});
     EXPECT_EQ(second.code, 0) << second.err;
@@ -253,13 +253,13 @@ TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
                                        "[1-9][0-9]*, canisters poured [1-9][0-9]*, "));
 }
 
-TEST_F(CommandLine, APlainRunShowsTheParkedCarWaiting) {
+TEST_F(CommandLine, APlainRunShowsTheFirstCarWaiting) {
     const Outcome run = Station({"sim", "--seconds", "5", "--save", save.string()});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_THAT(run.out,
                 HasSubstr(", cars waiting 1, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 "
                           "Mirror 0, gold earned 0, "));
-    EXPECT_THAT(run.out, HasSubstr(", areas bought 0 of 0, cars generated per slot 0/0/0; saved to "));
+    EXPECT_THAT(run.out, HasSubstr(", areas bought 0 of 0, cars generated per slot 1/0/0; saved to "));
 }
 
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {

@@ -90,10 +90,11 @@ protected:
     std::unique_ptr<app::OffscreenGame> game;
 };
 
-// The default station after a few seconds, as a player sees it on a phone-shaped screen.
+// The default station after a few seconds, as a player sees it on a phone-shaped screen: the first
+// car has driven into the left slot by then.
 TEST_F(PlayScreen, ShowsTheGroundThePlayerTheParkingSlotsAndTheGoldCounter) {
     game = std::make_unique<app::OffscreenGame>(Start());
-    game->Run(2);
+    game->Run(4);
     const app::RgbaImage image = game->Capture();
     ASSERT_EQ(image.width, 360);
     ASSERT_EQ(image.height, 640);

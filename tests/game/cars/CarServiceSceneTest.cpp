@@ -13,9 +13,9 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/cars/CarController.h"
+#include "game/cars/CarSequenceController.h"
 #include "game/cars/CarSummary.h"
 #include "game/cars/DriverController.h"
-#include "game/cars/ParkedCarStarter.h"
 #include "game/flow/GameStatsController.h"
 #include "game/player/PlayerStackController.h"
 #include "tests/support/Steering.h"
@@ -41,20 +41,16 @@ protected:
                                                 framework::GameEventHandler::Of(countRepaired));
         app::RegisterAllComponents(registry);
         level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        // The parked car asks for wheels only here: the refuelling has its own tests.
-        engine::SceneObject* station = level->Template("Station");
-        ASSERT_NE(station, nullptr);
-        for (ParkedCarStarter* starter : station->GetAllInChildren<ParkedCarStarter>(true)) {
-            starter->carJobTypes = {CarJobType::Wheels};
-        }
         Frames(3);
         player = world.FindFirstActive<PlayerStackController>();
         ASSERT_NE(player, nullptr);
         steering = &Object("Joystick").Add<testing_support::Steering>();
         steering->walker = &player->Object();
-        const auto* starter = world.FindFirstActive<ParkedCarStarter>();
-        ASSERT_NE(starter, nullptr);
-        car = starter->ParkedCar();
+        // The first car of a fresh game is the tutorial car, which asks for wheels only.
+        const auto* sequence = world.FindFirstActive<CarSequenceController>();
+        ASSERT_NE(sequence, nullptr);
+        ASSERT_NE(sequence->tutorialCar, nullptr);
+        car = sequence->tutorialCar->Get<CarController>();
         ASSERT_NE(car, nullptr);
         driver = car->driverController.Get();
         ASSERT_NE(driver, nullptr);
@@ -92,8 +88,9 @@ TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     const int goldBefore = GameStatsController::Instance()->statsState.goldCount;
     ASSERT_EQ(player->StackCapacity(), 3);
 
-    // The driver gets out and waits while the first job opens.
-    Seconds(3.5f);
+    // The car drives in from 1.5 s to 3.65 s; the driver gets out and waits while the first job opens.
+    Seconds(7.2f);
+    EXPECT_THAT(car->availableJobTypes, testing::ElementsAre(CarJobType::Wheels));
     EXPECT_EQ(driver->driverAnimator->CurrentStateName(), "Idle");
     EXPECT_TRUE(car->HasJobsToDo());
     ASSERT_NE(car->linkedCarJobPopup, nullptr) << "a popup from the pool";
@@ -123,15 +120,19 @@ TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     EXPECT_EQ(car->linkedCarJobPopup, nullptr) << "back in the pool";
     EXPECT_EQ(GameStatsController::Instance()->statsState.goldCount, goldBefore + 5);
 
-    // The driver walks back and gets in; then the car is repaired, once.
-    Seconds(6);
+    // The driver walks back and gets in; then the car is repaired, once, and drives off while the
+    // next car of the slot comes in.
+    const engine::Ref<engine::SceneObject> leaving = &car->Object();
+    for (int frame = 0; frame < 60 * 8 && repaired == 0; ++frame) {
+        Frames(1);
+    }
+    ASSERT_EQ(repaired, 1);
     EXPECT_TRUE(driver->returnedInCar);
-    EXPECT_EQ(driver->driverAnimator->CurrentStateName(), "Seated");
-    EXPECT_EQ(repaired, 1);
     Seconds(3);
+    EXPECT_FALSE(leaving);
     EXPECT_EQ(repaired, 1);
     EXPECT_EQ(CarSummary(world),
-              "cars waiting 0, cars served 1, jobs completed Wheels 1 Fuel 0 Door 0 Spoiler 0 Mirror 0, gold "
+              "cars waiting 1, cars served 1, jobs completed Wheels 1 Fuel 0 Door 0 Spoiler 0 Mirror 0, gold "
               "earned 5");
 }
 
