@@ -6,10 +6,10 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/World.h"
 #include "framework/Yield_Utilities.h"
-#include "game/cars/CarGeneratedData.h"
 #include "framework/events/EventController.h"
 #include "framework/parsing/NumberText.h"
 #include "game/cars/CarController.h"
+#include "game/cars/CarGeneratedData.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
 

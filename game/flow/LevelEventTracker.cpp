@@ -4,9 +4,9 @@
 
 #include "engine/log/Log.h"
 #include "framework/events/AreaUnlockedData.h"
-#include "game/cars/CarGeneratedData.h"
 #include "framework/events/EventController.h"
 #include "game/cars/CarController.h"
+#include "game/cars/CarGeneratedData.h"
 #include "game/cars/CarRepairedData.h"
 #include "game/cars/CarSequenceController.h"
 #include "game/flow/ICameraPreview.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/types/TypeRegistry.h"
-#include "game/cars/CarGeneratedData.h"
 #include "game/RegisterGameComponents.h"
 #include "game/cars/CarController.h"
+#include "game/cars/CarGeneratedData.h"
 #include "game/flow/ProgressionSummary.h"
 #include "tests/game/flow/ProgressionFixture.h"
 
@@ -42,8 +42,8 @@ public:
     CarController* car = nullptr;
 
     void Note(const std::string& what) {
-        timeline->lines.push_back(At(World().Time() - timeline->start) + " " + what + " " +
-                                  Object().Name() + " " + std::to_string(car->usedCarSlotIndex));
+        timeline->lines.push_back(At(World().Time() - timeline->start) + " " + what + " " + Object().Name() +
+                                  " " + std::to_string(car->usedCarSlotIndex));
     }
 
 protected:
@@ -74,8 +74,7 @@ protected:
 
 private:
     void OnCarGenerated(const std::any& payload) {
-        CarController* car =
-            std::any_cast<const CarGeneratedData&>(payload).generatedCarController;
+        CarController* car = std::any_cast<const CarGeneratedData&>(payload).generatedCarController;
         cars.push_back(car);
         auto& watcher = car->Object().Add<CarWatcher>();
         watcher.timeline = &timeline;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cars/CarGeneratedData.h"
 #include "game/cars/CarController.h"
+#include "game/cars/CarGeneratedData.h"
 #include "tests/game/flow/ProgressionFixture.h"
 
 namespace game {

@@ -49,8 +49,7 @@ private:
     void OnInputStopped(const std::any&) { entries.push_back({"InputStopped", World().Time()}); }
     void OnInputPanelToggled(const std::any& payload) {
         const bool shown = std::any_cast<bool>(payload);
-        entries.push_back(
-            {shown ? "InputPanelToggled(true)" : "InputPanelToggled(false)", World().Time()});
+        entries.push_back({shown ? "InputPanelToggled(true)" : "InputPanelToggled(false)", World().Time()});
     }
 };
 
