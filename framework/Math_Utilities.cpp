@@ -1,6 +1,7 @@
 #include "framework/Math_Utilities.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace framework {
@@ -20,6 +21,20 @@ int Math_Utilities::Remap(int value, int aLow, int aHigh, int bLow, int bHigh) {
     // An end near the largest int rounds up to 2^31 in single precision, which no int holds.
     constexpr float INT_LIMIT = 2147483648.0f;
     return result >= INT_LIMIT ? std::numeric_limits<int>::max() : static_cast<int>(result);
+}
+
+int Math_Utilities::TruncateToInt(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const float truncated = std::trunc(value);
+    if (truncated >= static_cast<float>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (truncated <= static_cast<float>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(truncated);
 }
 
 }  // namespace framework

@@ -10,6 +10,8 @@ public:
     static float Remap(float value, float aLow, float aHigh, float bLow, float bHigh);
     static float Remap(int value, float aLow, float aHigh, float bLow, float bHigh);
     static int Remap(int value, int aLow, int aHigh, int bLow, int bHigh);
+    // Towards zero, kept within the int range; NaN gives 0.
+    static int TruncateToInt(float value);
 };
 
 }  // namespace framework

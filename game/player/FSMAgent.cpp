@@ -1,13 +1,12 @@
 #include "game/player/FSMAgent.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneNode.h"
+#include "framework/Math_Utilities.h"
 #include "framework/Yield_Utilities.h"
 #include "game/areas/InteractableItemBase.h"
 #include "game/flow/GameStatsController.h"
@@ -15,25 +14,6 @@
 #include "game/player/StackControllerBase.h"
 
 namespace game {
-
-namespace {
-
-// A stat value as a whole number, truncated towards zero and kept within the int range.
-int Truncated(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const float truncated = std::trunc(value);
-    if (truncated >= static_cast<float>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (truncated <= static_cast<float>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(truncated);
-}
-
-}  // namespace
 
 void FSMAgent::OnCreate() {
     stateFactory = std::make_unique<StateFactory>(*this);
@@ -120,7 +100,7 @@ engine::Routine FSMAgent::WaitForJobRoutine() {
 }
 
 void FSMAgent::UpdateSpeed(int /*level*/, UpgradeData data) {
-    const int speed = Truncated(data.data);
+    const int speed = framework::Math_Utilities::TruncateToInt(data.data);
     if (agent != nullptr) {
         agent->speed = static_cast<float>(speed);
     }

@@ -1,36 +1,16 @@
 #include "game/player/StackControllerBase.h"
 
-#include <cmath>
 #include <iterator>
-#include <limits>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
+#include "framework/Math_Utilities.h"
 #include "framework/RoutineHost.h"
 
 namespace game {
-
-namespace {
-
-// A stat value as a whole number, truncated towards zero and kept within the int range.
-int TruncatedCapacity(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const float truncated = std::trunc(value);
-    if (truncated >= static_cast<float>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (truncated <= static_cast<float>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(truncated);
-}
-
-}  // namespace
 
 engine::SceneNode& StackControllerBase::OriginNode() const {
     return stackOrigin != nullptr ? stackOrigin->Node() : Node();
@@ -121,7 +101,7 @@ void StackControllerBase::StopFlight(const StackItem& item) {
 }
 
 void StackControllerBase::UpdateStackCapacity(int /*level*/, UpgradeData data) {
-    stackCapacity = TruncatedCapacity(data.data);
+    stackCapacity = framework::Math_Utilities::TruncateToInt(data.data);
     UpdateStackItemCount();
     engine::Log::Info("Object " + Object().Name() + " - capacity set to " + std::to_string(stackCapacity));
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -62,6 +64,15 @@ TEST(Remap, TheIntegerFormTruncatesTowardZero) {
         EXPECT_EQ(Math_Utilities::Remap(c.value, c.aLow, c.aHigh, c.bLow, c.bHigh), c.expected)
             << "Remap(" << c.value << ", " << c.aLow << ", " << c.aHigh << ", " << c.bLow << ", " << c.bHigh
             << ")";
+    }
+}
+
+TEST(TruncateToInt, GoesTowardsZeroAndStaysWithinTheIntRange) {
+    const std::vector<std::pair<float, int>> cases = {
+        {7.9f, 7}, {-2.5f, -2}, {0.0f, 0}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {std::nanf(""), 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(Math_Utilities::TruncateToInt(value), expected) << value;
     }
 }
 
