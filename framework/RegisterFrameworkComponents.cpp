@@ -6,10 +6,18 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/RoutineHost.h"
 #include "framework/effects/AbstractObjectFollow.h"
+#include "framework/effects/CameraShaker.h"
+#include "framework/effects/EasingFunctionType.h"
 #include "framework/effects/FollowRotationMode.h"
 #include "framework/effects/ObjectFollow.h"
 #include "framework/effects/Rotator.h"
+#include "framework/effects/ShakeMethod.h"
+#include "framework/effects/ShakeReductionType.h"
 #include "framework/effects/TweenTransitionData.h"
+#include "framework/effects/UI_BurstController.h"
+#include "framework/effects/UI_BurstEntity.h"
+#include "framework/effects/UI_BurstObjectPoolItem.h"
+#include "framework/effects/UI_ProgressBarController.h"
 #include "framework/events/EventController.h"
 #include "framework/pooling/ObjectPoolItemBase.h"
 #include "framework/pooling/PoolController.h"
@@ -93,6 +101,43 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
         .Field("rotationVector", &Rotator::rotationVector)
         .Field("rotateDirectly", &Rotator::rotateDirectly)
         .Field("isRotating", &Rotator::isRotating);
+
+    registry.Enum<ShakeReductionType>("ShakeReductionType", {{"Linear", ShakeReductionType::Linear},
+                                                             {"Quadratic", ShakeReductionType::Quadratic},
+                                                             {"Cubic", ShakeReductionType::Cubic}});
+    registry.Enum<ShakeMethod>("ShakeMethod",
+                               {{"Noise", ShakeMethod::Noise}, {"Random", ShakeMethod::Random}});
+    registry.Component<CameraShaker>("CameraShaker")
+        .Field("targetCamera", &CameraShaker::targetCamera)
+        .Field("maxShake", &CameraShaker::maxShake)
+        .Field("seed", &CameraShaker::seed)
+        .Field("shakeMethod", &CameraShaker::shakeMethod)
+        .Field("shakeReductionType", &CameraShaker::shakeReductionType)
+        .Field("magnitudeReduction", &CameraShaker::magnitudeReduction)
+        .Field("noiseSpeed", &CameraShaker::noiseSpeed)
+        .Field("m_testShakeAmount", &CameraShaker::m_testShakeAmount)
+        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration);
+
+    registry.Record<UI_BurstObjectPoolItem>("UI_BurstObjectPoolItem")
+        .Inherits<ObjectPoolItemBase>()
+        .Field("target", &UI_BurstObjectPoolItem::target)
+        .Field("originBounds", &UI_BurstObjectPoolItem::originBounds)
+        .Field("targetCanvas", &UI_BurstObjectPoolItem::targetCanvas)
+        .Field("transitionTime", &UI_BurstObjectPoolItem::transitionTime)
+        .Field("transitionTimeOffset", &UI_BurstObjectPoolItem::transitionTimeOffset);
+    registry.Component<UI_BurstController>("UI_BurstController")
+        .Field("randomData", &UI_BurstController::randomData)
+        .Field("itemsToPool", &UI_BurstController::itemsToPool)
+        .Field("previewIndex", &UI_BurstController::previewIndex);
+    registry.Component<UI_BurstEntity>("UI_BurstEntity");
+
+    registry.Enum<EasingFunctionType>("EasingFunctionType", {{"Linear", EasingFunctionType::Linear},
+                                                             {"Quadratic", EasingFunctionType::Quadratic},
+                                                             {"Qubic", EasingFunctionType::Qubic}});
+    registry.Component<UI_ProgressBarController>("UI_ProgressBarController")
+        .Field("fillImage", &UI_ProgressBarController::fillImage)
+        .Field("fillSpeed", &UI_ProgressBarController::fillSpeed)
+        .Field("targetProgress", &UI_ProgressBarController::targetProgress);
 }
 
 }  // namespace framework
