@@ -27,9 +27,11 @@
 #include "game/cars/CarJobType.h"
 #include "game/cars/CarRefuelJobController.h"
 #include "game/cars/CarSequenceController.h"
+#include "game/cars/CarTrackBackgroundController.h"
 #include "game/cars/CarTrajectory.h"
 #include "game/cars/ChangedCarPart.h"
 #include "game/cars/DriverController.h"
+#include "game/cars/TrackTrajectory.h"
 #include "game/flow/GameSequenceController.h"
 #include "game/flow/GameStatType.h"
 #include "game/flow/GameStatsController.h"
@@ -341,6 +343,19 @@ void RegisterHelperComponents(engine::types::TypeRegistry& registry) {
         .Field("supplyStateDelay", &FSMAgent::supplyStateDelay);
 }
 
+// The scenery traffic on the road beside the station.
+void RegisterTrafficComponents(engine::types::TypeRegistry& registry) {
+    registry.Record<TrackTrajectory>("TrackTrajectory").Field("waypoints", &TrackTrajectory::waypoints);
+    registry.Component<CarTrackBackgroundController>("CarTrackBackgroundController")
+        .Field("carTemplates", &CarTrackBackgroundController::carTemplates)
+        .Field("carMinTransitionDuration", &CarTrackBackgroundController::carMinTransitionDuration)
+        .Field("carMaxTransitionDuration", &CarTrackBackgroundController::carMaxTransitionDuration)
+        .Field("carGenerationInitialDelay", &CarTrackBackgroundController::carGenerationInitialDelay)
+        .Field("carGenerationInterval", &CarTrackBackgroundController::carGenerationInterval)
+        .Field("backgroundCarParent", &CarTrackBackgroundController::backgroundCarParent)
+        .Field("trackTrajectories", &CarTrackBackgroundController::trackTrajectories);
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::types::TypeRegistry& registry) {
@@ -351,6 +366,7 @@ void RegisterGameComponents(engine::types::TypeRegistry& registry) {
     RegisterHelperComponents(registry);
     RegisterCarComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterTrafficComponents(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,129 @@
+#include "game/cars/CarTrackBackgroundController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/SceneNode.h"
+#include "engine/scene/World.h"
+#include "framework/Yield_Utilities.h"
+#include "framework/events/EventController.h"
+
+namespace game {
+
+void CarTrackBackgroundController::OnCreate() {
+    engine::World& world = GetWorld();
+    rng = framework::Rng(world.GetRandom().Range(0, std::numeric_limits<int>::max()));
+    engine::SceneNode* parent = backgroundCarParent ? &backgroundCarParent->Node() : nullptr;
+    for (const auto& carTemplate : carTemplates) {
+        if (!carTemplate) {
+            continue;
+        }
+        engine::SceneObject& car = world.Instantiate(*carTemplate, parent);
+        backgroundCarPool.emplace_back(car);
+        car.SetActive(false);
+    }
+    drives_.resize(backgroundCarPool.size());
+    framework::EventController::AddListener(
+        framework::ObservedEventType::LevelInitialized,
+        framework::GameEventHandler::Of<&CarTrackBackgroundController::OnLevelInitialized>(this));
+}
+
+void CarTrackBackgroundController::OnLevelInitialized(const std::any&) {
+    StartRoutine(GenerateBackgroundCarsRoutine());
+}
+
+engine::Routine CarTrackBackgroundController::GenerateBackgroundCarsRoutine() {
+    co_await framework::Yield_Utilities::Get(carGenerationInitialDelay);
+    while (true) {
+        GenerateBackgroundCar();
+        co_await framework::Yield_Utilities::Get(carGenerationInterval);
+    }
+}
+
+bool CarTrackBackgroundController::TryGetRandomAvailableTrajectory(TrackTrajectory*& trackTrajectory) {
+    trackTrajectory = nullptr;
+    std::vector<int> freeTracks;
+    for (std::size_t i = 0; i < trackTrajectories.size(); ++i) {
+        if (!trackTrajectories[i].IsOccupied()) {
+            freeTracks.push_back(static_cast<int>(i));
+        }
+    }
+    if (freeTracks.empty()) {
+        return false;
+    }
+    const int count = static_cast<int>(freeTracks.size());
+    // The roll reaches `count` itself only for a unit value of exactly 1: that is the last track.
+    const int drawn = std::min(rng.RollRandomIntInRange(0, count), count - 1);
+    trackTrajectory =
+        &trackTrajectories[static_cast<std::size_t>(freeTracks[static_cast<std::size_t>(drawn)])];
+    trackTrajectory->SetOccupied(true);
+    return true;
+}
+
+bool CarTrackBackgroundController::TryGetAvailableBackgroundCar(engine::SceneObject*& backgroundCar) {
+    backgroundCar = nullptr;
+    if (backgroundCarPool.empty()) {
+        return false;
+    }
+    currentBackgroundCarIndex = (currentBackgroundCarIndex + 1) % static_cast<int>(backgroundCarPool.size());
+    backgroundCar = backgroundCarPool[static_cast<std::size_t>(currentBackgroundCarIndex)].Get();
+    if (backgroundCar == nullptr) {
+        return false;  // destroyed from outside
+    }
+    backgroundCar->SetActive(true);
+    return true;
+}
+
+void CarTrackBackgroundController::StopDrive(int index) {
+    Drive& drive = drives_[static_cast<std::size_t>(index)];
+    if (drive.tween.IsActive()) {
+        drive.tween.Kill();
+        trackTrajectories[static_cast<std::size_t>(drive.trackIndex)].SetOccupied(false);
+    }
+}
+
+void CarTrackBackgroundController::GenerateBackgroundCar() {
+    // Without cars there is nothing to send, and a track taken now would never be freed.
+    if (backgroundCarPool.empty()) {
+        return;
+    }
+    TrackTrajectory* track = nullptr;
+    if (!TryGetRandomAvailableTrajectory(track)) {
+        return;
+    }
+    const int trackIndex = static_cast<int>(track - trackTrajectories.data());
+    engine::SceneObject* car = nullptr;
+    if (!TryGetAvailableBackgroundCar(car)) {
+        track->SetOccupied(false);
+        return;
+    }
+    const float duration = rng.RollRandomFloatInRange(carMinTransitionDuration, carMaxTransitionDuration);
+
+    std::vector<engine::Vec3> points;
+    for (const auto& waypoint : track->waypoints) {
+        if (waypoint) {
+            points.push_back(waypoint->Node().Position());
+        }
+    }
+    // The car in turn may still be on its last track if the interval is short for the pool: that
+    // drive ends here, so that one car never follows two paths and its track is given back.
+    const int carIndex = currentBackgroundCarIndex;
+    StopDrive(carIndex);
+    if (!points.empty()) {
+        car->Node().SetPosition(points.front());
+    }
+    Drive& drive = drives_[static_cast<std::size_t>(carIndex)];
+    drive.trackIndex = trackIndex;
+    drive.tween = engine::Tween::Path(car->Node(), points, duration).WithEase(engine::Ease::Linear);
+    drive.tween.WhenCompleted([controller = engine::Ref<CarTrackBackgroundController>(this), trackIndex,
+                               carRef = engine::Ref<engine::SceneObject>(car)] {
+        if (controller) {
+            controller->trackTrajectories[static_cast<std::size_t>(trackIndex)].SetOccupied(false);
+        }
+        if (carRef) {
+            carRef->SetActive(false);
+        }
+    });
+}
+
+}  // namespace game
