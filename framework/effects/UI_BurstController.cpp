@@ -10,7 +10,7 @@
 namespace framework {
 
 void UI_BurstController::InitializePool() {
-    engine::World& world = GetWorld();
+    engine::World& world = World();
     for (const UI_BurstObjectPoolItem& item : itemsToPool) {
         Pool pool;
         // A missing template still takes its place in the list, so later indices stay right.

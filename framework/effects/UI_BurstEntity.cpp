@@ -28,7 +28,7 @@ engine::Routine UI_BurstEntity::MoveToTargetRoutine(engine::Vec2 target, float d
     for (float time = 0; time < duration && rectTransform;) {
         const float share = std::clamp(time / duration, 0.0f, 1.0f);
         rectTransform->SetAnchoredPosition(start + (target - start) * share);
-        time += GetWorld().FrameTime();
+        time += World().FrameTime();
         co_await engine::WaitForNextFrame{};
     }
 }

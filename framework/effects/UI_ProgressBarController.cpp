@@ -59,7 +59,7 @@ engine::Routine UI_ProgressBarController::FillRoutine(float _targetProgress) {
         if (std::abs(_targetProgress - fill) <= FILL_PRECISION_DELTA) {
             break;
         }
-        const float share = std::clamp(fillSpeed * GetWorld().FrameTime(), 0.0f, 1.0f);
+        const float share = std::clamp(fillSpeed * World().FrameTime(), 0.0f, 1.0f);
         fillImage->SetFillAmount(fill + (_targetProgress - fill) * share);
         co_await engine::WaitForNextFrame{};
     }
@@ -80,7 +80,7 @@ engine::Routine UI_ProgressBarController::FillOverTimeRoutine(float _targetProgr
         float progress = time / _duration;
         EvaluateProgress(_easingFunctionType, progress);
         fillImage->SetFillAmount(start + std::clamp(progress, 0.0f, 1.0f) * (_targetProgress - start));
-        time += GetWorld().FrameTime();
+        time += World().FrameTime();
         co_await engine::WaitForNextFrame{};
     }
 }

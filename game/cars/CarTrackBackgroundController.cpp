@@ -11,8 +11,8 @@
 namespace game {
 
 void CarTrackBackgroundController::OnCreate() {
-    engine::World& world = GetWorld();
-    rng = framework::Rng(world.GetRandom().Range(0, std::numeric_limits<int>::max()));
+    engine::World& world = World();
+    rng = framework::Rng(world.Random().Range(0, std::numeric_limits<int>::max()));
     engine::SceneNode* parent = backgroundCarParent ? &backgroundCarParent->Node() : nullptr;
     for (const auto& carTemplate : carTemplates) {
         if (!carTemplate) {
