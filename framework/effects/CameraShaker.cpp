@@ -72,13 +72,17 @@ void CameraShaker::Shake() {
 }
 
 float CameraShaker::EvaluateShake(ShakeReductionType _shakeRelationType) const {
+    // The last decay step may leave the trauma a little below 0. Read as it is, it would go on
+    // turning the camera in every frame's tick after the shake has ended and let it drift away from
+    // its resting rotation; below 0 it counts as no shake.
+    const float level = std::max(trauma, 0.0f);
     switch (_shakeRelationType) {
         case ShakeReductionType::Linear:
-            return trauma;
+            return level;
         case ShakeReductionType::Quadratic:
-            return trauma * trauma;
+            return level * level;
         case ShakeReductionType::Cubic:
-            return trauma * (trauma * trauma);
+            return level * (level * level);
     }
     return 0;
 }
@@ -106,7 +110,11 @@ void CameraShaker::Shake_Tick(const engine::Vec3& axis) {
     const engine::Vec3 unitAxis = axisLength > 0.00001f ? axis / axisLength : engine::Vec3(0, 0, 0);
     const float maxAngle = glm::length(axis * maxShake);
     const float strength = EvaluateShake(shakeReductionType);
-    target->Node().SetLocalEuler(euler + unitAxis * maxAngle * strength * direction);
+    const engine::Vec3 turn = unitAxis * maxAngle * strength * direction;
+    // No turn leaves the rotation as it is, rather than as read back from its Euler angles.
+    if (turn != engine::Vec3(0, 0, 0)) {
+        target->Node().SetLocalEuler(euler + turn);
+    }
 }
 
 void CameraShaker::OnFrame() {

@@ -87,6 +87,8 @@ TEST_F(CameraShakerTest, StrengthIsAPowerOfTrauma) {
           Case{ShakeReductionType::Cubic, 0.125f}, Case{static_cast<ShakeReductionType>(7), 0}}) {
         EXPECT_FLOAT_EQ(shaker.EvaluateShake(c.type), c.strength) << static_cast<int>(c.type);
     }
+    shaker.trauma = -0.01f;
+    EXPECT_EQ(shaker.EvaluateShake(ShakeReductionType::Linear), 0) << "below 0 counts as no shake";
 }
 
 TEST_F(CameraShakerTest, EachStepTurnsEveryAxisByMaxShakeTimesStrengthTimesADrawnFactor) {
@@ -139,6 +141,20 @@ TEST_F(CameraShakerTest, TraumaDecaysOverTwoSecondsAndTheRestingRotationComesBac
     EXPECT_FALSE(shaker.isShaking);
     EXPECT_LE(shaker.trauma, 0);
     EXPECT_LT(TurnFrom(resting), 1e-6f);
+}
+
+TEST_F(CameraShakerTest, TheFrameTickLeavesTheCameraAtRestOnceTheShakeHasEnded) {
+    // Linear strength follows the trauma's sign: what the last decay step leaves below 0 would
+    // otherwise roll the camera a little in every frame from then on.
+    auto& shaker = MakeShaker([](CameraShaker& s) { s.shakeReductionType = ShakeReductionType::Linear; });
+    const Vec3 resting(55, 0, 0);
+    camera->Node().SetLocalEuler(resting);
+    shaker.AddShake(0.3f);
+    Seconds(1);
+    ASSERT_FALSE(shaker.isShaking);
+    EXPECT_LT(shaker.trauma, 0);
+    Seconds(5);
+    EXPECT_LT(TurnFrom(resting), 1e-7f) << "within a twentieth of a degree";
 }
 
 TEST_F(CameraShakerTest, ARoutineStartedWithoutTraumaEndsAtOnceAtRest) {
