@@ -32,6 +32,7 @@
 #include "game/cars/ChangedCarPart.h"
 #include "game/cars/DriverController.h"
 #include "game/cars/TrackTrajectory.h"
+#include "game/cars/WheelRotationController.h"
 #include "game/flow/GameSequenceController.h"
 #include "game/flow/GameStatType.h"
 #include "game/flow/GameStatsController.h"
@@ -343,7 +344,7 @@ void RegisterHelperComponents(engine::types::TypeRegistry& registry) {
         .Field("supplyStateDelay", &FSMAgent::supplyStateDelay);
 }
 
-// The scenery traffic on the road beside the station.
+// The scenery traffic on the road beside the station and the customer cars' spinning wheels.
 void RegisterTrafficComponents(engine::types::TypeRegistry& registry) {
     registry.Record<TrackTrajectory>("TrackTrajectory").Field("waypoints", &TrackTrajectory::waypoints);
     registry.Component<CarTrackBackgroundController>("CarTrackBackgroundController")
@@ -354,6 +355,8 @@ void RegisterTrafficComponents(engine::types::TypeRegistry& registry) {
         .Field("carGenerationInterval", &CarTrackBackgroundController::carGenerationInterval)
         .Field("backgroundCarParent", &CarTrackBackgroundController::backgroundCarParent)
         .Field("trackTrajectories", &CarTrackBackgroundController::trackTrajectories);
+    // Finds its rotator and its car on creation.
+    registry.Component<WheelRotationController>("WheelRotationController");
 }
 
 }  // namespace
