@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include "app/RegisterAllComponents.h"
@@ -6,13 +7,17 @@
 #include "engine/render/MeshShape.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/types/TypeRegistry.h"
+#include "framework/effects/Rotator.h"
+#include "game/cars/CarController.h"
 #include "game/cars/CarTrackBackgroundController.h"
+#include "game/cars/WheelRotationController.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-// The built-in station: scenery cars drive the road beside it once the level has started.
+// The built-in station: scenery cars drive the road beside it once the level has started, and the
+// customer car's wheels turn only while it drives.
 class DefaultStationTrafficTest : public testing_support::TestWorld {
 protected:
     engine::types::TypeRegistry registry;
@@ -50,6 +55,29 @@ TEST_F(DefaultStationTrafficTest, SceneryCarsDriveTheRoadInTurn) {
         onTheRoad += car->IsActive() ? 1 : 0;
     }
     EXPECT_LE(onTheRoad, 2) << "no more cars than tracks";
+}
+
+TEST_F(DefaultStationTrafficTest, TheParkedCarsWheelsStandStillUntilItDrivesAway) {
+    auto* car = world.FindFirstActive<CarController>();
+    ASSERT_NE(car, nullptr);
+    const auto wheels = car->Object().GetAllInChildren<WheelRotationController>();
+    ASSERT_EQ(wheels.size(), 4u);
+    for (const WheelRotationController* wheel : wheels) {
+        EXPECT_EQ(wheel->carController, car);
+        ASSERT_NE(wheel->rotator, nullptr);
+        EXPECT_FALSE(wheel->rotator->IsEnabled()) << "parked";
+        EXPECT_NE(wheel->Object().GetInChildren<engine::MeshShape>(), nullptr) << "the wheel is seen";
+    }
+
+    engine::SceneNode& wheel = wheels[0]->Node();
+    const engine::Vec3 axle = wheel.Up();
+    const engine::Vec3 spoke = wheel.Forward();
+    car->Depart();
+    Frames(5);
+    EXPECT_TRUE(wheels[3]->rotator->IsEnabled());
+    EXPECT_LT(engine::Distance(wheel.Up(), axle), 1e-4f) << "about its axle";
+    EXPECT_GT(engine::Distance(wheel.Forward(), spoke), 0.5f) << "turning";
+    EXPECT_NEAR(std::abs(glm::dot(axle, car->Node().Right())), 1, 1e-4f) << "the axle runs across the car";
 }
 
 }  // namespace
