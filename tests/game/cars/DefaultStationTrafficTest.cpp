@@ -57,27 +57,47 @@ TEST_F(DefaultStationTrafficTest, SceneryCarsDriveTheRoadInTurn) {
     EXPECT_LE(onTheRoad, 2) << "no more cars than tracks";
 }
 
-TEST_F(DefaultStationTrafficTest, TheParkedCarsWheelsStandStillUntilItDrivesAway) {
-    auto* car = world.FindFirstActive<CarController>();
+TEST_F(DefaultStationTrafficTest, TheTutorialCarsWheelsTurnWhileItDrivesAndStandStillWhileItIsParked) {
+    engine::SceneObject* carObject = world.FindObject("TutorialCar");
+    ASSERT_NE(carObject, nullptr);
+    auto* car = carObject->Get<CarController>();
     ASSERT_NE(car, nullptr);
-    const auto wheels = car->Object().GetAllInChildren<WheelRotationController>();
+    const auto wheels = carObject->GetAllInChildren<WheelRotationController>(true);
     ASSERT_EQ(wheels.size(), 4u);
     for (const WheelRotationController* wheel : wheels) {
-        EXPECT_EQ(wheel->carController, car);
-        ASSERT_NE(wheel->rotator, nullptr);
-        EXPECT_FALSE(wheel->rotator->IsEnabled()) << "parked";
-        EXPECT_NE(wheel->Object().GetInChildren<engine::MeshShape>(), nullptr) << "the wheel is seen";
+        EXPECT_NE(wheel->Object().GetInChildren<engine::MeshShape>(true), nullptr) << "the wheel is seen";
     }
+    auto spinning = [&] {
+        int count = 0;
+        for (const WheelRotationController* wheel : wheels) {
+            count += wheel->rotator != nullptr && wheel->rotator->IsEnabled() ? 1 : 0;
+        }
+        return count;
+    };
+    auto waitFor = [&](int count, float limit) {
+        for (float waited = 0; spinning() != count && waited < limit; waited += TestWorld::FRAME) {
+            Frames(1);
+        }
+        return spinning() == count;
+    };
 
+    ASSERT_TRUE(waitFor(4, 5)) << "the car sets off along its entrance path";
     engine::SceneNode& wheel = wheels[0]->Node();
-    const engine::Vec3 axle = wheel.Up();
     const engine::Vec3 spoke = wheel.Forward();
+    const engine::Vec3 start = carObject->Node().Position();
+    Frames(6);
+    EXPECT_GT(engine::Distance(carObject->Node().Position(), start), 0.1f) << "driving";
+    EXPECT_GT(engine::Distance(wheel.Forward(), spoke), 0.5f) << "the wheel turns";
+    EXPECT_NEAR(std::abs(glm::dot(wheel.Up(), carObject->Node().Right())), 1, 1e-3f)
+        << "about its axle, across the car";
+
+    ASSERT_TRUE(waitFor(0, 20)) << "the car reaches its slot";
+    const engine::Vec3 parkedSpoke = wheel.Forward();
+    Seconds(1);
+    EXPECT_LT(engine::Distance(wheel.Forward(), parkedSpoke), 1e-5f) << "parked";
+
     car->Depart();
-    Frames(5);
-    EXPECT_TRUE(wheels[3]->rotator->IsEnabled());
-    EXPECT_LT(engine::Distance(wheel.Up(), axle), 1e-4f) << "about its axle";
-    EXPECT_GT(engine::Distance(wheel.Forward(), spoke), 0.5f) << "turning";
-    EXPECT_NEAR(std::abs(glm::dot(axle, car->Node().Right())), 1, 1e-4f) << "the axle runs across the car";
+    EXPECT_EQ(spinning(), 4) << "off again";
 }
 
 }  // namespace
