@@ -50,6 +50,9 @@ public:
     }
 
 private:
+    template <class...>
+    friend class Event;
+
     Callback(Trampoline trampoline, void* target, LifeToken::Ptr life)
         : trampoline_(trampoline), target_(target), life_(std::move(life)) {}
 

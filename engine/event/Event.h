@@ -27,18 +27,24 @@ public:
         if (!callback) {
             return;
         }
-        Writable().callbacks.push_back(callback);
+        List& list = Writable();
+        list.calls.push_back({callback.trampoline_, callback.target_});
+        list.lives.push_back(callback.life_);
+        list.guarded += callback.life_.IsEmpty() ? 0 : 1;
     }
 
     void Unsubscribe(const CallbackType& callback) {
         if (list_ == nullptr) {
             return;
         }
-        const std::vector<CallbackType>& callbacks = list_->callbacks;
-        for (std::size_t i = callbacks.size(); i-- > 0;) {
-            if (callbacks[i] == callback) {
-                std::vector<CallbackType>& changed = Writable().callbacks;
-                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::vector<Call>& calls = list_->calls;
+        for (std::size_t i = calls.size(); i-- > 0;) {
+            if (calls[i].trampoline == callback.trampoline_ && calls[i].target == callback.target_) {
+                List& list = Writable();
+                const auto at = static_cast<std::ptrdiff_t>(i);
+                list.guarded -= list.lives[i].IsEmpty() ? 0 : 1;
+                list.calls.erase(list.calls.begin() + at);
+                list.lives.erase(list.lives.begin() + at);
                 return;
             }
         }
@@ -49,30 +55,52 @@ public:
         if (list == nullptr) {
             return;
         }
+        // The walked list never changes (changes go to a copy), so its bounds are read once.
         const Walk walk(*list);
-        for (const CallbackType& callback : list->callbacks) {
-            if (callback.IsTargetAlive()) {  // the list holds bound callbacks only
-                callback(args...);
+        const Call* const begin = list->calls.data();
+        const Call* const end = begin + list->calls.size();
+        if (list->guarded == 0) {
+            for (const Call* call = begin; call != end; ++call) {
+                call->trampoline(call->target, args...);
+            }
+            return;
+        }
+        const LifeToken::Ptr* life = list->lives.data();
+        for (const Call* call = begin; call != end; ++call, ++life) {
+            if (life->IsEmpty() || life->IsAlive()) {
+                call->trampoline(call->target, args...);
             }
         }
     }
 
-    bool IsEmpty() const { return list_ == nullptr || list_->callbacks.empty(); }
-    std::size_t Count() const { return list_ != nullptr ? list_->callbacks.size() : 0; }
+    bool IsEmpty() const { return list_ == nullptr || list_->calls.empty(); }
+    std::size_t Count() const { return list_ != nullptr ? list_->calls.size() : 0; }
     void Clear() {
         if (list_ != nullptr && list_->walkers == 0) {
-            list_->callbacks.clear();
+            list_->calls.clear();
+            list_->lives.clear();
+            list_->guarded = 0;
         } else {
             Drop();
         }
     }
 
 private:
-    // The subscribers, and how many invocations are walking them. A list that the event has let go
-    // of while it was being walked is freed by the last invocation that walks it, so that an event
+    // What a walk needs of a callback, two words side by side.
+    struct Call {
+        typename CallbackType::Trampoline trampoline;
+        void* target;
+    };
+
+    // The subscribers, and how many invocations are walking them. Beside each call, the liveness
+    // token of its target (empty for targets without one); `guarded` counts the calls that have
+    // one, so that a list without any walks the calls alone. A list that the event has let go of
+    // while it was being walked is freed by the last invocation that walks it, so that an event
     // may even be destroyed by one of its own callbacks.
     struct List {
-        std::vector<CallbackType> callbacks;
+        std::vector<Call> calls;
+        std::vector<LifeToken::Ptr> lives;
+        std::size_t guarded = 0;
         int walkers = 0;
         bool orphaned = false;
     };
@@ -101,7 +129,7 @@ private:
         if (list_ == nullptr) {
             list_ = new List();
         } else if (list_->walkers > 0) {
-            List* copy = new List{list_->callbacks};
+            List* copy = new List{list_->calls, list_->lives, list_->guarded};
             list_->orphaned = true;
             list_ = copy;
         }

@@ -129,6 +129,21 @@ TEST_F(Events, ACallbackWhoseTargetWasDestroyedIsSkipped) {
     EXPECT_THAT(calls, ElementsAre("b:1"));
 }
 
+TEST_F(Events, DestroyedTargetsAreSkippedInListsMixingThemWithCallbacksThatHaveNoTarget) {
+    auto& a = MakeListener("a");
+    auto untracked = [this](int value) { calls.push_back("lambda:" + std::to_string(value)); };
+    event.Subscribe(IntCallback::Of(untracked));
+    event.Subscribe(IntCallback::Of<&Listener::OnValue>(&a));
+    event.Subscribe(IntCallback::Of(untracked));
+    event.Unsubscribe(IntCallback::Of(untracked));
+    event.Unsubscribe(IntCallback::Of(untracked));
+    event.Subscribe(IntCallback::Of(untracked));
+    world.Destroy(a.Object());
+    Frames(1);
+    event.Invoke(1);
+    EXPECT_THAT(calls, ElementsAre("lambda:1"));
+}
+
 TEST_F(Events, ACallbackMayDestroyTheNextTargetWhichIsThenStillCalledThisFrame) {
     // Destruction waits for the end of the frame, so the rest of the snapshot runs normally.
     auto& a = MakeListener("a");
