@@ -12,17 +12,22 @@ public:
     static std::string Append(const std::string& pointer, std::string_view key) {
         std::string result;
         result.reserve(pointer.size() + 1 + key.size());
-        result.append(pointer).append(1, '/');
+        result.append(pointer);
+        AppendTo(result, key);
+        return result;
+    }
+    // Adds "/key" to `pointer`, escaping the key.
+    static void AppendTo(std::string& pointer, std::string_view key) {
+        pointer += '/';
         for (const char c : key) {
             if (c == '~') {
-                result += "~0";
+                pointer += "~0";
             } else if (c == '/') {
-                result += "~1";
+                pointer += "~1";
             } else {
-                result += c;
+                pointer += c;
             }
         }
-        return result;
     }
     static std::string Append(const std::string& pointer, std::size_t index) {
         const std::string number = std::to_string(index);

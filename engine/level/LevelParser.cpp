@@ -6,6 +6,7 @@
 
 #include "engine/level/Diagnostics.h"
 #include "engine/level/JsonDocument.h"
+#include "engine/level/JsonPlace.h"
 #include "engine/level/JsonPointer.h"
 #include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
@@ -27,14 +28,13 @@ const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled", "fields"};
 const std::vector<std::string> ASSET_KEYS = {"type", "fields"};
 
 // Reports keys outside `known`; true when there were none.
-bool KnownKeys(const Json& object, const std::vector<std::string>& known, const std::string& pointer,
+bool KnownKeys(const Json& object, const std::vector<std::string>& known, const JsonPlace& place,
                const std::string& what, ReadContext& context) {
     bool ok = true;
     for (const auto& [key, unused] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            context.Error(JsonPointer::Append(pointer, key), "unknown key " + MessageText::Quoted(key) +
-                                                                 " in " + what +
-                                                                 NameSuggestion::DidYouMean(key, known));
+            context.Error(JsonPlace(place, key), "unknown key " + MessageText::Quoted(key) + " in " + what +
+                                                     NameSuggestion::DidYouMean(key, known));
             ok = false;
         }
     }
@@ -43,13 +43,13 @@ bool KnownKeys(const Json& object, const std::vector<std::string>& known, const 
 
 // Reads `object[key]` with `read` when present; none when absent or wrong (after reporting).
 template <class Read>
-auto Optional(const Json& object, const char* key, const std::string& pointer, Read read)
-    -> decltype(read(object, pointer)) {
+auto Optional(const Json& object, const char* key, const JsonPlace& place, Read read)
+    -> decltype(read(object, place)) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return std::nullopt;
     }
-    return read(*it, JsonPointer::Append(pointer, key));
+    return read(*it, JsonPlace(place, key));
 }
 
 std::vector<std::string> AssetTypeNames(const types::TypeRegistry& registry) {
@@ -73,7 +73,7 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
         return std::nullopt;
     }
     ReadContext context(diagnostics_, data_.references);
-    KnownKeys(*document, DOCUMENT_KEYS, "", "a level", context);
+    KnownKeys(*document, DOCUMENT_KEYS, JsonPlace(""), "a level", context);
 
     // Names first, so that anything may name a template or asset defined further down.
     const auto assets = document->find("assets");
@@ -86,7 +86,7 @@ std::optional<LevelData> LevelParser::Parse(std::string_view text) {
     }
     const auto scene = document->find("scene");
     if (scene == document->end()) {
-        context.Error("", "missing \"scene\": a list of the scene's root objects");
+        context.Error(JsonPlace(""), "missing \"scene\": a list of the scene's root objects");
     } else {
         ReadScene(*scene, context);
     }
@@ -139,30 +139,31 @@ bool LevelParser::ReadHeader(const Json& document) {
 
 void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
     if (!assets.is_object()) {
-        context.Mismatch("/assets", "an object of named assets", assets);
+        context.Mismatch(JsonPlace("/assets"), "an object of named assets", assets);
         return;
     }
     for (const auto& [name, value] : assets.items()) {
         const std::string pointer = JsonPointer::Append("/assets", name);
         AssetDef asset{name, pointer, nullptr, {}};
+        const JsonPlace place(pointer);
         if (!value.is_object()) {
-            context.Mismatch(pointer, R"(an asset {"type": TYPE, "fields": {...}})", value);
-        } else if (KnownKeys(value, ASSET_KEYS, pointer, "an asset", context)) {
-            const auto type = Optional(value, "type", pointer, [&](const Json& v, const std::string& at) {
+            context.Mismatch(place, R"(an asset {"type": TYPE, "fields": {...}})", value);
+        } else if (KnownKeys(value, ASSET_KEYS, place, "an asset", context)) {
+            const auto type = Optional(value, "type", place, [&](const Json& v, const JsonPlace& at) {
                 return ValueReader::Text(v, at, context);
             });
             if (!value.contains("type")) {
-                context.Error(pointer, "missing \"type\": the record type of the asset");
+                context.Error(place, "missing \"type\": the record type of the asset");
             } else if (type) {
                 asset.type = registry_.FindRecord(*type);
                 if (asset.type == nullptr || !asset.type->CanBeAsset()) {
                     asset.type = nullptr;
-                    context.Error(JsonPointer::Append(pointer, "type"),
+                    context.Error(JsonPlace(place, "type"),
                                   "unknown asset type " + MessageText::Quoted(*type) +
                                       NameSuggestion::DidYouMean(*type, AssetTypeNames(registry_)));
                 } else if (value.contains("fields")) {
-                    context.ReadFields(*asset.type, value.at("fields"),
-                                       JsonPointer::Append(pointer, "fields"), asset.writes);
+                    context.ReadFields(*asset.type, value.at("fields"), JsonPlace(place, "fields"),
+                                       asset.writes);
                 }
             }
         }
@@ -173,7 +174,7 @@ void LevelParser::ReadAssets(const Json& assets, ReadContext& context) {
 
 void LevelParser::ReadTemplates(const Json& templates, ReadContext& context) {
     if (!templates.is_object()) {
-        context.Mismatch("/templates", "an object of named templates", templates);
+        context.Mismatch(JsonPlace("/templates"), "an object of named templates", templates);
         return;
     }
     for (const auto& [name, value] : templates.items()) {
@@ -196,7 +197,7 @@ void LevelParser::ReadTemplates(const Json& templates, ReadContext& context) {
 
 void LevelParser::ReadScene(const Json& scene, ReadContext& context) {
     if (!scene.is_array()) {
-        context.Mismatch("/scene", "a list of root objects", scene);
+        context.Mismatch(JsonPlace("/scene"), "a list of root objects", scene);
         return;
     }
     for (std::size_t i = 0; i < scene.size(); ++i) {
@@ -209,56 +210,56 @@ void LevelParser::ReadScene(const Json& scene, ReadContext& context) {
 std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::string& pointer,
                                                  bool isTemplateRoot, ReadContext& context) {
     if (!value.is_object()) {
-        context.Mismatch(pointer, "an object", value);
+        context.Mismatch(JsonPlace(pointer), "an object", value);
         return std::nullopt;
     }
-    KnownKeys(value, OBJECT_KEYS, pointer, "an object", context);
+    const JsonPlace place(pointer);
+    KnownKeys(value, OBJECT_KEYS, place, "an object", context);
     ObjectDef object;
     object.pointer = pointer;
-    const auto text = [&](const Json& v, const std::string& at) { return ValueReader::Text(v, at, context); };
-    const auto vector = [&](const Json& v, const std::string& at) {
+    const auto text = [&](const Json& v, const JsonPlace& at) { return ValueReader::Text(v, at, context); };
+    const auto vector = [&](const Json& v, const JsonPlace& at) {
         return ValueReader::Vector3(v, at, context);
     };
 
-    if (const auto templateName = Optional(value, "template", pointer, text)) {
+    if (const auto templateName = Optional(value, "template", place, text)) {
         object.templateIndex = data_.TemplateIndex(*templateName);
         if (object.templateIndex < 0) {
-            context.Error(JsonPointer::Append(pointer, "template"),
+            context.Error(JsonPlace(place, "template"),
                           "unknown template " + MessageText::Quoted(*templateName) +
                               NameSuggestion::DidYouMean(*templateName, data_.TemplateNames()));
         }
     }
-    object.name = Optional(value, "name", pointer, text);
+    object.name = Optional(value, "name", place, text);
     if (object.name && object.name->empty()) {
-        context.Error(JsonPointer::Append(pointer, "name"), "an object name must not be empty");
+        context.Error(JsonPlace(place, "name"), "an object name must not be empty");
     } else if (object.name && object.name->find('/') != std::string::npos) {
-        context.Error(JsonPointer::Append(pointer, "name"),
-                      "an object name must not contain '/' (paths use it)");
+        context.Error(JsonPlace(place, "name"), "an object name must not contain '/' (paths use it)");
     }
     if (!object.name && !isTemplateRoot && !value.contains("template")) {
-        context.Error(pointer, "missing \"name\"");
+        context.Error(place, "missing \"name\"");
     }
-    object.active = Optional(value, "active", pointer, [&](const Json& v, const std::string& at) {
+    object.active = Optional(value, "active", place, [&](const Json& v, const JsonPlace& at) {
         return ValueReader::Bool(v, at, context);
     });
-    object.layer = Optional(value, "layer", pointer, [&](const Json& v, const std::string& at) {
+    object.layer = Optional(value, "layer", place, [&](const Json& v, const JsonPlace& at) {
         const auto layer = ValueReader::Integer(v, at, context, 0, MAX_LAYER);
         return layer ? std::optional<int>(static_cast<int>(*layer)) : std::nullopt;
     });
-    object.tag = Optional(value, "tag", pointer, text);
-    object.position = Optional(value, "position", pointer, vector);
-    object.rotation = Optional(value, "rotation", pointer, [&](const Json& v, const std::string& at) {
+    object.tag = Optional(value, "tag", place, text);
+    object.position = Optional(value, "position", place, vector);
+    object.rotation = Optional(value, "rotation", place, [&](const Json& v, const JsonPlace& at) {
         return ValueReader::Euler(v, at, context);
     });
-    object.scale = Optional(value, "scale", pointer, vector);
+    object.scale = Optional(value, "scale", place, vector);
 
     if (const auto components = value.find("components"); components != value.end()) {
-        ReadComponents(*components, JsonPointer::Append(pointer, "components"), object, context);
+        ReadComponents(*components, JsonPlace(place, "components"), object, context);
     }
     if (const auto children = value.find("children"); children != value.end()) {
         const std::string at = JsonPointer::Append(pointer, "children");
         if (!children->is_array()) {
-            context.Mismatch(at, "a list of child objects", *children);
+            context.Mismatch(JsonPlace(at), "a list of child objects", *children);
         } else {
             object.children.reserve(children->size());
             for (std::size_t i = 0; i < children->size(); ++i) {
@@ -271,15 +272,15 @@ std::optional<ObjectDef> LevelParser::ReadObject(const Json& value, const std::s
     return object;
 }
 
-void LevelParser::ReadComponents(const Json& value, const std::string& pointer, ObjectDef& object,
+void LevelParser::ReadComponents(const Json& value, const JsonPlace& place, ObjectDef& object,
                                  ReadContext& context) {
     if (!value.is_array()) {
-        context.Mismatch(pointer, R"(a list of components {"type": TYPE, "fields": {...}})", value);
+        context.Mismatch(place, R"(a list of components {"type": TYPE, "fields": {...}})", value);
         return;
     }
     object.components.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
-        const std::string at = JsonPointer::Append(pointer, i);
+        const JsonPlace at(place, i);
         const Json& entry = value[i];
         if (!entry.is_object()) {
             context.Mismatch(at, R"(a component {"type": TYPE, "fields": {...}})", entry);
@@ -290,25 +291,25 @@ void LevelParser::ReadComponents(const Json& value, const std::string& pointer, 
             context.Error(at, "missing \"type\": the component type");
             continue;
         }
-        const auto typeName = ValueReader::Text(entry.at("type"), JsonPointer::Append(at, "type"), context);
+        const auto typeName = ValueReader::Text(entry.at("type"), JsonPlace(at, "type"), context);
         if (!typeName) {
             continue;
         }
         ComponentDef component;
         component.type = registry_.FindComponent(*typeName);
         if (component.type == nullptr) {
-            context.Error(JsonPointer::Append(at, "type"),
+            context.Error(JsonPlace(at, "type"),
                           "unknown component type " + MessageText::Quoted(*typeName) +
                               NameSuggestion::DidYouMean(*typeName, registry_.ComponentNames()));
             continue;
         }
-        if (const auto enabled = Optional(entry, "enabled", at, [&](const Json& v, const std::string& p) {
+        if (const auto enabled = Optional(entry, "enabled", at, [&](const Json& v, const JsonPlace& p) {
                 return ValueReader::Bool(v, p, context);
             })) {
             component.enabled = *enabled;
         }
         if (const auto fields = entry.find("fields"); fields != entry.end()) {
-            context.ReadFields(*component.type, *fields, JsonPointer::Append(at, "fields"), component.writes);
+            context.ReadFields(*component.type, *fields, JsonPlace(at, "fields"), component.writes);
         }
         object.components.push_back(std::move(component));
     }

@@ -13,6 +13,7 @@ class TypeRegistry;
 namespace engine::level {
 
 class Diagnostics;
+class JsonPlace;
 class ReadContext;
 
 // Reads a level file into checked data: the format, every object, component and field value,
@@ -35,8 +36,7 @@ private:
     // A template root may leave out its name (it is named after the template), as a copy of a template may.
     std::optional<ObjectDef> ReadObject(const Json& value, const std::string& pointer, bool isTemplateRoot,
                                         ReadContext& context);
-    void ReadComponents(const Json& value, const std::string& pointer, ObjectDef& object,
-                        ReadContext& context);
+    void ReadComponents(const Json& value, const JsonPlace& place, ObjectDef& object, ReadContext& context);
 
     const types::TypeRegistry& registry_;
     Diagnostics& diagnostics_;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/level/Diagnostics.h"
-#include "engine/level/JsonPointer.h"
+#include "engine/level/JsonPlace.h"
 #include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/types/StructType.h"
@@ -20,12 +20,12 @@ std::string ReadContext::Describe(const Json& value) {
     return MessageText::Cut(value.dump(), MessageText::MAX_VALUE_BYTES);
 }
 
-void ReadContext::Error(const std::string& pointer, std::string message) {
-    diagnostics_.Add(pointer, message);
+void ReadContext::Error(const JsonPlace& place, std::string message) {
+    diagnostics_.Add(place.Pointer(), message);
 }
 
-void ReadContext::Mismatch(const std::string& pointer, const std::string& expected, const Json& found) {
-    Error(pointer, "expected " + expected + ", found " + Describe(found));
+void ReadContext::Mismatch(const JsonPlace& place, const std::string& expected, const Json& found) {
+    Error(place, "expected " + expected + ", found " + Describe(found));
 }
 
 int ReadContext::AddReference(Reference reference) {
@@ -34,16 +34,16 @@ int ReadContext::AddReference(Reference reference) {
     return static_cast<int>(references_.size() - 1);
 }
 
-bool ReadContext::ReadFields(const types::StructType& type, const Json& fields, const std::string& pointer,
+bool ReadContext::ReadFields(const types::StructType& type, const Json& fields, const JsonPlace& place,
                              std::vector<FieldWrite>& writes) {
     if (!fields.is_object()) {
-        Mismatch(pointer, "an object of " + type.Name() + " fields", fields);
+        Mismatch(place, "an object of " + type.Name() + " fields", fields);
         return false;
     }
     bool ok = true;
     writes.reserve(writes.size() + fields.size());
     for (const auto& [key, value] : fields.items()) {
-        const std::string at = JsonPointer::Append(pointer, key);
+        const JsonPlace at(place, key);
         const types::StructField* field = type.FindField(key);
         if (field == nullptr) {
             Error(at, "unknown field " + MessageText::Quoted(key) + " of " + type.Name() +

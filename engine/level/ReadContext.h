@@ -17,6 +17,7 @@ class StructType;
 namespace engine::level {
 
 class Diagnostics;
+class JsonPlace;
 
 // What field kinds see while reading: the error list and the references of the level.
 class ReadContext {
@@ -32,9 +33,9 @@ public:
     // A short picture of a JSON value for "found ..." in messages.
     static std::string Describe(const Json& value);
 
-    void Error(const std::string& pointer, std::string message);
+    void Error(const JsonPlace& place, std::string message);
     // "expected <what>, found <value>".
-    void Mismatch(const std::string& pointer, const std::string& expected, const Json& found);
+    void Mismatch(const JsonPlace& place, const std::string& expected, const Json& found);
 
     // Keeps a reference for resolution once the whole file is read; returns its id.
     int AddReference(Reference reference);
@@ -42,7 +43,7 @@ public:
     void SetScope(int templateIndex) { scope_ = templateIndex; }
 
     // Reads a JSON object of field values for `type`; false after reporting when any is wrong.
-    bool ReadFields(const types::StructType& type, const Json& fields, const std::string& pointer,
+    bool ReadFields(const types::StructType& type, const Json& fields, const JsonPlace& place,
                     std::vector<FieldWrite>& writes);
 
 private:

@@ -10,6 +10,7 @@ class CloneMap;
 }
 
 namespace engine::level {
+class JsonPlace;
 class ReadContext;
 class Resolver;
 }  // namespace engine::level
@@ -28,7 +29,7 @@ public:
     // What level data must hold, for messages: "an integer", "a list of CarJobType".
     virtual std::string Expected() const = 0;
     // Checks `value`. Returns how to write it, or an empty writer after reporting to `context`.
-    virtual ValueWriter Read(const level::Json& value, const std::string& pointer,
+    virtual ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                              level::ReadContext& context) const = 0;
     // Copies the member of an original into its copy, mapping references into the copied tree.
     virtual void Copy(const void* from, void* to, const CloneMap& map) const = 0;

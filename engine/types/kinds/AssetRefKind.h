@@ -19,9 +19,9 @@ public:
 
     std::string Expected() const override { return R"(an asset reference {"asset": NAME})"; }
 
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override {
-        const auto reference = level::ValueReader::AssetReference(value, pointer, context, type_);
+        const auto reference = level::ValueReader::AssetReference(value, place, context, type_);
         if (!reference) {
             return {};
         }

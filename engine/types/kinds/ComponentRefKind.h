@@ -21,10 +21,9 @@ public:
 
     std::string Expected() const override { return "a reference to a " + type_.DisplayName(); }
 
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override {
-        const auto reference =
-            level::ValueReader::ComponentReference(value, pointer, context, &Accepts, type_);
+        const auto reference = level::ValueReader::ComponentReference(value, place, context, &Accepts, type_);
         if (!reference) {
             return {};
         }

@@ -18,9 +18,9 @@ public:
 
     std::string Expected() const override { return "a " + type_.Name() + " name"; }
 
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override {
-        const auto read = level::ValueReader::EnumValue(type_, value, pointer, context);
+        const auto read = level::ValueReader::EnumValue(type_, value, place, context);
         if (!read) {
             return {};
         }

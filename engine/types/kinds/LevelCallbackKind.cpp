@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/level/JsonPointer.h"
+#include "engine/level/JsonPlace.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReadContext.h"
 #include "engine/level/Resolver.h"
@@ -31,12 +31,12 @@ bool AcceptsAny(const Component&) {
 }
 
 std::optional<std::string> RequiredText(const level::Json& value, const std::string& key,
-                                        const std::string& pointer, level::ReadContext& context) {
+                                        const level::JsonPlace& place, level::ReadContext& context) {
     if (!value.contains(key)) {
-        context.Error(pointer, "missing " + Quoted(key) + " of this callback");
+        context.Error(place, "missing " + Quoted(key) + " of this callback");
         return std::nullopt;
     }
-    return level::ValueReader::Text(value.at(key), level::JsonPointer::Append(pointer, key), context);
+    return level::ValueReader::Text(value.at(key), level::JsonPlace(place, key), context);
 }
 
 }  // namespace
@@ -51,16 +51,16 @@ std::string LevelCallbackKind::Expected() const {
     return R"(a list of callbacks {"object": PATH, "component": TYPE, "method": NAME, "argument": VALUE})";
 }
 
-ValueWriter LevelCallbackKind::Read(const level::Json& value, const std::string& pointer,
+ValueWriter LevelCallbackKind::Read(const level::Json& value, const level::JsonPlace& place,
                                     level::ReadContext& context) const {
     if (!value.is_array()) {
-        context.Mismatch(pointer, Expected(), value);
+        context.Mismatch(place, Expected(), value);
         return {};
     }
     std::vector<Entry> entries(value.size());
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        ok = ReadEntry(value[i], level::JsonPointer::Append(pointer, i), context, entries[i]) && ok;
+        ok = ReadEntry(value[i], level::JsonPlace(place, i), context, entries[i]) && ok;
     }
     if (!ok) {
         return {};
@@ -80,25 +80,24 @@ ValueWriter LevelCallbackKind::Read(const level::Json& value, const std::string&
     };
 }
 
-bool LevelCallbackKind::ReadEntry(const level::Json& value, const std::string& pointer,
+bool LevelCallbackKind::ReadEntry(const level::Json& value, const level::JsonPlace& place,
                                   level::ReadContext& context, Entry& entry) const {
     if (!value.is_object()) {
-        context.Mismatch(pointer, R"(a callback {"object": PATH, "component": TYPE, "method": NAME})", value);
+        context.Mismatch(place, R"(a callback {"object": PATH, "component": TYPE, "method": NAME})", value);
         return false;
     }
     bool ok = true;
     for (const auto& [key, unused] : value.items()) {
         if (std::find(KEYS.begin(), KEYS.end(), key) == KEYS.end()) {
-            context.Error(level::JsonPointer::Append(pointer, key),
-                          "unknown key " + Quoted(key) + " of a callback" +
-                              level::NameSuggestion::DidYouMean(key, KEYS));
+            context.Error(level::JsonPlace(place, key), "unknown key " + Quoted(key) + " of a callback" +
+                                                            level::NameSuggestion::DidYouMean(key, KEYS));
             ok = false;
         }
     }
-    const auto componentName = RequiredText(value, "component", pointer, context);
-    const auto methodName = RequiredText(value, "method", pointer, context);
+    const auto componentName = RequiredText(value, "component", place, context);
+    const auto methodName = RequiredText(value, "method", place, context);
     if (!value.contains("object") || value.at("object").is_null()) {
-        context.Error(pointer, "missing \"object\" of this callback");
+        context.Error(place, "missing \"object\" of this callback");
         return false;
     }
     if (!ok || !componentName || !methodName) {
@@ -106,39 +105,38 @@ bool LevelCallbackKind::ReadEntry(const level::Json& value, const std::string& p
     }
     const StructType* type = table_.FindComponent(*componentName);
     if (type == nullptr) {
-        context.Error(level::JsonPointer::Append(pointer, "component"),
+        context.Error(level::JsonPlace(place, "component"),
                       "unknown component type " + Quoted(*componentName) +
                           level::NameSuggestion::DidYouMean(*componentName, table_.ComponentNames()));
         return false;
     }
     entry.method = type->FindMethod(*methodName);
     if (entry.method == nullptr) {
-        context.Error(level::JsonPointer::Append(pointer, "method"),
+        context.Error(level::JsonPlace(place, "method"),
                       *componentName + " has no method " + Quoted(*methodName) + " that level data may call" +
                           level::NameSuggestion::DidYouMean(*methodName, type->MethodNames()));
         return false;
     }
     const FieldKind* argumentKind = entry.method->ArgumentKind();
     if (argumentKind == nullptr && value.contains("argument")) {
-        context.Error(level::JsonPointer::Append(pointer, "argument"),
+        context.Error(level::JsonPlace(place, "argument"),
                       *componentName + "." + *methodName + " takes no argument");
         return false;
     }
     if (argumentKind != nullptr) {
         if (!value.contains("argument")) {
-            context.Error(pointer, "missing \"argument\" of " + *componentName + "." + *methodName +
-                                       ": expected " + argumentKind->Expected());
+            context.Error(place, "missing \"argument\" of " + *componentName + "." + *methodName +
+                                     ": expected " + argumentKind->Expected());
             return false;
         }
-        entry.writeArgument = argumentKind->Read(value.at("argument"),
-                                                 level::JsonPointer::Append(pointer, "argument"), context);
+        entry.writeArgument =
+            argumentKind->Read(value.at("argument"), level::JsonPlace(place, "argument"), context);
         if (!entry.writeArgument) {
             return false;
         }
     }
     const level::Json target = {{"object", value.at("object")}, {"component", *componentName}};
-    const auto reference =
-        level::ValueReader::ComponentReference(target, pointer, context, &AcceptsAny, *type);
+    const auto reference = level::ValueReader::ComponentReference(target, place, context, &AcceptsAny, *type);
     if (!reference) {
         return false;
     }

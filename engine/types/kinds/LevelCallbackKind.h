@@ -15,14 +15,14 @@ public:
     explicit LevelCallbackKind(const TypeTable& table) : table_(table) {}
 
     std::string Expected() const override;
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override;
     void Copy(const void* from, void* to, const CloneMap& map) const override;
 
 private:
     struct Entry;
     // One call; false after reporting what is wrong with it.
-    bool ReadEntry(const level::Json& value, const std::string& pointer, level::ReadContext& context,
+    bool ReadEntry(const level::Json& value, const level::JsonPlace& place, level::ReadContext& context,
                    Entry& entry) const;
 
     const TypeTable& table_;

@@ -19,9 +19,9 @@ public:
 
     std::string Expected() const override { return "a list of " + element_->Expected(); }
 
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override {
-        auto elements = level::ValueReader::List(*element_, value, pointer, context);
+        auto elements = level::ValueReader::List(*element_, value, place, context);
         if (!elements) {
             return {};
         }

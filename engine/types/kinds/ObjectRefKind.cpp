@@ -12,9 +12,9 @@ std::string ObjectRefKind::Expected() const {
     return R"(an object reference {"object": PATH} or {"template": NAME})";
 }
 
-ValueWriter ObjectRefKind::Read(const level::Json& value, const std::string& pointer,
+ValueWriter ObjectRefKind::Read(const level::Json& value, const level::JsonPlace& place,
                                 level::ReadContext& context) const {
-    const auto reference = level::ValueReader::ObjectReference(value, pointer, context);
+    const auto reference = level::ValueReader::ObjectReference(value, place, context);
     if (!reference) {
         return {};
     }

@@ -10,7 +10,7 @@ namespace engine::types {
 class ObjectRefKind final : public FieldKind {
 public:
     std::string Expected() const override;
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override;
     void Copy(const void* from, void* to, const CloneMap& map) const override;
 };

@@ -17,9 +17,9 @@ public:
 
     std::string Expected() const override { return "a " + type_.Name() + " record"; }
 
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override {
-        auto writer = level::ValueReader::Record(type_, value, pointer, context);
+        auto writer = level::ValueReader::Record(type_, value, place, context);
         return writer ? std::move(*writer) : ValueWriter{};
     }
 

@@ -39,12 +39,12 @@ public:
         }
     }
 
-    ValueWriter Read(const level::Json& value, const std::string& pointer,
+    ValueWriter Read(const level::Json& value, const level::JsonPlace& place,
                      level::ReadContext& context) const override {
-        if (range_ == FieldRange::NonNegative && !level::ValueReader::NotNegative(value, pointer, context)) {
+        if (range_ == FieldRange::NonNegative && !level::ValueReader::NotNegative(value, place, context)) {
             return {};
         }
-        const std::optional<M> read = ReadValue(value, pointer, context);
+        const std::optional<M> read = ReadValue(value, place, context);
         if (!read) {
             return {};
         }
@@ -58,32 +58,32 @@ public:
 private:
     FieldRange range_;
 
-    static std::optional<M> ReadValue(const level::Json& value, const std::string& pointer,
+    static std::optional<M> ReadValue(const level::Json& value, const level::JsonPlace& place,
                                       level::ReadContext& context) {
         if constexpr (std::is_same_v<M, bool>) {
-            return level::ValueReader::Bool(value, pointer, context);
+            return level::ValueReader::Bool(value, place, context);
         } else if constexpr (std::is_integral_v<M>) {
             constexpr auto INT64_LIMIT = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
             constexpr auto MAX = static_cast<std::int64_t>(
                 std::min(static_cast<std::uint64_t>(std::numeric_limits<M>::max()), INT64_LIMIT));
             const auto read =
-                level::ValueReader::Integer(value, pointer, context, std::numeric_limits<M>::min(), MAX);
+                level::ValueReader::Integer(value, place, context, std::numeric_limits<M>::min(), MAX);
             return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
         } else if constexpr (std::is_floating_point_v<M>) {
             const auto read =
-                level::ValueReader::Number(value, pointer, context, std::numeric_limits<M>::max());
+                level::ValueReader::Number(value, place, context, std::numeric_limits<M>::max());
             return read ? std::optional<M>(static_cast<M>(*read)) : std::nullopt;
         } else if constexpr (std::is_same_v<M, std::string>) {
-            return level::ValueReader::Text(value, pointer, context);
+            return level::ValueReader::Text(value, place, context);
         } else if constexpr (std::is_same_v<M, Vec2>) {
-            return level::ValueReader::Vector2(value, pointer, context);
+            return level::ValueReader::Vector2(value, place, context);
         } else if constexpr (std::is_same_v<M, Vec3>) {
-            return level::ValueReader::Vector3(value, pointer, context);
+            return level::ValueReader::Vector3(value, place, context);
         } else if constexpr (std::is_same_v<M, Quat>) {
-            return level::ValueReader::Euler(value, pointer, context);
+            return level::ValueReader::Euler(value, place, context);
         } else {
             static_assert(std::is_same_v<M, Color>);
-            return level::ValueReader::Colour(value, pointer, context);
+            return level::ValueReader::Colour(value, place, context);
         }
     }
 };
