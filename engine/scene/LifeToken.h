@@ -42,10 +42,13 @@ public:
         }
         void Release() {
             if (token_ != nullptr && --token_->references_ == 0) {
-                delete token_;
+                Free(token_);
             }
             token_ = nullptr;
         }
+        // Out of line: where two copies of one pointer end together, GCC otherwise takes the
+        // second release for a use after the first one's delete.
+        [[gnu::noinline]] static void Free(LifeToken* token) { delete token; }
 
         LifeToken* token_ = nullptr;
     };

@@ -30,7 +30,10 @@ std::string ProgressionSummary(const engine::World& world) {
         std::max(STATION_SLOTS, sequence != nullptr ? sequence->carEntranceTrajectories.size() : 0);
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const int generated = sequence != nullptr ? sequence->GeneratedCarCount(static_cast<int>(slot)) : 0;
-        perSlot += (slot == 0 ? "" : "/") + std::to_string(generated);
+        if (slot > 0) {
+            perSlot += '/';
+        }
+        perSlot += std::to_string(generated);
     }
     return "areas bought " + std::to_string(bought) + " of " + std::to_string(areas) +
            ", cars generated per slot " + perSlot;

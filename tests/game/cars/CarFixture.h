@@ -189,7 +189,8 @@ protected:
     std::function<void(const std::any&)> onCarRepaired = [this](const std::any& payload) {
         std::string line = "car repaired:";
         for (const CarJobType type : std::any_cast<const CarRepairedData&>(payload).completedJobTypes) {
-            line += " " + std::to_string(static_cast<int>(type));
+            line += ' ';
+            line += std::to_string(static_cast<int>(type));
         }
         journal.push_back(line);
     };
