@@ -32,6 +32,8 @@
 namespace framework {
 namespace {
 
+constexpr auto NON_NEGATIVE = engine::types::FieldRange::NonNegative;
+
 // Random value descriptors: nested records in their owners' fields.
 template <class Data>
 void RegisterRandomData(engine::types::TypeRegistry& registry, std::string name) {
@@ -48,7 +50,7 @@ void RegisterTweenTransitionData(engine::types::TypeRegistry& registry, std::str
     registry.Record<Data>(std::move(name))
         .Field("startValue", &Data::startValue)
         .Field("endValue", &Data::endValue)
-        .Field("transitionDuration", &Data::transitionDuration, engine::types::FieldRange::NonNegative);
+        .Field("transitionDuration", &Data::transitionDuration, NON_NEGATIVE);
 }
 
 template <class Storage>
@@ -68,7 +70,7 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
 
     registry.Record<ObjectPoolItemBase>("ObjectPoolItemBase")
         .Field("pooledObject", &ObjectPoolItemBase::pooledObject)
-        .Field("pooledAmount", &ObjectPoolItemBase::pooledAmount, engine::types::FieldRange::NonNegative);
+        .Field("pooledAmount", &ObjectPoolItemBase::pooledAmount, NON_NEGATIVE);
     registry.Record<PoolItem>("PoolItem").Inherits<ObjectPoolItemBase>().Field("parent", &PoolItem::parent);
     registry.Component<PoolController>("PoolController").Field("itemsToPool", &PoolController::itemsToPool);
 
@@ -109,22 +111,22 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
                                {{"Noise", ShakeMethod::Noise}, {"Random", ShakeMethod::Random}});
     registry.Component<CameraShaker>("CameraShaker")
         .Field("targetCamera", &CameraShaker::targetCamera)
-        .Field("maxShake", &CameraShaker::maxShake)
+        .Field("maxShake", &CameraShaker::maxShake, NON_NEGATIVE)
         .Field("seed", &CameraShaker::seed)
         .Field("shakeMethod", &CameraShaker::shakeMethod)
         .Field("shakeReductionType", &CameraShaker::shakeReductionType)
-        .Field("magnitudeReduction", &CameraShaker::magnitudeReduction)
-        .Field("noiseSpeed", &CameraShaker::noiseSpeed)
-        .Field("m_testShakeAmount", &CameraShaker::m_testShakeAmount)
-        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration);
+        .Field("magnitudeReduction", &CameraShaker::magnitudeReduction, NON_NEGATIVE)
+        .Field("noiseSpeed", &CameraShaker::noiseSpeed, NON_NEGATIVE)
+        .Field("m_testShakeAmount", &CameraShaker::m_testShakeAmount, NON_NEGATIVE)
+        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration, NON_NEGATIVE);
 
     registry.Record<UI_BurstObjectPoolItem>("UI_BurstObjectPoolItem")
         .Inherits<ObjectPoolItemBase>()
         .Field("target", &UI_BurstObjectPoolItem::target)
         .Field("originBounds", &UI_BurstObjectPoolItem::originBounds)
         .Field("targetCanvas", &UI_BurstObjectPoolItem::targetCanvas)
-        .Field("transitionTime", &UI_BurstObjectPoolItem::transitionTime)
-        .Field("transitionTimeOffset", &UI_BurstObjectPoolItem::transitionTimeOffset);
+        .Field("transitionTime", &UI_BurstObjectPoolItem::transitionTime, NON_NEGATIVE)
+        .Field("transitionTimeOffset", &UI_BurstObjectPoolItem::transitionTimeOffset, NON_NEGATIVE);
     registry.Component<UI_BurstController>("UI_BurstController")
         .Field("randomData", &UI_BurstController::randomData)
         .Field("itemsToPool", &UI_BurstController::itemsToPool)
@@ -136,7 +138,7 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
                                                              {"Qubic", EasingFunctionType::Qubic}});
     registry.Component<UI_ProgressBarController>("UI_ProgressBarController")
         .Field("fillImage", &UI_ProgressBarController::fillImage)
-        .Field("fillSpeed", &UI_ProgressBarController::fillSpeed)
+        .Field("fillSpeed", &UI_ProgressBarController::fillSpeed, NON_NEGATIVE)
         .Field("targetProgress", &UI_ProgressBarController::targetProgress);
 }
 

@@ -64,6 +64,8 @@ namespace game {
 
 namespace {
 
+constexpr auto NON_NEGATIVE = engine::types::FieldRange::NonNegative;
+
 void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
     registry.Enum<GameStatType>("GameStatType", {{"StackCapacity", GameStatType::StackCapacity},
                                                  {"HelperSpeed", GameStatType::HelperSpeed},
@@ -88,8 +90,7 @@ void RegisterFlowComponents(engine::types::TypeRegistry& registry) {
         .Field("levelTemplates", &LevelController::levelTemplates)
         .Field("loopedLevelTemplates", &LevelController::loopedLevelTemplates)
         .Field("alwaysCreatedIndex", &LevelController::alwaysCreatedIndex)
-        .Field("debugLevelIterations", &LevelController::debugLevelIterations,
-               engine::types::FieldRange::NonNegative);
+        .Field("debugLevelIterations", &LevelController::debugLevelIterations, NON_NEGATIVE);
     registry.Component<Level>("Level").Field("driverWaitPositions", &Level::driverWaitPositions);
     registry.Component<GameStatsController>("GameStatsController")
         .Field("stackCapacityUpgradeValueStorage", &GameStatsController::stackCapacityUpgradeValueStorage)
@@ -107,7 +108,8 @@ void RegisterCarComponents(engine::types::TypeRegistry& registry) {
                                              {"Spoiler", CarJobType::Spoiler},
                                              {"Mirror", CarJobType::Mirror}});
     registry.Record<CarJobControllerBase>("CarJobControllerBase")
-        .Field("targetCompletedActivityCount", &CarJobControllerBase::targetCompletedActivityCount);
+        .Field("targetCompletedActivityCount", &CarJobControllerBase::targetCompletedActivityCount,
+               NON_NEGATIVE);
     registry.Enum<CarJobImageType>("CarJobImageType", {{"WheelOld", CarJobImageType::WheelOld},
                                                        {"WheelNew", CarJobImageType::WheelNew},
                                                        {"Fuel", CarJobImageType::Fuel},
@@ -149,9 +151,10 @@ void RegisterCarComponents(engine::types::TypeRegistry& registry) {
         .Field("initialTrajectory", &CarSequenceController::initialTrajectory)
         .Field("carEntranceTrajectories", &CarSequenceController::carEntranceTrajectories)
         .Field("carFinishTrajectories", &CarSequenceController::carFinishTrajectories)
-        .Field("carEntranceDelay", &CarSequenceController::carEntranceDelay)
-        .Field("carEntranceTransitionDuration", &CarSequenceController::carEntranceTransitionDuration)
-        .Field("carExitTransitionDuration", &CarSequenceController::carExitTransitionDuration)
+        .Field("carEntranceDelay", &CarSequenceController::carEntranceDelay, NON_NEGATIVE)
+        .Field("carEntranceTransitionDuration", &CarSequenceController::carEntranceTransitionDuration,
+               NON_NEGATIVE)
+        .Field("carExitTransitionDuration", &CarSequenceController::carExitTransitionDuration, NON_NEGATIVE)
         .Field("generatedCarTargetRotation", &CarSequenceController::generatedCarTargetRotation)
         .Field("tutorialCar", &CarSequenceController::tutorialCar)
         .Field("partsCar", &CarSequenceController::partsCar)
@@ -226,8 +229,7 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
     registry.Record<StackControllerBase>("StackControllerBase")
         .Field("stackOrigin", &StackControllerBase::stackOrigin)
         .Field("stackItemGap", &StackControllerBase::stackItemGap)
-        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration,
-               engine::types::FieldRange::NonNegative)
+        .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration, NON_NEGATIVE)
         .Field("isCausingVibration", &StackControllerBase::isCausingVibration);
     registry.Component<PlayerStackController>("PlayerStackController")
         .Inherits<StackControllerBase>()
@@ -235,7 +237,7 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
         .Field("maxCapacityPopup", &PlayerStackController::maxCapacityPopup);
     registry.Component<HelperStackController>("HelperStackController").Inherits<StackControllerBase>();
     registry.Component<PlayerMovementController>("PlayerMovementController")
-        .Field("movementSpeed", &PlayerMovementController::movementSpeed)
+        .Field("movementSpeed", &PlayerMovementController::movementSpeed, NON_NEGATIVE)
         .Field("rotationCorrection", &PlayerMovementController::rotationCorrection);
     registry.Component<PlayerStateController>("PlayerStateController");
     registry.Component<PlayerHoseController>("PlayerHoseController")
@@ -245,7 +247,8 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
         .Field("ikLeftHandTarget", &AnimationControllerBase::ikLeftHandTarget);
     registry.Component<PlayerAnimationController>("PlayerAnimationController")
         .Inherits<AnimationControllerBase>()
-        .Field("moveAnimationInputThreshold", &PlayerAnimationController::moveAnimationInputThreshold);
+        .Field("moveAnimationInputThreshold", &PlayerAnimationController::moveAnimationInputThreshold,
+               NON_NEGATIVE);
     registry.Component<HelperAnimationController>("HelperAnimationController")
         .Inherits<AnimationControllerBase>();
 }
@@ -263,7 +266,7 @@ template <class Area>
 engine::types::StructRegistration<Area> GrabAreaComponent(engine::types::TypeRegistry& registry,
                                                           std::string name) {
     auto area = AreaComponent<Area>(registry, std::move(name));
-    area.Field("itemGrabInterval", &Area::itemGrabInterval, engine::types::FieldRange::NonNegative)
+    area.Field("itemGrabInterval", &Area::itemGrabInterval, NON_NEGATIVE)
         .Field("linkedItemStand", &Area::linkedItemStand);
     return area;
 }
@@ -279,12 +282,10 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("stackItemsParent", &RegenerativeItemGrabArea::stackItemsParent)
         .Field("stackItemTemplate", &RegenerativeItemGrabArea::stackItemTemplate)
         .Field("itemRegenerationOrigin", &RegenerativeItemGrabArea::itemRegenerationOrigin)
-        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval,
-               engine::types::FieldRange::NonNegative);
+        .Field("itemRegenerationInterval", &RegenerativeItemGrabArea::itemRegenerationInterval, NON_NEGATIVE);
     AreaComponent<DepositItemArea>(registry, "DepositItemArea")
         .Field("linkedItemStand", &DepositItemArea::linkedItemStand)
-        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval,
-               engine::types::FieldRange::NonNegative);
+        .Field("itemDepositInterval", &DepositItemArea::itemDepositInterval, NON_NEGATIVE);
     AreaComponent<DumpsterArea>(registry, "DumpsterArea")
         .Field("disposalEndPosition", &DumpsterArea::disposalEndPosition);
     AreaComponent<RemoveCarPartArea>(registry, "RemoveCarPartArea")
@@ -305,7 +306,7 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("areaOutlineTransitionData", &PurchaseArea::areaOutlineTransitionData)
         .Field("useTweenForPurchasedObjects", &PurchaseArea::useTweenForPurchasedObjects)
         .Field("cashBlockDestination", &PurchaseArea::cashBlockDestination)
-        .Field("purchaseInterval", &PurchaseArea::purchaseInterval)
+        .Field("purchaseInterval", &PurchaseArea::purchaseInterval, NON_NEGATIVE)
         .Method("DisablePurchaseTarget", &PurchaseArea::DisablePurchaseTarget);
 }
 
@@ -313,14 +314,13 @@ void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
     registry.Component<FuelTank>("FuelTank")
         .Inherits<InteractableItemBase>()
         .Field("fuelTankIndex", &FuelTank::fuelTankIndex)
-        .Field("tankCapacity", &FuelTank::tankCapacity, engine::types::FieldRange::NonNegative)
+        .Field("tankCapacity", &FuelTank::tankCapacity, NON_NEGATIVE)
         .Field("fillRatePerCanister", &FuelTank::fillRatePerCanister)
         .Field("linkedPopup", &FuelTank::linkedPopup);
     AreaComponent<FillFuelTankArea>(registry, "FillFuelTankArea")
         .Field("fuelTank", &FillFuelTankArea::fuelTank)
         .Field("canisterTargetArea", &FillFuelTankArea::canisterTargetArea)
-        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration,
-               engine::types::FieldRange::NonNegative);
+        .Field("canisterExistenceDuration", &FillFuelTankArea::canisterExistenceDuration, NON_NEGATIVE);
     registry.Component<HoseHandle>("HoseHandle")
         .Field("defaultParent", &HoseHandle::defaultParent)
         .Field("linkedTank", &HoseHandle::linkedTank);
@@ -329,8 +329,8 @@ void RegisterFuelComponents(engine::types::TypeRegistry& registry) {
     AreaComponent<HoseReleaseArea>(registry, "HoseReleaseArea")
         .Field("hoseHandle", &HoseReleaseArea::hoseHandle);
     AreaComponent<RefuelArea>(registry, "RefuelArea")
-        .Field("fillInterval", &RefuelArea::fillInterval)
-        .Field("fillValue", &RefuelArea::fillValue);
+        .Field("fillInterval", &RefuelArea::fillInterval, NON_NEGATIVE)
+        .Field("fillValue", &RefuelArea::fillValue, NON_NEGATIVE);
 }
 
 void RegisterHelperComponents(engine::types::TypeRegistry& registry) {
@@ -340,8 +340,8 @@ void RegisterHelperComponents(engine::types::TypeRegistry& registry) {
         .Field("idlePosition", &FSMAgent::idlePosition)
         .Field("dumpsterPosition", &FSMAgent::dumpsterPosition)
         .Field("linkedInteractableItem", &FSMAgent::linkedInteractableItem)
-        .Field("depositStateDelay", &FSMAgent::depositStateDelay)
-        .Field("supplyStateDelay", &FSMAgent::supplyStateDelay);
+        .Field("depositStateDelay", &FSMAgent::depositStateDelay, NON_NEGATIVE)
+        .Field("supplyStateDelay", &FSMAgent::supplyStateDelay, NON_NEGATIVE);
 }
 
 // The scenery traffic on the road beside the station and the customer cars' spinning wheels.
@@ -349,10 +349,13 @@ void RegisterTrafficComponents(engine::types::TypeRegistry& registry) {
     registry.Record<TrackTrajectory>("TrackTrajectory").Field("waypoints", &TrackTrajectory::waypoints);
     registry.Component<CarTrackBackgroundController>("CarTrackBackgroundController")
         .Field("carTemplates", &CarTrackBackgroundController::carTemplates)
-        .Field("carMinTransitionDuration", &CarTrackBackgroundController::carMinTransitionDuration)
-        .Field("carMaxTransitionDuration", &CarTrackBackgroundController::carMaxTransitionDuration)
-        .Field("carGenerationInitialDelay", &CarTrackBackgroundController::carGenerationInitialDelay)
-        .Field("carGenerationInterval", &CarTrackBackgroundController::carGenerationInterval)
+        .Field("carMinTransitionDuration", &CarTrackBackgroundController::carMinTransitionDuration,
+               NON_NEGATIVE)
+        .Field("carMaxTransitionDuration", &CarTrackBackgroundController::carMaxTransitionDuration,
+               NON_NEGATIVE)
+        .Field("carGenerationInitialDelay", &CarTrackBackgroundController::carGenerationInitialDelay,
+               NON_NEGATIVE)
+        .Field("carGenerationInterval", &CarTrackBackgroundController::carGenerationInterval, NON_NEGATIVE)
         .Field("backgroundCarParent", &CarTrackBackgroundController::backgroundCarParent)
         .Field("trackTrajectories", &CarTrackBackgroundController::trackTrajectories);
     // Finds its rotator and its car on creation.

@@ -33,13 +33,15 @@ namespace game {
 
 namespace {
 
+constexpr auto NON_NEGATIVE = engine::types::FieldRange::NonNegative;
+
 void RegisterJoystick(engine::types::TypeRegistry& registry) {
     registry.Enum<AxisOptions>("AxisOptions", {{"Both", AxisOptions::Both},
                                                {"Horizontal", AxisOptions::Horizontal},
                                                {"Vertical", AxisOptions::Vertical}});
     registry.Component<Joystick>("Joystick")
-        .Field("handleRange", &Joystick::handleRange, engine::types::FieldRange::NonNegative)
-        .Field("deadZone", &Joystick::deadZone, engine::types::FieldRange::NonNegative)
+        .Field("handleRange", &Joystick::handleRange, NON_NEGATIVE)
+        .Field("deadZone", &Joystick::deadZone, NON_NEGATIVE)
         .Field("axisOptions", &Joystick::axisOptions)
         .Field("snapX", &Joystick::snapX)
         .Field("snapY", &Joystick::snapY)
@@ -80,7 +82,7 @@ void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {
         .Field("goldText", &LevelPanel::goldText)
         .Field("upgradePanelButton", &LevelPanel::upgradePanelButton);
     registry.Record<WinPanel>("WinPanel")
-        .Field("transitionTime", &WinPanel::transitionTime, engine::types::FieldRange::NonNegative)
+        .Field("transitionTime", &WinPanel::transitionTime, NON_NEGATIVE)
         .Field("self", &WinPanel::self)
         .Field("childrenCanvasGroup", &WinPanel::childrenCanvasGroup)
         .Field("winButton", &WinPanel::winButton);
@@ -89,8 +91,7 @@ void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {
         .Field("tutorialText", &TutorialPanel::tutorialText)
         .Field("tutorialHand", &TutorialPanel::tutorialHand)
         .Field("hasShownTutorialHand", &TutorialPanel::hasShownTutorialHand)
-        .Field("tutorialHandShowDuration", &TutorialPanel::tutorialHandShowDuration,
-               engine::types::FieldRange::NonNegative);
+        .Field("tutorialHandShowDuration", &TutorialPanel::tutorialHandShowDuration, NON_NEGATIVE);
     registry.Component<UIController>("UIController")
         .Field("upgradePanel", &UIController::upgradePanel)
         .Field("joystickPanel", &UIController::joystickPanel)
@@ -108,7 +109,7 @@ void RegisterWorldPopups(engine::types::TypeRegistry& registry) {
         .Inherits<WorldUIObjectBase>()
         .Field("fillImage", &ProgressBarBase::fillImage)
         .Field("outlineImage", &ProgressBarBase::outlineImage)
-        .Field("fillSpeed", &ProgressBarBase::fillSpeed)
+        .Field("fillSpeed", &ProgressBarBase::fillSpeed, NON_NEGATIVE)
         .Field("useLerp", &ProgressBarBase::useLerp)
         .Field("invertProgress", &ProgressBarBase::invertProgress)
         .Field("targetProgress", &ProgressBarBase::targetProgress);
@@ -152,7 +153,7 @@ void RegisterGuides(engine::types::TypeRegistry& registry) {
     registry.Component<ArrowController>("ArrowController")
         .Field("arrowOwner", &ArrowController::arrowOwner)
         .Field("rotationCorrection", &ArrowController::rotationCorrection)
-        .Field("proximityDisableThreshold", &ArrowController::proximityDisableThreshold);
+        .Field("proximityDisableThreshold", &ArrowController::proximityDisableThreshold, NON_NEGATIVE);
     registry.Component<PointingArrowPopup>("PointingArrowPopup")
         .Inherits<WorldUIObjectBase>()
         .Field("arrowImageRt", &PointingArrowPopup::arrowImageRt)

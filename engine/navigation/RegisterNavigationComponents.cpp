@@ -7,8 +7,8 @@ namespace engine {
 
 void RegisterNavigationComponents(types::TypeRegistry& registry) {
     registry.Component<NavAgent>("NavAgent")
-        .Field("speed", &NavAgent::speed)
-        .Field("angularSpeed", &NavAgent::angularSpeed)
+        .Field("speed", &NavAgent::speed, types::FieldRange::NonNegative)
+        .Field("angularSpeed", &NavAgent::angularSpeed, types::FieldRange::NonNegative)
         .Field("stoppingDistance", &NavAgent::stoppingDistance, types::FieldRange::NonNegative);
 }
 

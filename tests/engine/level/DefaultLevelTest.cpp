@@ -30,6 +30,13 @@ protected:
             return error.Lines();
         }
     }
+    // Checks a level of these scene objects and an empty template "Popup".
+    std::vector<std::string> CheckScene(const std::string& scene) const {
+        return engine::level::LevelLoader(registry)
+            .Check({"test.json", R"({"format": "station-level", "version": 1, "scene": )" + scene +
+                                     R"(, "templates": {"Popup": {}}})"})
+            .errors;
+    }
     std::filesystem::path Write(const std::string& name, const std::string& content) const {
         const auto path = directory.Path() / name;
         std::ofstream(path) << content;
@@ -83,28 +90,65 @@ TEST_F(DefaultLevel, FilesANewUserMightGiveEachGiveOneClearLine) {
                                                "unknown field \"fieldOfVeiw\" of Camera; did you mean"));
 }
 
-TEST_F(DefaultLevel, CountsAndSizesOfTheGameRefuseNegativeValues) {
-    const auto check = [this](const std::string& scene) {
-        return engine::level::LevelLoader(registry)
-            .Check({"test.json", R"({"format": "station-level", "version": 1, "scene": )" + scene +
-                                     R"(, "templates": {"Popup": {}}})"})
-            .errors;
-    };
-    EXPECT_THAT(
-        check(R"([{"name": "Pool", "components": [{"type": "PoolController", "fields": {"itemsToPool":
-                        [{"pooledObject": {"template": "Popup"}, "pooledAmount": -5}]}}]}])"),
-        ElementsAre("test.json:/scene/0/components/0/fields/itemsToPool/0/pooledAmount: -5 is negative; "
-                    "this field takes 0 or more"));
-    EXPECT_THAT(
-        check(R"([{"name": "Wall", "components": [{"type": "BoxCollider", "fields": {"size": [-1, -2, -3]}},
-                                                      {"type": "SphereCollider", "fields": {"radius": -0.5}}]}])"),
-        ElementsAre(
-            "test.json:/scene/0/components/0/fields/size/0: -1 is negative; this field takes 0 or more",
-            "test.json:/scene/0/components/1/fields/radius: -0.5 is negative; this field takes 0 or "
-            "more"));
-    // Where a negative value means something, it is taken.
-    EXPECT_THAT(check(R"([{"name": "Levels", "scale": [-1, 1, 1], "components": [{"type": "LevelController",
-                        "fields": {"alwaysCreatedIndex": -1}}]}])"),
+// One component of the game given a negative value where none makes sense: the place of the value
+// below the component's fields, and the value as the message shows it.
+struct NegativeCase {
+    const char* type;
+    std::string fields;
+    std::string place;
+    std::string value;
+};
+
+void PrintTo(const NegativeCase& negative, std::ostream* out) {
+    *out << negative.type << "/" << negative.place;
+}
+
+class GameFields : public DefaultLevel, public testing::WithParamInterface<NegativeCase> {};
+
+TEST_P(GameFields, RefuseANegativeCountSizeOrDuration) {
+    const auto& negative = GetParam();
+    EXPECT_THAT(CheckScene(std::string(R"([{"name": "A", "components": [{"type": ")") + negative.type +
+                           R"(", "fields": )" + negative.fields + "}]}]"),
+                ElementsAre("test.json:/scene/0/components/0/fields/" + negative.place + ": " +
+                            negative.value + " is negative; this field takes 0 or more"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachComponent, GameFields,
+    testing::Values(
+        NegativeCase{"PoolController",
+                     R"({"itemsToPool": [{"pooledObject": {"template": "Popup"}, "pooledAmount": -5}]})",
+                     "itemsToPool/0/pooledAmount", "-5"},
+        NegativeCase{"BoxCollider", R"({"size": [1, -2, 3]})", "size/1", "-2"},
+        NegativeCase{"SphereCollider", R"({"radius": -0.5})", "radius", "-0.5"},
+        NegativeCase{"NavAgent", R"({"speed": -2})", "speed", "-2"},
+        NegativeCase{"FSMAgent", R"({"depositStateDelay": -0.75})", "depositStateDelay", "-0.75"},
+        NegativeCase{"CarChangeJobController", R"({"targetCompletedActivityCount": -4})",
+                     "targetCompletedActivityCount", "-4"},
+        NegativeCase{"CarSequenceController", R"({"carExitTransitionDuration": -3})",
+                     "carExitTransitionDuration", "-3"},
+        NegativeCase{"CarTrackBackgroundController", R"({"carGenerationInterval": -2.5})",
+                     "carGenerationInterval", "-2.5"},
+        NegativeCase{"PurchaseArea", R"({"purchaseInterval": -0.1})", "purchaseInterval", "-0.1"},
+        NegativeCase{"RefuelArea", R"({"fillValue": -0.05})", "fillValue", "-0.05"},
+        NegativeCase{"PlayerMovementController", R"({"movementSpeed": -5})", "movementSpeed", "-5"},
+        NegativeCase{"PlayerAnimationController", R"({"moveAnimationInputThreshold": -0.5})",
+                     "moveAnimationInputThreshold", "-0.5"},
+        NegativeCase{"CameraShaker", R"({"maxShake": [15, 15, -15]})", "maxShake/2", "-15"},
+        NegativeCase{"UI_BurstController",
+                     R"({"itemsToPool": [{"transitionTime": 1, "transitionTimeOffset": -0.25}]})",
+                     "itemsToPool/0/transitionTimeOffset", "-0.25"},
+        NegativeCase{"UI_ProgressBarController", R"({"fillSpeed": -1})", "fillSpeed", "-1"},
+        NegativeCase{"ProgressPopup", R"({"fillSpeed": -4})", "fillSpeed", "-4"},
+        NegativeCase{"ArrowController", R"({"proximityDisableThreshold": -1})", "proximityDisableThreshold",
+                     "-1"}),
+    [](const testing::TestParamInfo<NegativeCase>& info) { return std::string(info.param.type); });
+
+TEST_F(DefaultLevel, GameFieldsTakeNegativesWhereTheyMeanSomething) {
+    EXPECT_THAT(CheckScene(R"([{"name": "Levels", "scale": [-1, 1, 1], "components": [
+                          {"type": "LevelController", "fields": {"alwaysCreatedIndex": -1}},
+                          {"type": "Rotator", "fields": {"rotationSpeed": -90}},
+                          {"type": "DriverController", "fields": {"enterCarOffset": [-1, 0, -0.5]}}]}])"),
                 IsEmpty());
 }
 
