@@ -26,7 +26,7 @@ void FuelTank::OnFirstFrame() {
 void FuelTank::OnDestroyed() {
     // The store is reached through the current world. A tank of another world (two worlds in one
     // process) must not write into that world's save; its own save got its level at the last change.
-    if (engine::World::HasCurrent() && &engine::World::Current() == &World()) {
+    if (PrefsWrapper::ReachesStoreOf(World())) {
         SaveData();
     }
 }

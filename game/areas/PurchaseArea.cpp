@@ -52,7 +52,10 @@ void PurchaseArea::OnDisabled() {
 }
 
 void PurchaseArea::OnDestroyed() {
-    SaveData();
+    // Only into this area's own world's save; the paid gold is also written with every coin.
+    if (PrefsWrapper::ReachesStoreOf(World())) {
+        SaveData();
+    }
 }
 
 void PurchaseArea::Interact(PlayerStackController& player) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 // The one way the game reaches the preference store of the current world. Booleans are kept as the
@@ -30,6 +34,10 @@ public:
     static float GetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key);
     static void DeleteKey(const std::string& key);
+
+    // Whether the calls above reach the store of `world`: false while no world or another one is
+    // current, as when a world of two in one process shuts down after the other was made.
+    static bool ReachesStoreOf(const engine::World& world);
 };
 
 }  // namespace game

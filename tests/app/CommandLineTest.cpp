@@ -20,6 +20,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/app/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
+#include "tests/support/StationSave.h"
 
 namespace {
 
@@ -241,11 +242,17 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
 }
 
 TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
+    {
+        engine::SqlitePreferenceStore store(save);
+        testing_support::SaveBoughtAreas(
+            store, {testing_support::StationArea::WheelStand, testing_support::StationArea::FuelStation});
+        store.Commit();
+    }
     const Outcome idle = Station({"sim", "--seconds", "1", "--save", save.string()});
     ASSERT_EQ(idle.code, 0) << idle.err;
     EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0, canisters poured 0, "));
 
-    // Supply, deposit stand, dumpster and the fuel tank in one run: every count moves.
+    // Supply, deposit stand, dumpster and the fuel tank, all bought, in one run: every count moves.
     const Outcome round = Station({"sim", "--autopilot", "--seconds", "30", "--save", save.string()});
     ASSERT_EQ(round.code, 0) << round.err;
     EXPECT_THAT(round.out,
@@ -259,7 +266,7 @@ TEST_F(CommandLine, APlainRunShowsTheFirstCarWaiting) {
     EXPECT_THAT(run.out,
                 HasSubstr(", cars waiting 1, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 "
                           "Mirror 0, gold earned 0, "));
-    EXPECT_THAT(run.out, HasSubstr(", areas bought 0 of 0, cars generated per slot 1/0/0; saved to "));
+    EXPECT_THAT(run.out, HasSubstr(", areas bought 0 of 9, cars generated per slot 1/0/0; saved to "));
 }
 
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {

@@ -7,6 +7,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "framework/events/EventController.h"
 
 namespace testing_support {
@@ -35,5 +36,16 @@ protected:
                                                  glm::normalize(engine::Vec2(offset.x, offset.z)));
     }
 };
+
+// Steers there, ticking the world a frame at a time, until the walker arrives or `limit` seconds have
+// passed; whether it arrived.
+inline bool WalkThere(engine::World& world, Steering& steering, const engine::Vec3& destination,
+                      float frameTime = 1.0f / 60.0f, float limit = 20) {
+    steering.destination = destination;
+    for (float waited = 0; waited < limit && !steering.Arrived(); waited += frameTime) {
+        world.Tick(frameTime);
+    }
+    return steering.Arrived();
+}
 
 }  // namespace testing_support

@@ -90,11 +90,12 @@ protected:
     std::unique_ptr<app::OffscreenGame> game;
 };
 
-// The default station after a few seconds, as a player sees it on a phone-shaped screen: the first
-// car has driven into the left slot by then.
+// The default station after a few seconds of a new game, as a player sees it on a phone-shaped
+// screen: the first car has driven into the left slot by then, and the camera is back over the player
+// after showing it arrive. The other two slots are not bought yet.
 TEST_F(PlayScreen, ShowsTheGroundThePlayerTheParkingSlotsAndTheGoldCounter) {
     game = std::make_unique<app::OffscreenGame>(Start());
-    game->Run(4);
+    game->Run(5.5f);
     const app::RgbaImage image = game->Capture();
     ASSERT_EQ(image.width, 360);
     ASSERT_EQ(image.height, 640);
@@ -112,12 +113,14 @@ TEST_F(PlayScreen, ShowsTheGroundThePlayerTheParkingSlotsAndTheGoldCounter) {
     ExpectShadedLike(MeanAround(image, onScreen(player + Vec3(0, 0.9f, 0)), 2), PLAYER, "the player's body");
     ExpectShadedLike(MeanAround(image, onScreen(player + Vec3(2, 0, 0))), GROUND, "ground beside the player");
     ExpectShadedLike(MeanAround(image, onScreen({3, 0, 8})), GROUND, "ground between two slots");
-    // The slots themselves, with their white border at the near edge.
-    ExpectShadedLike(MeanAround(image, onScreen({0, 0, 8})), SLOT, "middle slot");
-    ExpectShadedLike(MeanAround(image, onScreen({6, 0, 8})), SLOT, "right slot");
-    // The customer car parked in the left slot, seen on its body behind the cabin.
-    ExpectShadedLike(MeanAround(image, onScreen({-6, 1.2f, 6.4f}), 2), CAR, "the car in the left slot");
-    const Rgb border = MeanAround(image, onScreen({0, 0, 8 - 3.5f + 0.07f}), 0);
+    // The open slot beside its car, with its white border at the near edge; ground where the others
+    // will be.
+    ExpectShadedLike(MeanAround(image, onScreen({-4.6f, 0, 5.2f})), SLOT, "left slot");
+    ExpectShadedLike(MeanAround(image, onScreen({0, 0, 8})), GROUND, "middle slot, not bought");
+    ExpectShadedLike(MeanAround(image, onScreen({6, 0, 8})), GROUND, "right slot, not bought");
+    // The customer car parked in the left slot, seen on the end of its body below the spoiler.
+    ExpectShadedLike(MeanAround(image, onScreen({-6, 0.75f, 5.9f}), 2), CAR, "the car in the left slot");
+    const Rgb border = MeanAround(image, onScreen({-6, 0, 8 - 3.5f + 0.07f}), 0);
     EXPECT_GT(border.r + border.g + border.b, 3 * 200) << "the slot's outline";
 
     // The gold counter: gold letters inside its rectangle at the top of the screen.

@@ -10,12 +10,13 @@
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
 #include "game/player/PlayerStateController.h"
+#include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-// The built-in station, on a fresh install: the player and the wheel round are wired up.
+// The built-in station with its wheel stand bought: the player and the wheel round are wired up.
 class DefaultStationAreasTest : public testing_support::TestWorld {
 protected:
     engine::types::TypeRegistry registry;
@@ -23,6 +24,7 @@ protected:
 
     void SetUp() override {
         app::RegisterAllComponents(registry);
+        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::WheelStand});
         level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
         Frames(2);
     }
@@ -31,7 +33,7 @@ protected:
 TEST_F(DefaultStationAreasTest, ThePlayerAndTheWheelRoundAreReady) {
     auto* player = world.FindFirstActive<PlayerStackController>();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->StackCapacity(), 3);
+    EXPECT_EQ(player->StackCapacity(), 4);
     EXPECT_NE(player->stackOrigin, nullptr);
     ASSERT_NE(player->maxCapacityPopup, nullptr);
     EXPECT_FALSE(player->maxCapacityPopup->IsActive());

@@ -15,17 +15,19 @@
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
+#include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 #include "ui/world/FuelTankProgress.h"
 
 namespace game {
 namespace {
 
-// The built-in station on a fresh install, with the player moved from area to area.
+// The built-in station with its fuel station bought, the player moved from area to area.
 class DefaultStationFuelTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         app::RegisterAllComponents(registry);
+        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::FuelStation});
         level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
         Frames(2);
         player = world.FindFirstActive<PlayerStackController>();
@@ -65,11 +67,11 @@ TEST_F(DefaultStationFuelTest, CanistersFromTheSupplyFillTheTankAndTheHoseServes
     EXPECT_TRUE(supply->linkedItemStand->IsFull());
 
     GoTo(*supply, 1);
-    EXPECT_EQ(player->StackItemCount(), 3);
-    GoTo(*world.FindFirstActive<FillFuelTankArea>(), 3.5f);
+    EXPECT_EQ(player->StackItemCount(), 4);
+    GoTo(*world.FindFirstActive<FillFuelTankArea>(), 4.5f);
     EXPECT_EQ(player->StackItemCount(), 0);
-    EXPECT_FLOAT_EQ(tank->currentFillValue, 3);
-    EXPECT_EQ(tank->Object().Get<FuelTankProgress>()->fillText->Content(), "75%");
+    EXPECT_FLOAT_EQ(tank->currentFillValue, 4);
+    EXPECT_EQ(tank->Object().Get<FuelTankProgress>()->fillText->Content(), "100%");
 
     framework::EventController::TriggerEvent(framework::ObservedEventType::FuelJobToggled, true);
     const HosePickupArea* pickup = world.FindFirstActive<HosePickupArea>();

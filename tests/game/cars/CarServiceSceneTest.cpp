@@ -58,11 +58,7 @@ protected:
 
     // Walks there by published input, then stands for `stay` seconds.
     void WalkTo(const engine::Vec3& destination, float stay) {
-        steering->destination = destination;
-        for (int frame = 0; frame < 60 * 20 && !steering->Arrived(); ++frame) {
-            Frames(1);
-        }
-        ASSERT_TRUE(steering->Arrived());
+        ASSERT_TRUE(testing_support::WalkThere(world, *steering, destination));
         Seconds(stay);
     }
 
@@ -86,7 +82,7 @@ protected:
 
 TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     const int goldBefore = GameStatsController::Instance()->statsState.goldCount;
-    ASSERT_EQ(player->StackCapacity(), 3);
+    ASSERT_EQ(player->StackCapacity(), 4) << "the car's four old wheels at once";
 
     // The car drives in from 1.5 s to 3.65 s; the driver gets out and waits while the first job opens.
     Seconds(7.2f);
@@ -95,26 +91,23 @@ TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     EXPECT_TRUE(car->HasJobsToDo());
     ASSERT_NE(car->linkedCarJobPopup, nullptr) << "a popup from the pool";
 
-    // Three old wheels off: the stack is full, so to the dumpster before the fourth.
+    // The four old wheels off and into the dumpster.
     WalkTo(FRONT_LEFT, 0.6f);
     WalkTo(REAR_LEFT, 0.6f);
     WalkTo(FRONT_RIGHT, 0.6f);
-    EXPECT_EQ(Carried(StackItemType::OldWheel), 3);
+    WalkTo(REAR_RIGHT, 0.6f);
+    EXPECT_EQ(Carried(StackItemType::OldWheel), 4);
     WalkTo(DUMPSTER, 1);
     EXPECT_EQ(player->StackItemCount(), 0);
-    WalkTo(REAR_RIGHT, 0.6f);
-    EXPECT_EQ(Carried(StackItemType::OldWheel), 1);
-    WalkTo(DUMPSTER, 1);
 
-    // New wheels from the supply, three at a time.
+    // Four new wheels from the supply, onto the car.
     WalkTo(WHEEL_SUPPLY, 1.5f);
-    EXPECT_EQ(Carried(StackItemType::NewWheel), 3);
+    EXPECT_EQ(Carried(StackItemType::NewWheel), 4);
     WalkTo(FRONT_LEFT, 0.4f);
     WalkTo(REAR_LEFT, 0.4f);
     WalkTo(FRONT_RIGHT, 0.4f);
-    EXPECT_EQ(player->StackItemCount(), 0);
+    EXPECT_EQ(player->StackItemCount(), 1);
     EXPECT_EQ(repaired, 0);
-    WalkTo(WHEEL_SUPPLY, 1.5f);
     WalkTo(REAR_RIGHT, 0.4f);
     EXPECT_FALSE(car->HasJobsToDo());
     EXPECT_EQ(car->linkedCarJobPopup, nullptr) << "back in the pool";

@@ -9,17 +9,20 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/player/FSMAgent.h"
+#include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-// The built-in station on a fresh install, left to itself.
+// The built-in station with its wheel stand and wheel helper bought, left to itself.
 class WheelHelperSceneTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         world.MakeCurrent();
         app::RegisterAllComponents(registry);
+        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::WheelStand,
+                                                               testing_support::StationArea::WheelHelper});
         level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
         Frames(3);
     }

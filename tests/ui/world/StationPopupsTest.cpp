@@ -9,6 +9,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "game/areas/FuelTank.h"
+#include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 #include "ui/world/CarJobPopup.h"
 #include "ui/world/FuelTankProgress.h"
@@ -21,11 +22,12 @@ namespace {
 
 using framework::PooledObjectType;
 
-// The embedded station level, started as the game starts it.
+// The embedded station level with its fuel station bought, started as the game starts it.
 class StationPopupsTest : public testing_support::TestWorld {
 protected:
     StationPopupsTest() {
         app::RegisterAllComponents(registry);
+        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::FuelStation});
         level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
         Frames(3);
     }
