@@ -118,7 +118,7 @@ TEST_F(PlayScreen, ShowsTheGroundThePlayerTheParkingSlotsAndTheGoldCounter) {
     ExpectShadedLike(MeanAround(image, onScreen({-4.6f, 0, 5.2f})), SLOT, "left slot");
     ExpectShadedLike(MeanAround(image, onScreen({0, 0, 8})), GROUND, "middle slot, not bought");
     ExpectShadedLike(MeanAround(image, onScreen({6, 0, 8})), GROUND, "right slot, not bought");
-    // The customer car parked in the left slot, seen on the end of its body below the spoiler.
+    // The customer car parked nose out in the left slot, seen on the front of its body.
     ExpectShadedLike(MeanAround(image, onScreen({-6, 0.75f, 5.9f}), 2), CAR, "the car in the left slot");
     const Rgb border = MeanAround(image, onScreen({-6, 0, 8 - 3.5f + 0.07f}), 0);
     EXPECT_GT(border.r + border.g + border.b, 3 * 200) << "the slot's outline";
