@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,17 @@ TEST_F(PurchaseAreaTest, ThePopupFollowsTheAreaAndShrinksWhileTheAreaIsOff) {
     EXPECT_FALSE(PopupOf(area)->shown);
     area.Object().SetActive(true);
     EXPECT_TRUE(PopupOf(area)->shown);
+}
+
+// Two worlds in one process: the store is reached through the current world, so an area that goes
+// with its own world's shutdown while another world is current leaves that one's save alone.
+TEST(PurchaseAreaSaveTest, AnAreaShutDownWhileAnotherWorldIsCurrentWritesNothingThere) {
+    auto first = std::make_unique<engine::World>();
+    first->CreateObject("Purchase area").Add<PurchaseArea>().purchaseAreaIndex = 3;
+    first->Tick(1.0f / 60);
+    engine::World second;
+    first->Shutdown();
+    EXPECT_FALSE(second.Preferences().HasKey("UnlockableAreaProgress_3"));
 }
 
 }  // namespace
