@@ -186,6 +186,11 @@ TEST_F(DefaultStationProgressionTest, TheTutorialCarPaysForTheWheelStandAndTheCh
     EXPECT_EQ(AreaStatuses(), (Statuses{2, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(tracker->wheelStand->IsActive());
     EXPECT_EQ(ArrowTarget(), tracker->wheelSupplyArea.Get());
+    // The tutorial car's repair was counted before it said its jobs were done, so the car that came
+    // in behind it is a new one from the sequence, not the tutorial car again.
+    const CarController* next = CarInSlot(0);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(&next->Object(), sequence->tutorialCar.Get());
 
     // Opened again: the stand is there from the start, and the next car is an ordinary one whose
     // repair reveals the fuel station area, and only it.
