@@ -1,15 +1,16 @@
 #include "app/Autopilot.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <glm/geometric.hpp>
+
+#include "app/ErrandChooser.h"
+#include "app/Route.h"
+#include "app/StationView.h"
 #include "engine/scene/World.h"
 #include "framework/Yield_Utilities.h"
 #include "framework/events/EventController.h"
-#include "game/areas/DepositItemArea.h"
-#include "game/areas/DumpsterArea.h"
-#include "game/areas/FillFuelTankArea.h"
-#include "game/areas/RegenerativeItemGrabArea.h"
-#include "game/areas/SimpleItemGrabArea.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStackController.h"
 
@@ -18,121 +19,157 @@ namespace app {
 namespace {
 
 // Arrived within this, or within one step of the player's, whichever is longer (a step longer than
-// the distance left overshoots, and could swing round the destination for ever).
+// the distance left overshoots, and could swing round the waypoint for ever).
 constexpr float ARRIVAL_DISTANCE = 0.1f;
-// Long enough for a full load at any stack capacity of the default tables, and for a deposit.
-constexpr float SUPPLY_PATIENCE = 4.0f;
-constexpr float SUPPLY_POLL = 0.25f;
-constexpr float DEPOSIT_STAY = 3.0f;
-constexpr float DUMPSTER_STAY = 1.0f;
-// Long enough to pour a full stack at any capacity of the default tables, one canister a second.
-constexpr float POUR_PATIENCE = 9.0f;
-
-template <class T>
-engine::SceneObject* ObjectOf(const engine::World& world) {
-    T* found = world.FindFirstActive<T>();
-    return found != nullptr ? &found->Object() : nullptr;
-}
-
-bool HandsOutCanisters(const game::RegenerativeItemGrabArea& area) {
-    return area.linkedItemStand != nullptr &&
-           area.linkedItemStand->StandItemType() == game::StackItemType::FuelCanister;
-}
-
-// The first self-refilling supply area that hands out canisters (or anything else).
-engine::SceneObject* SupplyOf(const engine::World& world, bool canisters) {
-    for (const engine::SceneObject* root : world.RootObjects()) {
-        for (game::RegenerativeItemGrabArea* area :
-             root->GetAllInChildren<game::RegenerativeItemGrabArea>()) {
-            if (area->IsEnabled() && HandsOutCanisters(*area) == canisters) {
-                return &area->Object();
-            }
-        }
-    }
-    return nullptr;
-}
+constexpr float CLEARANCE_MARGIN = 0.2f;
+// How far beyond an area's edge a step out goes.
+constexpr float STEP_OUT_GAP = 0.3f;
+// A walk may take this many times its length at full speed, and some seconds more.
+constexpr float WALK_PATIENCE_FACTOR = 1.5f;
+constexpr float WALK_SLACK = 2.0f;
+constexpr float IDLE_WAIT = 0.25f;
+constexpr float SLOWEST = 0.1f;
 
 }  // namespace
 
 void Autopilot::OnFirstFrame() {
-    engine::World& world = World();
-    player_ = world.FindFirstActive<game::PlayerStackController>();
-    supply_ = SupplyOf(world, false);
-    deposit_ = ObjectOf<game::DepositItemArea>(world);
-    pickup_ = ObjectOf<game::SimpleItemGrabArea>(world);
-    dumpster_ = ObjectOf<game::DumpsterArea>(world);
-    canisterSupply_ = SupplyOf(world, true);
-    fillArea_ = world.FindFirstActive<game::FillFuelTankArea>();
-    arrivalDistance_ = ARRIVAL_DISTANCE;
-    if (player_ != nullptr) {
-        if (const auto* movement = player_->Object().Get<game::PlayerMovementController>()) {
-            arrivalDistance_ =
-                std::max(ARRIVAL_DISTANCE, movement->movementSpeed * engine::World::PHYSICS_STEP);
+    StartRoutine(PlayRoutine());
+}
+
+engine::Routine Autopilot::PlayRoutine() {
+    while (true) {
+        const StationView view(World(), Skipped());
+        player_ = view.player;
+        const Errand errand = ErrandChooser(view).Next();
+        if (errand.kind == ErrandKind::Wait) {
+            co_await framework::Yield_Utilities::Get(IDLE_WAIT);
+            continue;
         }
-    }
-    if (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
-        StartRoutine(RoundRoutine());
+        co_await CarryOutRoutine(errand, ObstaclesBesides(view, errand.place.Get()));
     }
 }
 
-engine::Routine Autopilot::RoundRoutine() {
-    while (player_ != nullptr && supply_ != nullptr && deposit_ != nullptr && dumpster_ != nullptr) {
-        co_await WalkTo(supply_->Node().Position());
-        co_await WaitForFullStack();
-        co_await WalkTo(deposit_->Node().Position());
-        co_await framework::Yield_Utilities::Get(DEPOSIT_STAY);
-        if (pickup_ != nullptr) {
-            co_await WalkTo(pickup_->Node().Position());
-            co_await WaitForFullStack();
+engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint> obstacles) {
+    if (const std::optional<Footprint> inside = StandingIn(errand)) {
+        co_await WalkRoutine(inside->NearestOutside(PlayerSpot(), STEP_OUT_GAP), errand.place, {});
+    }
+    co_await WalkRoutine(errand.spot, errand.place, std::move(obstacles));
+    if (arrived_) {
+        co_await StayRoutine(errand);
+    } else if (errand.place != nullptr && errand.place->IsActiveInScene()) {
+        Shun(errand.place);
+    }
+}
+
+engine::Routine Autopilot::WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
+                                       std::vector<Footprint> obstacles) {
+    arrived_ = false;
+    if (player_ == nullptr) {
+        co_return;
+    }
+    const glm::vec2 from = PlayerSpot();
+    waypoints_ = Route::Plan(from, spot, obstacles);
+    const float deadline =
+        World().Time() + Route::Length(from, waypoints_) / Speed() * WALK_PATIENCE_FACTOR + WALK_SLACK;
+    while (!waypoints_.empty()) {
+        if (player_ == nullptr || place == nullptr || !place->IsActiveInScene() ||
+            World().Time() > deadline) {
+            StopWalking();
+            co_return;
         }
-        co_await WalkTo(dumpster_->Node().Position());
-        co_await framework::Yield_Utilities::Get(DUMPSTER_STAY);
-        if (canisterSupply_ != nullptr && fillArea_ != nullptr) {
-            co_await WalkTo(canisterSupply_->Node().Position());
-            co_await WaitForFullStack();
-            co_await WalkTo(fillArea_->Node().Position());
-            co_await WaitForPouredStack();
+        co_await framework::Yield_Utilities::FixedStep();
+    }
+    arrived_ = true;
+}
+
+engine::Routine Autopilot::StayRoutine(Errand errand) {
+    const float deadline = World().Time() + errand.Patience(*player_);
+    while (player_ != nullptr && !errand.IsDone(*player_)) {
+        if (World().Time() > deadline) {
+            Shun(errand.place);
+            co_return;
         }
-    }
-}
-
-engine::Routine Autopilot::WaitForPouredStack() {
-    for (float waited = 0;
-         waited < POUR_PATIENCE && player_ != nullptr && player_->StackItemCount() > 0 &&
-         fillArea_ != nullptr && fillArea_->fuelTank != nullptr && !fillArea_->fuelTank->IsFull();
-         waited += SUPPLY_POLL) {
-        co_await framework::Yield_Utilities::Get(SUPPLY_POLL);
-    }
-}
-
-engine::Routine Autopilot::WaitForFullStack() {
-    for (float waited = 0; waited < SUPPLY_PATIENCE && player_ != nullptr &&
-                           player_->StackItemCount() < player_->StackCapacity();
-         waited += SUPPLY_POLL) {
-        co_await framework::Yield_Utilities::Get(SUPPLY_POLL);
-    }
-}
-
-engine::Routine Autopilot::WalkTo(engine::Vec3 destination) {
-    destination_ = destination;
-    while (destination_) {
         co_await framework::Yield_Utilities::FixedStep();
     }
 }
 
 void Autopilot::OnPhysicsStep() {
-    if (!destination_ || player_ == nullptr) {
+    if (waypoints_.empty() || player_ == nullptr) {
         return;
     }
-    const engine::Vec3 position = player_->Node().Position();
-    if (engine::HorizontalDistance(*destination_, position) < arrivalDistance_) {
-        destination_.reset();
+    const glm::vec2 position = PlayerSpot();
+    const float arrival = std::max(ARRIVAL_DISTANCE, Speed() * engine::World::PHYSICS_STEP);
+    while (!waypoints_.empty() && glm::distance(waypoints_.front(), position) < arrival) {
+        waypoints_.erase(waypoints_.begin());
+    }
+    if (waypoints_.empty()) {
         framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
         return;
     }
-    const engine::Vec3 offset = *destination_ - position;
     framework::EventController::TriggerEvent(framework::ObservedEventType::InputCommencing,
-                                             glm::normalize(engine::Vec2(offset.x, offset.z)));
+                                             glm::normalize(waypoints_.front() - position));
+}
+
+std::vector<Footprint> Autopilot::ObstaclesBesides(const StationView& view,
+                                                   const engine::SceneObject* place) const {
+    std::vector<Footprint> obstacles;
+    for (const engine::SceneObject* area : view.AreaObjects()) {
+        if (area != place) {
+            if (const std::optional<Footprint> footprint = Footprint::Of(*area)) {
+                obstacles.push_back(footprint->Widened(Clearance()));
+            }
+        }
+    }
+    return obstacles;
+}
+
+std::optional<Footprint> Autopilot::StandingIn(const Errand& errand) const {
+    const std::optional<Footprint> footprint =
+        errand.place != nullptr ? Footprint::Of(*errand.place) : std::nullopt;
+    if (!footprint || player_ == nullptr) {
+        return std::nullopt;
+    }
+    const Footprint reach = footprint->Widened(Clearance());
+    if (!reach.Contains(PlayerSpot()) || !reach.Contains(errand.spot)) {
+        return std::nullopt;
+    }
+    return reach;
+}
+
+std::vector<engine::Ref<engine::SceneObject>> Autopilot::Skipped() {
+    const float now = World().Time();
+    std::erase_if(shunned_,
+                  [&](const Shunned& shunned) { return shunned.until <= now || shunned.place == nullptr; });
+    std::vector<engine::Ref<engine::SceneObject>> skipped;
+    for (const Shunned& shunned : shunned_) {
+        skipped.push_back(shunned.place);
+    }
+    return skipped;
+}
+
+void Autopilot::Shun(const engine::Ref<engine::SceneObject>& place) {
+    shunned_.push_back({place, World().Time() + SHUN_DURATION});
+}
+
+void Autopilot::StopWalking() {
+    waypoints_.clear();
+    framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
+}
+
+glm::vec2 Autopilot::PlayerSpot() const {
+    return player_ != nullptr ? Footprint::Ground(player_->Node().Position()) : glm::vec2(0, 0);
+}
+
+float Autopilot::Clearance() const {
+    const std::optional<Footprint> body =
+        player_ != nullptr ? Footprint::Of(player_->Object()) : std::nullopt;
+    return (body ? (body->max.x - body->min.x) * 0.5f : 0) + CLEARANCE_MARGIN;
+}
+
+float Autopilot::Speed() const {
+    const auto* movement =
+        player_ != nullptr ? player_->Object().Get<game::PlayerMovementController>() : nullptr;
+    return std::max(SLOWEST, movement != nullptr ? movement->movementSpeed : SLOWEST);
 }
 
 }  // namespace app

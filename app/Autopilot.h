@@ -1,50 +1,71 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "engine/math/Vec.h"
+#include <glm/vec2.hpp>
+
+#include "app/Errand.h"
+#include "app/Footprint.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
-class FillFuelTankArea;
 class PlayerStackController;
-}  // namespace game
+}
 
 namespace app {
 
-// Plays the wheel round for the headless runner the way a player would, through the joystick's
-// messages on the bus: to the first self-refilling supply area of anything but canisters until the
-// stack is full, to the first deposit area, to the first supply area served by a stand (when there
-// is one), to the dumpster, then (when the level has them) to the canister supply and the fuel
-// tank's fill area until the stack is poured out, and round again. Each physics step it publishes the
-// direction to its destination and lets go of the stick on arrival. Does nothing in a level without the
-// player or those areas.
+class StationView;
+
+// Plays the game for the headless runner the way a player would, through the joystick's messages
+// on the bus. Whenever it is free it looks at the station, lets the errand chooser pick the next
+// errand, walks there round the other areas on the way and stays until the errand is done. Every
+// walk and every stay has a patience limit; an area that kept it waiting in vain is left alone for
+// a while, and an errand whose area goes away is dropped. Since areas react to a player stepping
+// in, an errand at the area the player already stands in starts with a step out.
 class Autopilot : public engine::Component {
+public:
+    static constexpr float SHUN_DURATION = 8.0f;
+
 protected:
     void OnFirstFrame() override;
+    // Steers along the way: towards the next waypoint, letting go of the stick at the last.
     void OnPhysicsStep() override;
 
 private:
-    engine::Routine RoundRoutine();
-    // Until the stack is full, or the supply's patience runs out.
-    engine::Routine WaitForFullStack();
-    // Until the stack holds nothing, the tank is full, or the fill area's patience runs out.
-    engine::Routine WaitForPouredStack();
-    // Walks there and returns on arrival.
-    engine::Routine WalkTo(engine::Vec3 destination);
+    struct Shunned {
+        engine::Ref<engine::SceneObject> place;
+        float until = 0;
+    };
+
+    engine::Routine PlayRoutine();
+    engine::Routine CarryOutRoutine(Errand errand, std::vector<Footprint> obstacles);
+    // Sets arrived_ when it got there before its patience ran out and while the place was there.
+    engine::Routine WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
+                                std::vector<Footprint> obstacles);
+    engine::Routine StayRoutine(Errand errand);
+
+    // The footprints of every area in the view but the errand's, widened by the player's clearance.
+    std::vector<Footprint> ObstaclesBesides(const StationView& view, const engine::SceneObject* place) const;
+    // The errand's area, widened by the clearance, when the player and the errand's spot are in it.
+    std::optional<Footprint> StandingIn(const Errand& errand) const;
+    // The areas still shunned, dropping those whose time is up.
+    std::vector<engine::Ref<engine::SceneObject>> Skipped();
+    void Shun(const engine::Ref<engine::SceneObject>& place);
+    void StopWalking();
+    glm::vec2 PlayerSpot() const;
+    // Half the player's width and a margin: how far its middle keeps from an area's edge.
+    float Clearance() const;
+    float Speed() const;
 
     engine::Ref<game::PlayerStackController> player_;
-    engine::Ref<engine::SceneObject> supply_;
-    engine::Ref<engine::SceneObject> deposit_;
-    engine::Ref<engine::SceneObject> pickup_;
-    engine::Ref<engine::SceneObject> dumpster_;
-    engine::Ref<engine::SceneObject> canisterSupply_;
-    engine::Ref<game::FillFuelTankArea> fillArea_;
-    std::optional<engine::Vec3> destination_;
-    float arrivalDistance_ = 0;
+    // The way the stick follows now; empty while standing.
+    std::vector<glm::vec2> waypoints_;
+    std::vector<Shunned> shunned_;
+    bool arrived_ = false;
 };
 
 }  // namespace app

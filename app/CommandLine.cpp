@@ -47,7 +47,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddLevel();
     bool autopilot = false;
     simCommand->add_flag("--autopilot", autopilot,
-                         "Let the autopilot fetch, deposit and throw away wheels (default: nobody plays)");
+                         "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
+                         "(default: nobody plays)");
 
     auto* playCommand = cli.add_subcommand("play", "Play the game in a window");
     CommonOptions playOptions(*playCommand);

@@ -13,7 +13,7 @@ struct SimOptions {
     std::filesystem::path savePath;
     // The embedded default station when none is given.
     std::optional<std::filesystem::path> level;
-    // Plays the wheel round instead of leaving the player standing.
+    // The autopilot plays instead of leaving the player standing.
     bool autopilot = false;
 };
 

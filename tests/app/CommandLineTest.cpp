@@ -241,7 +241,7 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
     EXPECT_EQ(FileNames(folder), std::set<std::string>{"save.sqlite"});
 }
 
-TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
+TEST_F(CommandLine, TheAutopilotsErrandsShowInTheSummary) {
     {
         engine::SqlitePreferenceStore store(save);
         testing_support::SaveBoughtAreas(
@@ -252,7 +252,8 @@ TEST_F(CommandLine, TheAutopilotsWheelRoundShowsInTheSummary) {
     ASSERT_EQ(idle.code, 0) << idle.err;
     EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0, canisters poured 0, "));
 
-    // Supply, deposit stand, dumpster and the fuel tank, all bought, in one run: every count moves.
+    // With the wheel stand and the fuel station bought: canisters into the fuel tank, the tutorial
+    // car's old wheels into the dumpster, new wheels onto the stand and the car: every count moves.
     const Outcome round = Station({"sim", "--autopilot", "--seconds", "30", "--save", save.string()});
     ASSERT_EQ(round.code, 0) << round.err;
     EXPECT_THAT(round.out,

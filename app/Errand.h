@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game/player/StackItemType.h"
+
+namespace game {
+class PlayerStackController;
+}
+
+namespace app {
+
+enum class ErrandKind {
+    // Nothing worth doing: stand still a moment.
+    Wait,
+    TakeOffPart,
+    PutOnPart,
+    ThrowAway,
+    Fetch,
+    Pour,
+    TakeHose,
+    Refuel,
+    ReturnHose,
+    Buy,
+    Deposit,
+};
+
+// One thing for the autopilot to do: walk to an area and stay until the work there is done, or
+// until it cannot go on.
+struct Errand {
+    ErrandKind kind = ErrandKind::Wait;
+    // The area's object; none only for Wait.
+    engine::Ref<engine::SceneObject> place;
+    // Where to stand on the ground: in the area, or for ReturnHose just outside it.
+    glm::vec2 spot{0, 0};
+    // Fetch and Deposit: the item; Fetch: how many of it to carry in all.
+    game::StackItemType item = game::StackItemType::OldWheel;
+    int count = 0;
+
+    // Over: its area is gone or has nothing more to do with the player, or the player has what
+    // the errand was for.
+    bool IsDone(const game::PlayerStackController& player) const;
+    // The longest stay the work left now can take, with some slack.
+    float Patience(const game::PlayerStackController& player) const;
+};
+
+}  // namespace app

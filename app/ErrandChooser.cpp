@@ -1,0 +1,255 @@
+#include "app/ErrandChooser.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/Footprint.h"
+#include "game/areas/DepositItemArea.h"
+#include "game/areas/DumpsterArea.h"
+#include "game/areas/FillFuelTankArea.h"
+#include "game/areas/FuelTank.h"
+#include "game/areas/GrabItemActivityBase.h"
+#include "game/areas/HosePickupArea.h"
+#include "game/areas/HoseReleaseArea.h"
+#include "game/areas/InstallCarPartArea.h"
+#include "game/areas/PurchaseArea.h"
+#include "game/areas/RefuelArea.h"
+#include "game/areas/RemoveCarPartArea.h"
+#include "game/player/PlayerHoseController.h"
+#include "game/player/PlayerStackController.h"
+
+namespace app {
+
+namespace {
+
+// Far enough beyond the hose's reach that the player's body has left it.
+constexpr float OUT_OF_REACH = 1.0f;
+
+Errand At(ErrandKind kind, const engine::Component& area) {
+    Errand errand;
+    errand.kind = kind;
+    errand.place = &area.Object();
+    errand.spot = Footprint::MiddleOf(area.Object());
+    return errand;
+}
+
+// The hose's tank, through the pickup's nozzle.
+game::FuelTank* TankOf(const game::HosePickupArea& pickup) {
+    return pickup.hoseHandle != nullptr ? pickup.hoseHandle->linkedTank.Get() : nullptr;
+}
+
+// The pickup that hands the hose over now: a refuel job waits for it.
+const game::HosePickupArea* ReadyPickup(const StationView& view) {
+    for (const game::HosePickupArea* pickup : view.hosePickups) {
+        if (pickup->fuelJobPendingCount > 0) {
+            return pickup;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Errand ErrandChooser::Next() const {
+    if (view_.player == nullptr) {
+        return {};
+    }
+    if (view_.HoldsHose()) {
+        return WithHose().value_or(Errand{});
+    }
+    using Rule = std::optional<Errand> (ErrandChooser::*)() const;
+    constexpr std::array<Rule, 8> RULES = {&ErrandChooser::PutOnPart,   &ErrandChooser::ThrowOldParts,
+                                           &ErrandChooser::TakeOffPart, &ErrandChooser::FetchParts,
+                                           &ErrandChooser::Refuel,      &ErrandChooser::SupplyFuel,
+                                           &ErrandChooser::Buy,         &ErrandChooser::StockStand};
+    for (const Rule rule : RULES) {
+        if (std::optional<Errand> errand = (this->*rule)()) {
+            return *errand;
+        }
+    }
+    return {};
+}
+
+// Nothing can be carried meanwhile: refuel while the tank gives fuel, else give the hose back by
+// walking out of its reach.
+std::optional<Errand> ErrandChooser::WithHose() const {
+    const game::FuelTank* tank = view_.hose->CurrentFuelTank();
+    if (game::RefuelArea* refuel = view_.Nearest(view_.refuels);
+        refuel != nullptr && tank != nullptr && tank->currentFillValue > 0) {
+        return At(ErrandKind::Refuel, *refuel);
+    }
+    game::HoseReleaseArea* reach = view_.Nearest(view_.hoseReleases);
+    const std::optional<Footprint> footprint =
+        reach != nullptr ? Footprint::Of(reach->Object()) : std::nullopt;
+    if (!footprint) {
+        return std::nullopt;
+    }
+    Errand errand = At(ErrandKind::ReturnHose, *reach);
+    errand.spot = footprint->NearestOutside(view_.PlayerSpot(), OUT_OF_REACH);
+    return errand;
+}
+
+std::optional<Errand> ErrandChooser::ThrowOldParts() const {
+    if (view_.CarriesOldParts() && view_.removals.empty()) {
+        return MakeRoom();
+    }
+    return std::nullopt;
+}
+
+// A full stack is emptied first.
+std::optional<Errand> ErrandChooser::TakeOffPart() const {
+    game::RemoveCarPartArea* removal = view_.Nearest(view_.removals);
+    if (removal == nullptr) {
+        return std::nullopt;
+    }
+    if (view_.FreeRoom() == 0) {
+        return MakeRoom();
+    }
+    return At(ErrandKind::TakeOffPart, *removal);
+}
+
+std::optional<Errand> ErrandChooser::PutOnPart() const {
+    std::vector<game::InstallCarPartArea*> fitting;
+    std::copy_if(view_.installs.begin(), view_.installs.end(), std::back_inserter(fitting),
+                 [&](const auto* install) { return view_.Carried(install->installedItemType) > 0; });
+    if (game::InstallCarPartArea* install = view_.Nearest(fitting)) {
+        return At(ErrandKind::PutOnPart, *install);
+    }
+    return std::nullopt;
+}
+
+// For the part of the nearest open install area that has a supply, as many as the open areas
+// of that part take.
+std::optional<Errand> ErrandChooser::FetchParts() const {
+    std::vector<game::InstallCarPartArea*> supplied;
+    std::copy_if(view_.installs.begin(), view_.installs.end(), std::back_inserter(supplied),
+                 [&](const auto* install) { return view_.SupplyOf(install->installedItemType) != nullptr; });
+    const game::InstallCarPartArea* nearest = view_.Nearest(supplied);
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    const game::StackItemType part = nearest->installedItemType;
+    const auto open = std::count_if(view_.installs.begin(), view_.installs.end(),
+                                    [&](const auto* install) { return install->installedItemType == part; });
+    return FetchFor(part, static_cast<int>(open) - view_.Carried(part));
+}
+
+// With empty hands at a pickup whose hose reaches a tank that holds what the car still needs,
+// or all there is when the tank cannot be refilled.
+std::optional<Errand> ErrandChooser::Refuel() const {
+    const game::HosePickupArea* pickup = ReadyPickup(view_);
+    const game::FuelTank* tank = pickup != nullptr ? TankOf(*pickup) : nullptr;
+    if (view_.refuels.empty() || tank == nullptr || tank->currentFillValue <= 0) {
+        return std::nullopt;
+    }
+    if (tank->currentFillValue < FuelWanted() && view_.FillAreaOf(tank) != nullptr) {
+        return std::nullopt;
+    }
+    if (view_.player->StackItemCount() > 0) {
+        return MakeRoom();
+    }
+    return At(ErrandKind::TakeHose, *pickup);
+}
+
+// Canisters for a tank below its low mark, or short of what a waiting refuel needs.
+std::optional<Errand> ErrandChooser::SupplyFuel() const {
+    for (const game::FillFuelTankArea* fill : view_.fillAreas) {
+        const game::FuelTank& tank = *fill->fuelTank;
+        const bool low = tank.currentFillValue < tank.tankCapacity * LOW_TANK_SHARE;
+        const bool shortForRefuel = !view_.refuels.empty() && tank.currentFillValue < FuelWanted();
+        if (tank.IsFull() || !(low || shortForRefuel) || view_.FillAreaOf(&tank) == nullptr) {
+            continue;
+        }
+        if (view_.Carried(game::StackItemType::FuelCanister) > 0) {
+            return At(ErrandKind::Pour, *fill);
+        }
+        return FetchFor(game::StackItemType::FuelCanister, std::max(1, tank.GetRemainingJobTicksCount()));
+    }
+    return std::nullopt;
+}
+
+// The cheapest of what the gold pays in full.
+std::optional<Errand> ErrandChooser::Buy() const {
+    const auto left = [](const game::PurchaseArea* area) { return area->areaPrice - area->purchaseProgress; };
+    std::vector<game::PurchaseArea*> affordable;
+    std::copy_if(view_.purchases.begin(), view_.purchases.end(), std::back_inserter(affordable),
+                 [&](const game::PurchaseArea* area) { return left(area) <= view_.gold; });
+    const auto cheapest = std::min_element(affordable.begin(), affordable.end(),
+                                           [&](const auto* a, const auto* b) { return left(a) < left(b); });
+    if (cheapest == affordable.end()) {
+        return std::nullopt;
+    }
+    return At(ErrandKind::Buy, **cheapest);
+}
+
+// A deposit stand with room, filled from a supply elsewhere.
+std::optional<Errand> ErrandChooser::StockStand() const {
+    for (const game::DepositItemArea* deposit : view_.deposits) {
+        const game::StackItemStand& stand = *deposit->linkedItemStand;
+        if (stand.IsFull()) {
+            continue;
+        }
+        if (view_.Carried(stand.StandItemType()) > 0) {
+            return DepositAt(*deposit);
+        }
+        if (std::optional<Errand> fetch =
+                FetchFor(stand.StandItemType(), stand.GetRemainingJobTicksCount(), &stand)) {
+            return fetch;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Errand> ErrandChooser::FetchFor(game::StackItemType item, int wanted,
+                                              const game::StackItemStand* besides) const {
+    game::GrabItemActivityBase* supply = view_.SupplyOf(item, besides);
+    if (supply == nullptr || wanted <= 0) {
+        return std::nullopt;
+    }
+    if (view_.FreeRoom() == 0) {
+        return MakeRoom();
+    }
+    Errand errand = At(ErrandKind::Fetch, *supply);
+    errand.item = item;
+    errand.count = view_.Carried(item) + std::min(wanted, view_.FreeRoom());
+    return errand;
+}
+
+// Carried items go where they are of use, a deposit stand or a fuel tank with room; the rest
+// into the dumpster.
+std::optional<Errand> ErrandChooser::MakeRoom() const {
+    for (const game::DepositItemArea* deposit : view_.deposits) {
+        const game::StackItemStand& stand = *deposit->linkedItemStand;
+        if (!stand.IsFull() && view_.Carried(stand.StandItemType()) > 0) {
+            return DepositAt(*deposit);
+        }
+    }
+    if (view_.Carried(game::StackItemType::FuelCanister) > 0) {
+        for (const game::FillFuelTankArea* fill : view_.fillAreas) {
+            if (!fill->fuelTank->IsFull()) {
+                return At(ErrandKind::Pour, *fill);
+            }
+        }
+    }
+    return ThrowAway();
+}
+
+Errand ErrandChooser::DepositAt(const game::DepositItemArea& deposit) {
+    Errand errand = At(ErrandKind::Deposit, deposit);
+    errand.item = deposit.linkedItemStand->StandItemType();
+    return errand;
+}
+
+std::optional<Errand> ErrandChooser::ThrowAway() const {
+    if (game::DumpsterArea* dumpster = view_.Nearest(view_.dumpsters)) {
+        return At(ErrandKind::ThrowAway, *dumpster);
+    }
+    return std::nullopt;
+}
+
+float ErrandChooser::FuelWanted() const {
+    const game::RefuelArea* refuel = view_.Nearest(view_.refuels);
+    return refuel != nullptr ? 1 - refuel->currentProgress : 0;
+}
+
+}  // namespace app

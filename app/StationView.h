@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game/player/StackItemType.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class DepositItemArea;
+class DumpsterArea;
+class FillFuelTankArea;
+class FuelTank;
+class GrabItemActivityBase;
+class HosePickupArea;
+class HoseReleaseArea;
+class InstallCarPartArea;
+class PlayerHoseController;
+class PlayerStackController;
+class PurchaseArea;
+class RefuelArea;
+class RemoveCarPartArea;
+class StackControllerBase;
+class StackItemStand;
+}  // namespace game
+
+namespace app {
+
+// Items of the type on a stack.
+int CarriedCount(const game::StackControllerBase& stack, game::StackItemType type);
+// A damaged part taken off a car, good only for the dumpster.
+bool IsOldPart(game::StackItemType type);
+
+// What the autopilot sees of the station at one moment: the player, its gold, and the areas active
+// in the scene that can serve it, found by their components. Areas that have nothing more to give
+// are left out: a car's part area once its part is done, a refuel area at full, a bought purchase
+// area. The pointers hold until the scene changes; take a new view for every decision.
+class StationView {
+public:
+    // `skipped` areas are left out, as if they were not there.
+    StationView(const engine::World& world, const std::vector<engine::Ref<engine::SceneObject>>& skipped);
+
+    game::PlayerStackController* player = nullptr;
+    // On the player's object; none when the player has none.
+    game::PlayerHoseController* hose = nullptr;
+    int gold = 0;
+
+    std::vector<game::RemoveCarPartArea*> removals;
+    std::vector<game::InstallCarPartArea*> installs;
+    std::vector<game::RefuelArea*> refuels;
+    // Supply areas with a stand.
+    std::vector<game::GrabItemActivityBase*> supplies;
+    std::vector<game::DepositItemArea*> deposits;
+    std::vector<game::DumpsterArea*> dumpsters;
+    std::vector<game::FillFuelTankArea*> fillAreas;
+    std::vector<game::HosePickupArea*> hosePickups;
+    std::vector<game::HoseReleaseArea*> hoseReleases;
+    std::vector<game::PurchaseArea*> purchases;
+    // Supply and deposit areas that another character stands in, left out of the lists above.
+    std::vector<const engine::SceneObject*> busy;
+
+    glm::vec2 PlayerSpot() const;
+    int Carried(game::StackItemType type) const;
+    int FreeRoom() const;
+    bool CarriesOldParts() const;
+    bool HoldsHose() const;
+
+    // The one of `areas` nearest to the player; none when empty.
+    template <class Area>
+    Area* Nearest(const std::vector<Area*>& areas) const {
+        Area* nearest = nullptr;
+        for (Area* area : areas) {
+            if (nearest == nullptr || DistanceTo(area->Object()) < DistanceTo(nearest->Object())) {
+                nearest = area;
+            }
+        }
+        return nearest;
+    }
+    // The nearest supply that hands out the type now or will again (a stand that refills itself),
+    // other than the one taking from `besides`.
+    game::GrabItemActivityBase* SupplyOf(game::StackItemType type,
+                                         const game::StackItemStand* besides = nullptr) const;
+    // The area where canisters go into the tank, with canisters to fetch for it; none otherwise.
+    game::FillFuelTankArea* FillAreaOf(const game::FuelTank* tank) const;
+    // The objects of every area but the hose's reach, which the player walks round when they are in
+    // the way.
+    std::vector<const engine::SceneObject*> AreaObjects() const;
+
+private:
+    float DistanceTo(const engine::SceneObject& area) const;
+};
+
+}  // namespace app
