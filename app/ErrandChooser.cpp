@@ -25,11 +25,11 @@ namespace {
 // Far enough beyond the hose's reach that the player's body has left it.
 constexpr float OUT_OF_REACH = 1.0f;
 
-Errand At(ErrandKind kind, const engine::Component& area) {
+Errand At(ErrandKind kind, const engine::Component& area, const StationView& view) {
     Errand errand;
     errand.kind = kind;
     errand.place = &area.Object();
-    errand.spot = Footprint::MiddleOf(area.Object());
+    errand.spot = view.SpotIn(area.Object());
     return errand;
 }
 
@@ -58,10 +58,10 @@ Errand ErrandChooser::Next() const {
         return WithHose().value_or(Errand{});
     }
     using Rule = std::optional<Errand> (ErrandChooser::*)() const;
-    constexpr std::array<Rule, 8> RULES = {&ErrandChooser::PutOnPart,   &ErrandChooser::ThrowOldParts,
-                                           &ErrandChooser::TakeOffPart, &ErrandChooser::FetchParts,
-                                           &ErrandChooser::Refuel,      &ErrandChooser::SupplyFuel,
-                                           &ErrandChooser::Buy,         &ErrandChooser::StockStand};
+    constexpr std::array<Rule, 8> RULES = {&ErrandChooser::PutOnPart,     &ErrandChooser::TakeOffPart,
+                                           &ErrandChooser::FetchParts,    &ErrandChooser::Refuel,
+                                           &ErrandChooser::SupplyFuel,    &ErrandChooser::Buy,
+                                           &ErrandChooser::ThrowOldParts, &ErrandChooser::StockStand};
     for (const Rule rule : RULES) {
         if (std::optional<Errand> errand = (this->*rule)()) {
             return *errand;
@@ -76,7 +76,7 @@ std::optional<Errand> ErrandChooser::WithHose() const {
     const game::FuelTank* tank = view_.hose->CurrentFuelTank();
     if (game::RefuelArea* refuel = view_.Nearest(view_.refuels);
         refuel != nullptr && tank != nullptr && tank->currentFillValue > 0) {
-        return At(ErrandKind::Refuel, *refuel);
+        return At(ErrandKind::Refuel, *refuel, view_);
     }
     game::HoseReleaseArea* reach = view_.Nearest(view_.hoseReleases);
     const std::optional<Footprint> footprint =
@@ -84,14 +84,17 @@ std::optional<Errand> ErrandChooser::WithHose() const {
     if (!footprint) {
         return std::nullopt;
     }
-    Errand errand = At(ErrandKind::ReturnHose, *reach);
+    Errand errand = At(ErrandKind::ReturnHose, *reach, view_);
     errand.spot = footprint->NearestOutside(view_.PlayerSpot(), OUT_OF_REACH);
     return errand;
 }
 
-std::optional<Errand> ErrandChooser::ThrowOldParts() const {
-    if (view_.CarriesOldParts() && view_.removals.empty()) {
-        return MakeRoom();
+std::optional<Errand> ErrandChooser::PutOnPart() const {
+    std::vector<game::InstallCarPartArea*> fitting;
+    std::copy_if(view_.installs.begin(), view_.installs.end(), std::back_inserter(fitting),
+                 [&](const auto* install) { return view_.Carried(install->installedItemType) > 0; });
+    if (game::InstallCarPartArea* install = view_.Nearest(fitting)) {
+        return At(ErrandKind::PutOnPart, *install, view_);
     }
     return std::nullopt;
 }
@@ -105,17 +108,7 @@ std::optional<Errand> ErrandChooser::TakeOffPart() const {
     if (view_.FreeRoom() == 0) {
         return MakeRoom();
     }
-    return At(ErrandKind::TakeOffPart, *removal);
-}
-
-std::optional<Errand> ErrandChooser::PutOnPart() const {
-    std::vector<game::InstallCarPartArea*> fitting;
-    std::copy_if(view_.installs.begin(), view_.installs.end(), std::back_inserter(fitting),
-                 [&](const auto* install) { return view_.Carried(install->installedItemType) > 0; });
-    if (game::InstallCarPartArea* install = view_.Nearest(fitting)) {
-        return At(ErrandKind::PutOnPart, *install);
-    }
-    return std::nullopt;
+    return At(ErrandKind::TakeOffPart, *removal, view_);
 }
 
 // For the part of the nearest open install area that has a supply, as many as the open areas
@@ -148,20 +141,21 @@ std::optional<Errand> ErrandChooser::Refuel() const {
     if (view_.player->StackItemCount() > 0) {
         return MakeRoom();
     }
-    return At(ErrandKind::TakeHose, *pickup);
+    return At(ErrandKind::TakeHose, *pickup, view_);
 }
 
-// Canisters for a tank below its low mark, or short of what a waiting refuel needs.
+// Canisters for a tank below its low mark that no helper keeps supplied, or short of what a
+// waiting refuel needs.
 std::optional<Errand> ErrandChooser::SupplyFuel() const {
     for (const game::FillFuelTankArea* fill : view_.fillAreas) {
         const game::FuelTank& tank = *fill->fuelTank;
-        const bool low = tank.currentFillValue < tank.tankCapacity * LOW_TANK_SHARE;
+        const bool low = tank.currentFillValue < tank.tankCapacity * LOW_TANK_SHARE && !view_.IsTended(&tank);
         const bool shortForRefuel = !view_.refuels.empty() && tank.currentFillValue < FuelWanted();
         if (tank.IsFull() || !(low || shortForRefuel) || view_.FillAreaOf(&tank) == nullptr) {
             continue;
         }
         if (view_.Carried(game::StackItemType::FuelCanister) > 0) {
-            return At(ErrandKind::Pour, *fill);
+            return At(ErrandKind::Pour, *fill, view_);
         }
         return FetchFor(game::StackItemType::FuelCanister, std::max(1, tank.GetRemainingJobTicksCount()));
     }
@@ -179,14 +173,22 @@ std::optional<Errand> ErrandChooser::Buy() const {
     if (cheapest == affordable.end()) {
         return std::nullopt;
     }
-    return At(ErrandKind::Buy, **cheapest);
+    return At(ErrandKind::Buy, **cheapest, view_);
 }
 
-// A deposit stand with room, filled from a supply elsewhere.
+// Once nothing is left to take off.
+std::optional<Errand> ErrandChooser::ThrowOldParts() const {
+    if (view_.CarriesOldParts() && view_.removals.empty()) {
+        return MakeRoom();
+    }
+    return std::nullopt;
+}
+
+// A deposit stand with room and without a helper, filled from a supply elsewhere.
 std::optional<Errand> ErrandChooser::StockStand() const {
     for (const game::DepositItemArea* deposit : view_.deposits) {
         const game::StackItemStand& stand = *deposit->linkedItemStand;
-        if (stand.IsFull()) {
+        if (stand.IsFull() || view_.IsTended(&stand)) {
             continue;
         }
         if (view_.Carried(stand.StandItemType()) > 0) {
@@ -209,7 +211,7 @@ std::optional<Errand> ErrandChooser::FetchFor(game::StackItemType item, int want
     if (view_.FreeRoom() == 0) {
         return MakeRoom();
     }
-    Errand errand = At(ErrandKind::Fetch, *supply);
+    Errand errand = At(ErrandKind::Fetch, *supply, view_);
     errand.item = item;
     errand.count = view_.Carried(item) + std::min(wanted, view_.FreeRoom());
     return errand;
@@ -227,22 +229,22 @@ std::optional<Errand> ErrandChooser::MakeRoom() const {
     if (view_.Carried(game::StackItemType::FuelCanister) > 0) {
         for (const game::FillFuelTankArea* fill : view_.fillAreas) {
             if (!fill->fuelTank->IsFull()) {
-                return At(ErrandKind::Pour, *fill);
+                return At(ErrandKind::Pour, *fill, view_);
             }
         }
     }
     return ThrowAway();
 }
 
-Errand ErrandChooser::DepositAt(const game::DepositItemArea& deposit) {
-    Errand errand = At(ErrandKind::Deposit, deposit);
+Errand ErrandChooser::DepositAt(const game::DepositItemArea& deposit) const {
+    Errand errand = At(ErrandKind::Deposit, deposit, view_);
     errand.item = deposit.linkedItemStand->StandItemType();
     return errand;
 }
 
 std::optional<Errand> ErrandChooser::ThrowAway() const {
     if (game::DumpsterArea* dumpster = view_.Nearest(view_.dumpsters)) {
-        return At(ErrandKind::ThrowAway, *dumpster);
+        return At(ErrandKind::ThrowAway, *dumpster, view_);
     }
     return std::nullopt;
 }

@@ -8,11 +8,12 @@
 namespace app {
 
 // Picks the autopilot's next errand from what the station shows now, the most pressing first:
-// with the hose in hand, the refuel; then for parked cars the carried new parts on, the old parts
-// into the dumpster once nothing is left to take off, parts off, and new parts fetched; a refuel;
-// fuel for a tank running low; a purchase the gold pays in full; a deposit stand with room; and
-// otherwise a short wait. An errand that needs room or empty hands first unloads the stack where
-// its items are of use, else into the dumpster.
+// with the hose in hand, the refuel; then for parked cars the carried new parts on, old parts off
+// and new parts fetched; a refuel; fuel for a tank running low; a purchase the gold pays in full;
+// old parts left on the stack into the dumpster; a deposit stand with room; and otherwise a short
+// wait. An errand that needs room or empty hands first unloads the stack where its items are of
+// use, else into the dumpster. Supplies that another character stands in, and stands and tanks
+// that a helper keeps supplied, are left to them.
 class ErrandChooser {
 public:
     // A tank below this share of its capacity is refilled before it runs dry.
@@ -25,12 +26,12 @@ public:
 private:
     std::optional<Errand> WithHose() const;
     std::optional<Errand> PutOnPart() const;
-    std::optional<Errand> ThrowOldParts() const;
     std::optional<Errand> TakeOffPart() const;
     std::optional<Errand> FetchParts() const;
     std::optional<Errand> Refuel() const;
     std::optional<Errand> SupplyFuel() const;
     std::optional<Errand> Buy() const;
+    std::optional<Errand> ThrowOldParts() const;
     std::optional<Errand> StockStand() const;
 
     // Fetch up to `wanted` more of the item from the nearest supply (other than the one at
@@ -39,7 +40,7 @@ private:
                                    const game::StackItemStand* besides = nullptr) const;
     std::optional<Errand> MakeRoom() const;
     std::optional<Errand> ThrowAway() const;
-    static Errand DepositAt(const game::DepositItemArea& deposit);
+    Errand DepositAt(const game::DepositItemArea& deposit) const;
     // The fuel the nearest waiting refuel still needs from the hose's tank; 0 without one.
     float FuelWanted() const;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "engine/physics/Collider.h"
 
 namespace app {
@@ -24,11 +26,6 @@ std::optional<Footprint> Footprint::Of(const engine::SceneObject& object) {
     }
     const engine::Aabb bounds = collider->WorldShape().Bounds();
     return Footprint{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}};
-}
-
-glm::vec2 Footprint::MiddleOf(const engine::SceneObject& object) {
-    const std::optional<Footprint> footprint = Of(object);
-    return footprint ? footprint->Center() : Ground(object.Node().Position());
 }
 
 std::array<glm::vec2, 4> Footprint::Corners() const {
@@ -61,6 +58,12 @@ bool Footprint::Crosses(glm::vec2 from, glm::vec2 to) const {
         exit = std::min(exit, far);
     }
     return enter < exit;
+}
+
+glm::vec2 Footprint::NearestInside(glm::vec2 point, float inset) const {
+    const glm::vec2 low = glm::min(min + inset, Center());
+    const glm::vec2 high = glm::max(max - inset, Center());
+    return glm::clamp(point, low, high);
 }
 
 glm::vec2 Footprint::NearestOutside(glm::vec2 point, float gap) const {

@@ -20,9 +20,6 @@ struct Footprint {
     static std::optional<Footprint> Of(const engine::SceneObject& object);
     // The ground spot of a world position.
     static glm::vec2 Ground(const engine::Vec3& position) { return {position.x, position.z}; }
-    // Where to stand to be in the object's volume: the middle of its footprint, or its position
-    // when it has no collider.
-    static glm::vec2 MiddleOf(const engine::SceneObject& object);
 
     glm::vec2 Center() const { return (min + max) * 0.5f; }
     Footprint Widened(float margin) const { return {min - margin, max + margin}; }
@@ -32,6 +29,8 @@ struct Footprint {
     // Whether the segment runs through the inside; running along an edge or touching a corner
     // does not count.
     bool Crosses(glm::vec2 from, glm::vec2 to) const;
+    // The spot inside, at least `inset` from the edges where it is wide enough, closest to a point.
+    glm::vec2 NearestInside(glm::vec2 point, float inset) const;
     // The closest spot `gap` beyond the nearest edge, seen from a point inside.
     glm::vec2 NearestOutside(glm::vec2 point, float gap) const;
 };

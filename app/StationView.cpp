@@ -17,6 +17,7 @@
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/areas/RemoveCarPartArea.h"
 #include "game/flow/GameStatsController.h"
+#include "game/player/FSMAgent.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
 
@@ -26,6 +27,9 @@ namespace {
 
 // A character whose middle is this close outside an area's edge is in it.
 constexpr float BODY_REACH = 0.4f;
+// The player stands this far in from an area's edge, so that it is in the area at once and out
+// again in a step or two.
+constexpr float STAND_INSET = 0.3f;
 
 // The enabled components of the type on objects active in the scene that pass `keep` and are not
 // skipped.
@@ -137,6 +141,9 @@ StationView::StationView(const engine::World& world,
     };
     std::erase_if(supplies, taken);
     std::erase_if(deposits, taken);
+    for (const auto* helper : Collect<game::FSMAgent>(world, {}, Always<game::FSMAgent>)) {
+        tended.push_back(helper->linkedInteractableItem.Get());
+    }
 }
 
 glm::vec2 StationView::PlayerSpot() const {
@@ -159,6 +166,10 @@ bool StationView::CarriesOldParts() const {
 
 bool StationView::HoldsHose() const {
     return hose != nullptr && hose->HoldsHose();
+}
+
+bool StationView::IsTended(const game::InteractableItemBase* stock) const {
+    return std::find(tended.begin(), tended.end(), stock) != tended.end();
 }
 
 game::GrabItemActivityBase* StationView::SupplyOf(game::StackItemType type,
@@ -196,8 +207,14 @@ std::vector<const engine::SceneObject*> StationView::AreaObjects() const {
     return objects;
 }
 
+glm::vec2 StationView::SpotIn(const engine::SceneObject& area) const {
+    const std::optional<Footprint> footprint = Footprint::Of(area);
+    return footprint ? footprint->NearestInside(PlayerSpot(), STAND_INSET)
+                     : Footprint::Ground(area.Node().Position());
+}
+
 float StationView::DistanceTo(const engine::SceneObject& area) const {
-    return glm::distance(PlayerSpot(), Footprint::MiddleOf(area));
+    return glm::distance(PlayerSpot(), SpotIn(area));
 }
 
 }  // namespace app

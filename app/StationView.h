@@ -21,6 +21,7 @@ class GrabItemActivityBase;
 class HosePickupArea;
 class HoseReleaseArea;
 class InstallCarPartArea;
+class InteractableItemBase;
 class PlayerHoseController;
 class PlayerStackController;
 class PurchaseArea;
@@ -64,12 +65,18 @@ public:
     std::vector<game::PurchaseArea*> purchases;
     // Supply and deposit areas that another character stands in, left out of the lists above.
     std::vector<const engine::SceneObject*> busy;
+    // The stands and tanks that helpers keep supplied.
+    std::vector<const game::InteractableItemBase*> tended;
 
     glm::vec2 PlayerSpot() const;
+    // Where the player stands to be in the area: the spot in it nearest to the player, a little in
+    // from the edge; the area's position when it has no volume.
+    glm::vec2 SpotIn(const engine::SceneObject& area) const;
     int Carried(game::StackItemType type) const;
     int FreeRoom() const;
     bool CarriesOldParts() const;
     bool HoldsHose() const;
+    bool IsTended(const game::InteractableItemBase* stock) const;
 
     // The one of `areas` nearest to the player; none when empty.
     template <class Area>

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Footprint.h"
+#include "engine/navigation/NavAgent.h"
 #include "framework/events/EventController.h"
+#include "game/player/FSMAgent.h"
 #include "tests/app/AutopilotFixture.h"
 
 namespace app {
@@ -143,15 +145,27 @@ TEST_F(ErrandChooserTest, CarsComeBeforeBuyingWhichComesBeforeStockingAStand) {
     EXPECT_TRUE(Is(Choose({&removal.Object()}), ErrandKind::Buy, cheap)) << "a skipped area is passed over";
 }
 
-TEST_F(ErrandChooserTest, ASupplyAnotherCharacterStandsInIsPassedOver) {
+TEST_F(ErrandChooserTest, HelpersAreLeftAloneInTheirAreasAndWithTheStandsTheyKeepSupplied) {
     auto& near = Supply(StackItemType::NewWheel, {4, 0, 0});
     auto& far = Supply(StackItemType::NewWheel, {-12, 0, 0});
-    Install({0, 0, 4});
+    auto& install = Install({0, 0, 4});
     Start();
 
     EXPECT_TRUE(Is(Choose(), ErrandKind::Fetch, near));
     MakeHelper({4.5f, 0, 0.5f});
-    EXPECT_TRUE(Is(Choose(), ErrandKind::Fetch, far));
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Fetch, far)) << "a supply serves the first one in only";
+
+    install.Object().SetActive(false);
+    auto& deposit = Deposit(StackItemType::NewWheel, {0, 0, -8});
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Fetch, far)) << "for the stand";
+    engine::SceneObject& helper = Object("WheelHelper");
+    helper.SetActive(false);
+    helper.Node().SetPosition({0, 0, -20});
+    helper.Add<engine::NavAgent>();
+    helper.Add<game::HelperStackController>();
+    helper.Add<game::FSMAgent>().linkedInteractableItem = deposit.linkedItemStand;
+    helper.SetActive(true);
+    EXPECT_EQ(Choose().kind, ErrandKind::Wait);
 }
 
 }  // namespace
