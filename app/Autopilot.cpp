@@ -22,8 +22,6 @@ namespace {
 // the distance left overshoots, and could swing round the waypoint for ever).
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 constexpr float CLEARANCE_MARGIN = 0.2f;
-// How far beyond an area's edge a step out goes.
-constexpr float STEP_OUT_GAP = 0.3f;
 // A walk may take this many times its length at full speed, and some seconds more.
 constexpr float WALK_PATIENCE_FACTOR = 1.5f;
 constexpr float WALK_SLACK = 2.0f;
@@ -41,19 +39,20 @@ engine::Routine Autopilot::PlayRoutine() {
         const StationView view(World(), Skipped());
         player_ = view.player;
         const Errand errand = ErrandChooser(view).Next();
-        if (errand.kind == ErrandKind::Wait) {
-            co_await framework::Yield_Utilities::Get(IDLE_WAIT);
-            continue;
-        }
         co_await CarryOutRoutine(errand, ObstaclesBesides(view, errand.place.Get()));
     }
 }
 
 engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint> obstacles) {
-    if (const std::optional<Footprint> inside = StandingIn(errand)) {
-        co_await WalkRoutine(inside->NearestOutside(PlayerSpot(), STEP_OUT_GAP), errand.place, {});
+    if (errand.kind == ErrandKind::Wait) {
+        co_await WalkRoutine(errand.spot, nullptr, std::move(obstacles), std::nullopt);
+        co_await framework::Yield_Utilities::Get(IDLE_WAIT);
+        co_return;
     }
-    co_await WalkRoutine(errand.spot, errand.place, std::move(obstacles));
+    if (errand.stepOut) {
+        co_await WalkRoutine(*errand.stepOut, errand.place, {}, errand.within);
+    }
+    co_await WalkRoutine(errand.spot, errand.place, std::move(obstacles), errand.within);
     if (arrived_) {
         co_await StayRoutine(errand);
     } else if (errand.place != nullptr && errand.place->IsActiveInScene()) {
@@ -62,18 +61,20 @@ engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint>
 }
 
 engine::Routine Autopilot::WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
-                                       std::vector<Footprint> obstacles) {
+                                       std::vector<Footprint> obstacles, std::optional<Footprint> within) {
     arrived_ = false;
     if (player_ == nullptr) {
         co_return;
     }
+    // A walk to an area ends when the area goes.
+    const bool toPlace = place != nullptr;
     const glm::vec2 from = PlayerSpot();
-    waypoints_ = Route::Plan(from, spot, obstacles);
+    waypoints_ = Route::Plan(from, spot, obstacles, within);
     const float deadline =
         World().Time() + Route::Length(from, waypoints_) / Speed() * WALK_PATIENCE_FACTOR + WALK_SLACK;
     while (!waypoints_.empty()) {
-        if (player_ == nullptr || place == nullptr || !place->IsActiveInScene() ||
-            World().Time() > deadline) {
+        const bool placeGone = toPlace && (place == nullptr || !place->IsActiveInScene());
+        if (player_ == nullptr || placeGone || World().Time() > deadline) {
             StopWalking();
             co_return;
         }
@@ -111,29 +112,17 @@ void Autopilot::OnPhysicsStep() {
 }
 
 std::vector<Footprint> Autopilot::ObstaclesBesides(const StationView& view,
-                                                   const engine::SceneObject* place) const {
+                                                   const engine::SceneObject* place) {
+    const float clearance = view.BodyRadius() + CLEARANCE_MARGIN;
     std::vector<Footprint> obstacles;
     for (const engine::SceneObject* area : view.AreaObjects()) {
         if (area != place) {
             if (const std::optional<Footprint> footprint = Footprint::Of(*area)) {
-                obstacles.push_back(footprint->Widened(Clearance()));
+                obstacles.push_back(footprint->Widened(clearance));
             }
         }
     }
     return obstacles;
-}
-
-std::optional<Footprint> Autopilot::StandingIn(const Errand& errand) const {
-    const std::optional<Footprint> footprint =
-        errand.place != nullptr ? Footprint::Of(*errand.place) : std::nullopt;
-    if (!footprint || player_ == nullptr) {
-        return std::nullopt;
-    }
-    const Footprint reach = footprint->Widened(Clearance());
-    if (!reach.Contains(PlayerSpot()) || !reach.Contains(errand.spot)) {
-        return std::nullopt;
-    }
-    return reach;
 }
 
 std::vector<engine::Ref<engine::SceneObject>> Autopilot::Skipped() {
@@ -158,12 +147,6 @@ void Autopilot::StopWalking() {
 
 glm::vec2 Autopilot::PlayerSpot() const {
     return player_ != nullptr ? Footprint::Ground(player_->Node().Position()) : glm::vec2(0, 0);
-}
-
-float Autopilot::Clearance() const {
-    const std::optional<Footprint> body =
-        player_ != nullptr ? Footprint::Of(player_->Object()) : std::nullopt;
-    return (body ? (body->max.x - body->min.x) * 0.5f : 0) + CLEARANCE_MARGIN;
 }
 
 float Autopilot::Speed() const {

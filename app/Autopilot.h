@@ -22,10 +22,10 @@ class StationView;
 
 // Plays the game for the headless runner the way a player would, through the joystick's messages
 // on the bus. Whenever it is free it looks at the station, lets the errand chooser pick the next
-// errand, walks there round the other areas on the way and stays until the errand is done. Every
-// walk and every stay has a patience limit; an area that kept it waiting in vain is left alone for
-// a while, and an errand whose area goes away is dropped. Since areas react to a player stepping
-// in, an errand at the area the player already stands in starts with a step out.
+// errand, walks there round the other areas on the way (stepping out first when it stands in the
+// errand's area already, since areas react to a player stepping in) and stays until the errand is
+// done. Every walk and every stay has a patience limit; an area that kept it waiting in vain is
+// left alone for a while, and an errand whose area goes away is dropped.
 class Autopilot : public engine::Component {
 public:
     static constexpr float SHUN_DURATION = 8.0f;
@@ -43,22 +43,20 @@ private:
 
     engine::Routine PlayRoutine();
     engine::Routine CarryOutRoutine(Errand errand, std::vector<Footprint> obstacles);
-    // Sets arrived_ when it got there before its patience ran out and while the place was there.
+    // Sets arrived_ when it got there before its patience ran out and, walking to an area, while
+    // the area was there.
     engine::Routine WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
-                                std::vector<Footprint> obstacles);
+                                std::vector<Footprint> obstacles, std::optional<Footprint> within);
     engine::Routine StayRoutine(Errand errand);
 
-    // The footprints of every area in the view but the errand's, widened by the player's clearance.
-    std::vector<Footprint> ObstaclesBesides(const StationView& view, const engine::SceneObject* place) const;
-    // The errand's area, widened by the clearance, when the player and the errand's spot are in it.
-    std::optional<Footprint> StandingIn(const Errand& errand) const;
+    // The footprints of every area in the view but the errand's, widened by the player's body and
+    // a margin.
+    static std::vector<Footprint> ObstaclesBesides(const StationView& view, const engine::SceneObject* place);
     // The areas still shunned, dropping those whose time is up.
     std::vector<engine::Ref<engine::SceneObject>> Skipped();
     void Shun(const engine::Ref<engine::SceneObject>& place);
     void StopWalking();
     glm::vec2 PlayerSpot() const;
-    // Half the player's width and a margin: how far its middle keeps from an area's edge.
-    float Clearance() const;
     float Speed() const;
 
     engine::Ref<game::PlayerStackController> player_;

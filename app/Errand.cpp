@@ -91,8 +91,9 @@ bool Errand::IsDone(const game::PlayerStackController& player) const {
             return pickup == nullptr || pickup->fuelJobPendingCount <= 0 || HoldsHose(player);
         }
         case ErrandKind::Refuel: {
+            // A hose let go on the way (out of its reach) leaves the errand to its patience.
             const auto* refuel = area->Get<game::RefuelArea>();
-            return refuel == nullptr || refuel->currentProgress >= 1 || !HoldsHose(player);
+            return refuel == nullptr || refuel->currentProgress >= 1;
         }
         case ErrandKind::ReturnHose:
             return !HoldsHose(player);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
+#include "app/Footprint.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/player/StackItemType.h"
@@ -13,7 +16,7 @@ class PlayerStackController;
 namespace app {
 
 enum class ErrandKind {
-    // Nothing worth doing: stand still a moment.
+    // Nothing worth doing: stand still a moment, out of the areas.
     Wait,
     TakeOffPart,
     PutOnPart,
@@ -33,8 +36,14 @@ struct Errand {
     ErrandKind kind = ErrandKind::Wait;
     // The area's object; none only for Wait.
     engine::Ref<engine::SceneObject> place;
-    // Where to stand on the ground: in the area, or for ReturnHose just outside it.
+    // Where to stand on the ground: in the area, for ReturnHose just outside it, for Wait out of
+    // every area.
     glm::vec2 spot{0, 0};
+    // The ground the walk keeps to: the spots from where the held hose still reaches.
+    std::optional<Footprint> within;
+    // Areas react to a player stepping in: when the player stands in the area already, a spot out
+    // of it to step to first.
+    std::optional<glm::vec2> stepOut;
     // Fetch and Deposit: the item; Fetch: how many of it to carry in all.
     game::StackItemType item = game::StackItemType::OldWheel;
     int count = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <glm/geometric.hpp>
+
 #include "app/Footprint.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
@@ -24,12 +26,15 @@ namespace {
 
 // Far enough beyond the hose's reach that the player's body has left it.
 constexpr float OUT_OF_REACH = 1.0f;
+// How far the player's body reaches into an area it must stand in, at the least.
+constexpr float OVERLAP_DEPTH = 0.1f;
 
 Errand At(ErrandKind kind, const engine::Component& area, const StationView& view) {
     Errand errand;
     errand.kind = kind;
     errand.place = &area.Object();
     errand.spot = view.SpotIn(area.Object());
+    errand.stepOut = view.StepOutOf(area.Object());
     return errand;
 }
 
@@ -54,39 +59,94 @@ Errand ErrandChooser::Next() const {
     if (view_.player == nullptr) {
         return {};
     }
-    if (view_.HoldsHose()) {
-        return WithHose().value_or(Errand{});
-    }
+    const std::optional<Errand> errand = view_.HoldsHose() ? WithHose() : FirstThatApplies();
+    return errand ? *errand : WaitOutside();
+}
+
+std::optional<Errand> ErrandChooser::FirstThatApplies() const {
     using Rule = std::optional<Errand> (ErrandChooser::*)() const;
-    constexpr std::array<Rule, 8> RULES = {&ErrandChooser::PutOnPart,     &ErrandChooser::TakeOffPart,
-                                           &ErrandChooser::FetchParts,    &ErrandChooser::Refuel,
-                                           &ErrandChooser::SupplyFuel,    &ErrandChooser::Buy,
+    constexpr std::array<Rule, 8> RULES = {&ErrandChooser::Buy,           &ErrandChooser::PutOnPart,
+                                           &ErrandChooser::TakeOffPart,   &ErrandChooser::FetchParts,
+                                           &ErrandChooser::Refuel,        &ErrandChooser::SupplyFuel,
                                            &ErrandChooser::ThrowOldParts, &ErrandChooser::StockStand};
     for (const Rule rule : RULES) {
         if (std::optional<Errand> errand = (this->*rule)()) {
-            return *errand;
+            return errand;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 // Nothing can be carried meanwhile: refuel while the tank gives fuel, else give the hose back by
 // walking out of its reach.
 std::optional<Errand> ErrandChooser::WithHose() const {
     const game::FuelTank* tank = view_.hose->CurrentFuelTank();
-    if (game::RefuelArea* refuel = view_.Nearest(view_.refuels);
-        refuel != nullptr && tank != nullptr && tank->currentFillValue > 0) {
-        return At(ErrandKind::Refuel, *refuel, view_);
-    }
-    game::HoseReleaseArea* reach = view_.Nearest(view_.hoseReleases);
+    const game::HoseReleaseArea* reach = view_.Nearest(view_.hoseReleases);
     const std::optional<Footprint> footprint =
         reach != nullptr ? Footprint::Of(reach->Object()) : std::nullopt;
+    if (tank != nullptr && tank->currentFillValue > 0) {
+        if (std::optional<Errand> refuel = RefuelWithin(footprint)) {
+            return refuel;
+        }
+    }
     if (!footprint) {
         return std::nullopt;
     }
     Errand errand = At(ErrandKind::ReturnHose, *reach, view_);
     errand.spot = footprint->NearestOutside(view_.PlayerSpot(), OUT_OF_REACH);
+    errand.stepOut.reset();
     return errand;
+}
+
+// The nearest refuel area with a spot where the player is in it and still in the hose's reach.
+std::optional<Errand> ErrandChooser::RefuelWithin(const std::optional<Footprint>& reach) const {
+    const float body = view_.BodyRadius() - OVERLAP_DEPTH;
+    std::optional<Errand> nearest;
+    for (const game::RefuelArea* refuel : view_.refuels) {
+        Errand errand = At(ErrandKind::Refuel, *refuel, view_);
+        const std::optional<Footprint> area = Footprint::Of(refuel->Object());
+        if (reach && area) {
+            const std::optional<Footprint> both = reach->Widened(body).Overlap(area->Widened(body));
+            if (!both) {
+                continue;
+            }
+            errand.spot = view_.SpotIn(*both);
+            errand.within = reach->Widened(body);
+        }
+        if (!nearest || glm::distance(errand.spot, view_.PlayerSpot()) <
+                            glm::distance(nearest->spot, view_.PlayerSpot())) {
+            nearest = errand;
+        }
+    }
+    return nearest;
+}
+
+// Out of the area the player stands in, so that it does not go on serving the player meanwhile.
+Errand ErrandChooser::WaitOutside() const {
+    Errand errand;
+    errand.spot = view_.PlayerSpot();
+    for (const engine::SceneObject* area : view_.AreaObjects()) {
+        if (const std::optional<glm::vec2> out = view_.StepOutOf(*area)) {
+            errand.spot = *out;
+            break;
+        }
+    }
+    return errand;
+}
+
+// The cheapest of what the gold pays in full: a purchase is worth more than any car, and with
+// two or three car slots there is always a car to serve.
+std::optional<Errand> ErrandChooser::Buy() const {
+    const auto left = [](const game::PurchaseArea* area) { return area->areaPrice - area->purchaseProgress; };
+    std::vector<game::PurchaseArea*> affordable;
+    std::copy_if(view_.purchases.begin(), view_.purchases.end(), std::back_inserter(affordable),
+                 [&](const game::PurchaseArea* area) { return left(area) <= view_.gold; });
+    const auto cheapest = std::min_element(affordable.begin(), affordable.end(),
+                                           [&](const auto* a, const auto* b) { return left(a) < left(b); });
+    if (cheapest == affordable.end()) {
+        return std::nullopt;
+    }
+    return At(ErrandKind::Buy, **cheapest, view_);
 }
 
 std::optional<Errand> ErrandChooser::PutOnPart() const {
@@ -160,20 +220,6 @@ std::optional<Errand> ErrandChooser::SupplyFuel() const {
         return FetchFor(game::StackItemType::FuelCanister, std::max(1, tank.GetRemainingJobTicksCount()));
     }
     return std::nullopt;
-}
-
-// The cheapest of what the gold pays in full.
-std::optional<Errand> ErrandChooser::Buy() const {
-    const auto left = [](const game::PurchaseArea* area) { return area->areaPrice - area->purchaseProgress; };
-    std::vector<game::PurchaseArea*> affordable;
-    std::copy_if(view_.purchases.begin(), view_.purchases.end(), std::back_inserter(affordable),
-                 [&](const game::PurchaseArea* area) { return left(area) <= view_.gold; });
-    const auto cheapest = std::min_element(affordable.begin(), affordable.end(),
-                                           [&](const auto* a, const auto* b) { return left(a) < left(b); });
-    if (cheapest == affordable.end()) {
-        return std::nullopt;
-    }
-    return At(ErrandKind::Buy, **cheapest, view_);
 }
 
 // Once nothing is left to take off.

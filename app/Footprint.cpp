@@ -28,12 +28,25 @@ std::optional<Footprint> Footprint::Of(const engine::SceneObject& object) {
     return Footprint{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}};
 }
 
+float Footprint::RadiusOf(const engine::SceneObject& object) {
+    const std::optional<Footprint> footprint = Of(object);
+    return footprint ? (footprint->max.x - footprint->min.x) * 0.5f : 0;
+}
+
 std::array<glm::vec2, 4> Footprint::Corners() const {
     return {min, glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)};
 }
 
 bool Footprint::Contains(glm::vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+}
+
+std::optional<Footprint> Footprint::Overlap(const Footprint& other) const {
+    const Footprint overlap{glm::max(min, other.min), glm::min(max, other.max)};
+    if (overlap.min.x > overlap.max.x || overlap.min.y > overlap.max.y) {
+        return std::nullopt;
+    }
+    return overlap;
 }
 
 bool Footprint::Crosses(glm::vec2 from, glm::vec2 to) const {

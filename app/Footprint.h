@@ -20,12 +20,17 @@ struct Footprint {
     static std::optional<Footprint> Of(const engine::SceneObject& object);
     // The ground spot of a world position.
     static glm::vec2 Ground(const engine::Vec3& position) { return {position.x, position.z}; }
+    // Half the width of the object's footprint, 0 without a collider: how far a body reaches from
+    // its middle.
+    static float RadiusOf(const engine::SceneObject& object);
 
     glm::vec2 Center() const { return (min + max) * 0.5f; }
     Footprint Widened(float margin) const { return {min - margin, max + margin}; }
     std::array<glm::vec2, 4> Corners() const;
     // Inside or on the edge.
     bool Contains(glm::vec2 point) const;
+    // The part in both; none when they do not meet.
+    std::optional<Footprint> Overlap(const Footprint& other) const;
     // Whether the segment runs through the inside; running along an edge or touching a corner
     // does not count.
     bool Crosses(glm::vec2 from, glm::vec2 to) const;

@@ -26,12 +26,13 @@ bool InsideAny(glm::vec2 point, const std::vector<Footprint>& obstacles) {
     });
 }
 
-// The ends, then every corner that lies outside all footprints.
-std::vector<glm::vec2> Nodes(glm::vec2 from, glm::vec2 to, const std::vector<Footprint>& obstacles) {
+// The ends, then every corner that lies outside all footprints and inside `within`.
+std::vector<glm::vec2> Nodes(glm::vec2 from, glm::vec2 to, const std::vector<Footprint>& obstacles,
+                             const std::optional<Footprint>& within) {
     std::vector<glm::vec2> nodes{from, to};
     for (const Footprint& obstacle : obstacles) {
         for (const glm::vec2 corner : obstacle.Corners()) {
-            if (!InsideAny(corner, obstacles)) {
+            if (!InsideAny(corner, obstacles) && (!within || within->Contains(corner))) {
                 nodes.push_back(corner);
             }
         }
@@ -71,7 +72,8 @@ std::vector<std::size_t> ShortestTree(const std::vector<glm::vec2>& nodes,
 
 }  // namespace
 
-std::vector<glm::vec2> Route::Plan(glm::vec2 from, glm::vec2 to, const std::vector<Footprint>& obstacles) {
+std::vector<glm::vec2> Route::Plan(glm::vec2 from, glm::vec2 to, const std::vector<Footprint>& obstacles,
+                                   const std::optional<Footprint>& within) {
     std::vector<Footprint> between;
     std::copy_if(
         obstacles.begin(), obstacles.end(), std::back_inserter(between),
@@ -79,7 +81,8 @@ std::vector<glm::vec2> Route::Plan(glm::vec2 from, glm::vec2 to, const std::vect
     if (Clear(from, to, between)) {
         return {to};
     }
-    const std::vector<glm::vec2> nodes = Nodes(from, to, between);
+    const bool keepWithin = within && within->Contains(from) && within->Contains(to);
+    const std::vector<glm::vec2> nodes = Nodes(from, to, between, keepWithin ? within : std::nullopt);
     const std::vector<std::size_t> previous = ShortestTree(nodes, between);
     if (previous[TO] == nodes.size()) {
         return {to};

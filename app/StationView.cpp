@@ -30,6 +30,8 @@ constexpr float BODY_REACH = 0.4f;
 // The player stands this far in from an area's edge, so that it is in the area at once and out
 // again in a step or two.
 constexpr float STAND_INSET = 0.3f;
+// How far beyond its reach the player steps out of an area.
+constexpr float STEP_OUT_GAP = 0.3f;
 
 // The enabled components of the type on objects active in the scene that pass `keep` and are not
 // skipped.
@@ -150,6 +152,10 @@ glm::vec2 StationView::PlayerSpot() const {
     return player != nullptr ? Footprint::Ground(player->Node().Position()) : glm::vec2(0, 0);
 }
 
+float StationView::BodyRadius() const {
+    return player != nullptr ? Footprint::RadiusOf(player->Object()) : 0;
+}
+
 int StationView::Carried(game::StackItemType type) const {
     return player != nullptr ? CarriedCount(*player, type) : 0;
 }
@@ -209,8 +215,19 @@ std::vector<const engine::SceneObject*> StationView::AreaObjects() const {
 
 glm::vec2 StationView::SpotIn(const engine::SceneObject& area) const {
     const std::optional<Footprint> footprint = Footprint::Of(area);
-    return footprint ? footprint->NearestInside(PlayerSpot(), STAND_INSET)
-                     : Footprint::Ground(area.Node().Position());
+    return footprint ? SpotIn(*footprint) : Footprint::Ground(area.Node().Position());
+}
+
+glm::vec2 StationView::SpotIn(const Footprint& ground) const {
+    return ground.NearestInside(PlayerSpot(), STAND_INSET);
+}
+
+std::optional<glm::vec2> StationView::StepOutOf(const engine::SceneObject& area) const {
+    const std::optional<Footprint> footprint = Footprint::Of(area);
+    if (!footprint || !footprint->Widened(BodyRadius()).Contains(PlayerSpot())) {
+        return std::nullopt;
+    }
+    return footprint->Widened(BodyRadius()).NearestOutside(PlayerSpot(), STEP_OUT_GAP);
 }
 
 float StationView::DistanceTo(const engine::SceneObject& area) const {

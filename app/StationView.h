@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "app/Footprint.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/player/StackItemType.h"
@@ -69,9 +71,15 @@ public:
     std::vector<const game::InteractableItemBase*> tended;
 
     glm::vec2 PlayerSpot() const;
+    // How far the player's body reaches from its middle.
+    float BodyRadius() const;
     // Where the player stands to be in the area: the spot in it nearest to the player, a little in
     // from the edge; the area's position when it has no volume.
     glm::vec2 SpotIn(const engine::SceneObject& area) const;
+    // The same on ground the player's middle may stand on.
+    glm::vec2 SpotIn(const Footprint& ground) const;
+    // Where the player steps to be out of the area when it stands in it; none when it does not.
+    std::optional<glm::vec2> StepOutOf(const engine::SceneObject& area) const;
     int Carried(game::StackItemType type) const;
     int FreeRoom() const;
     bool CarriesOldParts() const;

@@ -123,7 +123,7 @@ TEST_F(ErrandChooserTest, ARefuelTakesTheHoseWithEmptyHandsOnceTheTankHoldsWhatT
     EXPECT_FALSE(reach->Contains(giveBack.spot)) << "out of the hose's reach";
 }
 
-TEST_F(ErrandChooserTest, CarsComeBeforeBuyingWhichComesBeforeStockingAStand) {
+TEST_F(ErrandChooserTest, APurchaseTheGoldPaysInFullComesFirstThenCarsThenStockingAStand) {
     auto& deposit = Deposit(StackItemType::NewWheel, {-4, 0, -4});
     Supply(StackItemType::NewWheel, {-12, 0, -12});
     auto& cheap = MakeArea(0, 40, {8, 0, 0});
@@ -137,12 +137,12 @@ TEST_F(ErrandChooserTest, CarsComeBeforeBuyingWhichComesBeforeStockingAStand) {
     EXPECT_EQ(Choose().kind, ErrandKind::Fetch) << "30 left to pay is more than the gold";
     Carry(StackItemType::NewWheel, 1);
     EXPECT_TRUE(Is(Choose(), ErrandKind::Deposit, deposit));
-    GiveGold(100);
-    EXPECT_TRUE(Is(Choose(), ErrandKind::Buy, cheap)) << "the cheapest of what the gold pays";
-
     auto& removal = Removal({2, 0, 4});
     EXPECT_TRUE(Is(Choose(), ErrandKind::TakeOffPart, removal));
-    EXPECT_TRUE(Is(Choose({&removal.Object()}), ErrandKind::Buy, cheap)) << "a skipped area is passed over";
+
+    GiveGold(100);
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Buy, cheap)) << "the cheapest of what the gold pays";
+    EXPECT_TRUE(Is(Choose({&cheap.Object()}), ErrandKind::Buy, dear)) << "a skipped area is passed over";
 }
 
 TEST_F(ErrandChooserTest, HelpersAreLeftAloneInTheirAreasAndWithTheStandsTheyKeepSupplied) {
