@@ -26,6 +26,8 @@ namespace {
 
 // Far enough beyond the hose's reach that the player's body has left it.
 constexpr float OUT_OF_REACH = 1.0f;
+// Fuel counted in float steps of a twentieth.
+constexpr float FUEL_TOLERANCE = 1e-4f;
 // How far the player's body reaches into an area it must stand in, at the least.
 constexpr float OVERLAP_DEPTH = 0.1f;
 
@@ -77,17 +79,14 @@ std::optional<Errand> ErrandChooser::FirstThatApplies() const {
     return std::nullopt;
 }
 
-// Nothing can be carried meanwhile: refuel while the tank gives fuel, else give the hose back by
-// walking out of its reach.
+// Nothing can be carried meanwhile: refuel while the tank has the fuel for it, else give the hose
+// back by walking out of its reach.
 std::optional<Errand> ErrandChooser::WithHose() const {
-    const game::FuelTank* tank = view_.hose->CurrentFuelTank();
     const game::HoseReleaseArea* reach = view_.Nearest(view_.hoseReleases);
     const std::optional<Footprint> footprint =
         reach != nullptr ? Footprint::Of(reach->Object()) : std::nullopt;
-    if (tank != nullptr && tank->currentFillValue > 0) {
-        if (std::optional<Errand> refuel = RefuelWithin(footprint)) {
-            return refuel;
-        }
+    if (std::optional<Errand> refuel = RefuelWithin(footprint, view_.hose->CurrentFuelTank())) {
+        return refuel;
     }
     if (!footprint) {
         return std::nullopt;
@@ -98,11 +97,16 @@ std::optional<Errand> ErrandChooser::WithHose() const {
     return errand;
 }
 
-// The nearest refuel area with a spot where the player is in it and still in the hose's reach.
-std::optional<Errand> ErrandChooser::RefuelWithin(const std::optional<Footprint>& reach) const {
+// The nearest refuel area that the tank has the fuel for, with a spot where the player is in it and
+// still in the hose's reach.
+std::optional<Errand> ErrandChooser::RefuelWithin(const std::optional<Footprint>& reach,
+                                                  const game::FuelTank* tank) const {
     const float body = view_.BodyRadius() - OVERLAP_DEPTH;
     std::optional<Errand> nearest;
     for (const game::RefuelArea* refuel : view_.refuels) {
+        if (!HasFuelFor(tank, *refuel)) {
+            continue;
+        }
         Errand errand = At(ErrandKind::Refuel, *refuel, view_);
         const std::optional<Footprint> area = Footprint::Of(refuel->Object());
         if (reach && area) {
@@ -187,15 +191,11 @@ std::optional<Errand> ErrandChooser::FetchParts() const {
     return FetchFor(part, static_cast<int>(open) - view_.Carried(part));
 }
 
-// With empty hands at a pickup whose hose reaches a tank that holds what the car still needs,
-// or all there is when the tank cannot be refilled.
+// With empty hands at a pickup whose hose reaches a tank with the fuel for the nearest refuel.
 std::optional<Errand> ErrandChooser::Refuel() const {
     const game::HosePickupArea* pickup = ReadyPickup(view_);
-    const game::FuelTank* tank = pickup != nullptr ? TankOf(*pickup) : nullptr;
-    if (view_.refuels.empty() || tank == nullptr || tank->currentFillValue <= 0) {
-        return std::nullopt;
-    }
-    if (tank->currentFillValue < FuelWanted() && view_.FillAreaOf(tank) != nullptr) {
+    const game::RefuelArea* refuel = view_.Nearest(view_.refuels);
+    if (pickup == nullptr || refuel == nullptr || !HasFuelFor(TankOf(*pickup), *refuel)) {
         return std::nullopt;
     }
     if (view_.player->StackItemCount() > 0) {
@@ -293,6 +293,14 @@ std::optional<Errand> ErrandChooser::ThrowAway() const {
         return At(ErrandKind::ThrowAway, *dumpster, view_);
     }
     return std::nullopt;
+}
+
+bool ErrandChooser::HasFuelFor(const game::FuelTank* tank, const game::RefuelArea& refuel) const {
+    if (tank == nullptr || tank->currentFillValue <= 0) {
+        return false;
+    }
+    return tank->currentFillValue >= 1 - refuel.currentProgress - FUEL_TOLERANCE ||
+           view_.FillAreaOf(tank) == nullptr;
 }
 
 float ErrandChooser::FuelWanted() const {

@@ -26,7 +26,8 @@ public:
 private:
     std::optional<Errand> FirstThatApplies() const;
     std::optional<Errand> WithHose() const;
-    std::optional<Errand> RefuelWithin(const std::optional<Footprint>& reach) const;
+    std::optional<Errand> RefuelWithin(const std::optional<Footprint>& reach,
+                                       const game::FuelTank* tank) const;
     Errand WaitOutside() const;
     std::optional<Errand> Buy() const;
     std::optional<Errand> PutOnPart() const;
@@ -44,6 +45,8 @@ private:
     std::optional<Errand> MakeRoom() const;
     std::optional<Errand> ThrowAway() const;
     Errand DepositAt(const game::DepositItemArea& deposit) const;
+    // The tank holds what the refuel still needs, or all there is when it cannot be refilled.
+    bool HasFuelFor(const game::FuelTank* tank, const game::RefuelArea& refuel) const;
     // The fuel the nearest waiting refuel still needs from the hose's tank; 0 without one.
     float FuelWanted() const;
 
