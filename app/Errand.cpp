@@ -21,7 +21,6 @@ namespace {
 
 // Added to every stay, for the frame or two an area takes to notice the player.
 constexpr float SLACK = 1.0f;
-constexpr float WAIT_STAY = 0.5f;
 
 bool IsFull(const game::PlayerStackController& player) {
     return player.StackItemCount() >= player.StackCapacity();
@@ -59,9 +58,6 @@ bool IsDeposited(const game::DepositItemArea& area, const game::PlayerStackContr
 }  // namespace
 
 bool Errand::IsDone(const game::PlayerStackController& player) const {
-    if (kind == ErrandKind::Wait) {
-        return false;
-    }
     const engine::SceneObject* area = place.Get();
     if (area == nullptr || !area->IsActiveInScene()) {
         return true;
@@ -113,8 +109,8 @@ bool Errand::IsDone(const game::PlayerStackController& player) const {
 
 float Errand::Patience(const game::PlayerStackController& player) const {
     const engine::SceneObject* area = place.Get();
-    if (kind == ErrandKind::Wait || area == nullptr) {
-        return WAIT_STAY;
+    if (area == nullptr) {
+        return 0;
     }
     switch (kind) {
         case ErrandKind::Fetch:

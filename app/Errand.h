@@ -49,7 +49,7 @@ struct Errand {
     int count = 0;
 
     // Over: its area is gone or has nothing more to do with the player, or the player has what
-    // the errand was for.
+    // the errand was for. A wait, which has no area, lasts its own time instead.
     bool IsDone(const game::PlayerStackController& player) const;
     // The longest stay the work left now can take, with some slack.
     float Patience(const game::PlayerStackController& player) const;

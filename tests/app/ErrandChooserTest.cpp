@@ -3,6 +3,7 @@
 
 #include "app/Footprint.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/events/EventController.h"
 #include "game/player/FSMAgent.h"
 #include "tests/app/AutopilotFixture.h"
@@ -121,6 +122,42 @@ TEST_F(ErrandChooserTest, ARefuelTakesTheHoseWithEmptyHandsOnceTheTankHoldsWhatT
     const std::optional<Footprint> reach = Footprint::Of(station.reach->Object());
     ASSERT_TRUE(reach.has_value());
     EXPECT_FALSE(reach->Contains(giveBack.spot)) << "out of the hose's reach";
+}
+
+TEST_F(ErrandChooserTest, WithTheHoseItRefuelsFromWhereTheHoseStillReachesWhileTheTankHasTheFuel) {
+    const FuelStation station = Fuel({0, 0, -6}, 4);
+    station.reach->Object().Get<engine::BoxCollider>()->size = {40, 4, 20};
+    auto& refuel = Area<game::RefuelArea>({0, 0, 10.9f}, {1.6f, 2, 1.2f}, "Refuel");
+    refuel.Object().SetActive(true);
+    ToggleFuelJob(true);
+    Start();
+    ASSERT_TRUE(player.hose->TryGrabHose(*station.nozzle));
+
+    // The refuel area lies just beyond the reach: the spot is where the body is in both.
+    const Errand errand = Choose();
+    ASSERT_TRUE(Is(errand, ErrandKind::Refuel, refuel));
+    ASSERT_TRUE(errand.within.has_value());
+    EXPECT_TRUE(errand.within->Contains(errand.spot));
+    const float body = 0.3f;
+    EXPECT_LT(errand.spot.y - body, 10) << "in the reach";
+    EXPECT_GT(errand.spot.y + body, 10.3f) << "in the refuel area";
+
+    refuel.currentProgress = 0.4f;
+    station.tank->currentFillValue = 0.5f;
+    EXPECT_TRUE(Is(Choose(), ErrandKind::ReturnHose, *station.reach)) << "to fill the tank first";
+    station.tank->currentFillValue = 0.6f;
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Refuel, refuel)) << "what the refuel still needs";
+}
+
+TEST_F(ErrandChooserTest, WithNothingToDoItWaitsOutOfTheAreaItStandsIn) {
+    auto& supply = Supply(StackItemType::NewWheel, {0, 0, 1});
+    Start();
+
+    const Errand errand = Choose();
+    EXPECT_EQ(errand.kind, ErrandKind::Wait);
+    const std::optional<Footprint> footprint = Footprint::Of(supply.Object());
+    ASSERT_TRUE(footprint.has_value());
+    EXPECT_FALSE(footprint->Widened(0.3f).Contains(errand.spot)) << "the supply would go on handing out";
 }
 
 TEST_F(ErrandChooserTest, APurchaseTheGoldPaysInFullComesFirstThenCarsThenStockingAStand) {
