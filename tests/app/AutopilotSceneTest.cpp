@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "app/Autopilot.h"
@@ -11,6 +13,8 @@
 #include "game/cars/CarController.h"
 #include "game/cars/CarSequenceController.h"
 #include "game/cars/CarServiceTally.h"
+#include "game/flow/LevelProgressController.h"
+#include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 
 namespace app {
@@ -26,11 +30,34 @@ protected:
         Object("Autopilot").Add<Autopilot>();
     }
 
+    // Ticks until `done` holds, for at most `seconds`.
+    void RunUntil(const std::function<bool()>& done, float seconds) {
+        for (float waited = 0; waited < seconds && !done(); waited += FRAME) {
+            Frames(1);
+        }
+    }
+
+    bool IsBought(testing_support::StationArea area) const {
+        const auto* progress = world.FindFirstActive<game::LevelProgressController>();
+        const auto index = static_cast<std::size_t>(area);
+        return progress != nullptr && index < progress->unlockableAreas.size() &&
+               progress->unlockableAreas[index] != nullptr && progress->unlockableAreas[index]->IsUnlocked();
+    }
+
+    int AreasBought() const {
+        const auto* progress = world.FindFirstActive<game::LevelProgressController>();
+        return progress == nullptr
+                   ? 0
+                   : static_cast<int>(std::count_if(
+                         progress->unlockableAreas.begin(), progress->unlockableAreas.end(),
+                         [](const auto& area) { return area != nullptr && area->IsUnlocked(); }));
+    }
+
     engine::types::TypeRegistry registry;
     std::optional<engine::level::LoadedLevel> level;
 };
 
-TEST_F(AutopilotSceneTest, ServesTheTutorialCarAndEarnsItsGold) {
+TEST_F(AutopilotSceneTest, ServesTheTutorialCarAndBuysTheAreasItsGoldReveals) {
     Frames(3);
     const auto* sequence = world.FindFirstActive<game::CarSequenceController>();
     ASSERT_NE(sequence, nullptr);
@@ -39,13 +66,18 @@ TEST_F(AutopilotSceneTest, ServesTheTutorialCarAndEarnsItsGold) {
     ASSERT_NE(tutorialCar, nullptr);
 
     const game::CarServiceTally& tally = game::CarServiceTally::Of(world);
-    for (int frame = 0; frame < 60 * 90 && tally.carsServed == 0; ++frame) {
-        Frames(1);
-    }
+    RunUntil([&] { return tally.carsServed > 0; }, 90);
     EXPECT_EQ(tally.carsServed, 1);
     ASSERT_NE(tutorialCar, nullptr) << "it has not driven away yet";
     EXPECT_FALSE(tutorialCar->HasJobsToDo());
     EXPECT_EQ(tally.goldEarned, 5);
+
+    // Each repaired car reveals the next area of the chain; the first two are the wheel stand and
+    // the fuel station.
+    RunUntil([&] { return AreasBought() >= 2; }, 150);
+    EXPECT_EQ(AreasBought(), 2);
+    EXPECT_TRUE(IsBought(testing_support::StationArea::WheelStand));
+    EXPECT_TRUE(IsBought(testing_support::StationArea::FuelStation));
 }
 
 }  // namespace
