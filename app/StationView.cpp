@@ -143,6 +143,11 @@ StationView::StationView(const engine::World& world,
     };
     std::erase_if(supplies, taken);
     std::erase_if(deposits, taken);
+    for (const engine::Ref<engine::SceneObject>& area : skipped) {
+        if (area != nullptr && area->IsActiveInScene()) {
+            skipped_.push_back(area.Get());
+        }
+    }
     for (const auto* helper : Collect<game::FSMAgent>(world, {}, Always<game::FSMAgent>)) {
         tended.push_back(helper->linkedInteractableItem.Get());
     }
@@ -210,6 +215,7 @@ std::vector<const engine::SceneObject*> StationView::AreaObjects() const {
     AddObjects(hosePickups, objects);
     AddObjects(purchases, objects);
     objects.insert(objects.end(), busy.begin(), busy.end());
+    objects.insert(objects.end(), skipped_.begin(), skipped_.end());
     return objects;
 }
 

@@ -103,12 +103,14 @@ public:
                                          const game::StackItemStand* besides = nullptr) const;
     // The area where canisters go into the tank, with canisters to fetch for it; none otherwise.
     game::FillFuelTankArea* FillAreaOf(const game::FuelTank* tank) const;
-    // The objects of every area but the hose's reach, which the player walks round when they are in
-    // the way.
+    // The objects of every area but the hose's reach, skipped ones too, which the player walks
+    // round when they are in the way.
     std::vector<const engine::SceneObject*> AreaObjects() const;
 
 private:
     float DistanceTo(const engine::SceneObject& area) const;
+
+    std::vector<const engine::SceneObject*> skipped_;
 };
 
 }  // namespace app
