@@ -1,38 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "app/play/PngFile.h"
+#include "tests/app/StationRun.h"
 #include "tests/app/play/PlayFixture.h"
 
 namespace {
 
+using app::test::Outcome;
+using app::test::Station;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome Station(std::vector<std::string> args) {
-    args.insert(args.begin(), "station");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(arg.c_str());
-    }
-    std::ostringstream out, err;
-    const int code = app::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
 
 int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
