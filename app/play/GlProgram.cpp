@@ -2,24 +2,33 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace app {
 
 namespace {
 
+// Reads `status` of a shader or a program through the matching GL calls; when it did not build, deletes
+// it and throws `failure` followed by the driver's log.
+void ThrowUnlessBuilt(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus,
+                      PFNGLGETSHADERINFOLOGPROC getLog, PFNGLDELETESHADERPROC destroy, const char* failure) {
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok != GL_TRUE) {
+        char log[1024] = {};
+        getLog(object, sizeof log, nullptr, log);
+        destroy(object);
+        throw std::runtime_error(std::string(failure) + log);
+    }
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
+    ThrowUnlessBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+                     "shader does not compile: ");
     return shader;
 }
 
@@ -34,14 +43,8 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        glDeleteProgram(program_);
-        throw std::runtime_error(std::string("shaders do not link: ") + log);
-    }
+    ThrowUnlessBuilt(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+                     "shaders do not link: ");
 }
 
 GlProgram::~GlProgram() {
