@@ -1,29 +1,16 @@
-#include <optional>
-
-#include "app/RegisterAllComponents.h"
 #include "engine/camera/Camera.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/SceneNode.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/effects/CameraShaker.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 
 namespace {
 
 // The built-in station: the shaker turns the main camera below the camera rig, so that its steps,
 // which restore the resting rotation, leave the rig's follow and preview moves alone.
-class DefaultStationCameraShakeTest : public testing_support::TestWorld {
+class DefaultStationCameraShakeTest : public testing_support::DefaultStationWorld {
 protected:
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
-
-    void SetUp() override {
-        app::RegisterAllComponents(registry);
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(2);
-    }
+    void SetUp() override { LoadStation({}, 2); }
 };
 
 TEST_F(DefaultStationCameraShakeTest, AShakeTurnsTheMainCameraBelowTheRigAndEndsAtRest) {

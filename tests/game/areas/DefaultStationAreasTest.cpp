@@ -1,33 +1,18 @@
-#include <optional>
-
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
 #include "game/player/PlayerStateController.h"
-#include "tests/support/StationSave.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 
 namespace game {
 namespace {
 
 // The built-in station with its wheel stand bought: the player and the wheel round are wired up.
-class DefaultStationAreasTest : public testing_support::TestWorld {
+class DefaultStationAreasTest : public testing_support::DefaultStationWorld {
 protected:
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
-
-    void SetUp() override {
-        app::RegisterAllComponents(registry);
-        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::WheelStand});
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(2);
-    }
+    void SetUp() override { LoadStation({testing_support::StationArea::WheelStand}, 2); }
 };
 
 TEST_F(DefaultStationAreasTest, ThePlayerAndTheWheelRoundAreReady) {

@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventController.h"
 #include "game/areas/FillFuelTankArea.h"
@@ -15,21 +9,17 @@
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
-#include "tests/support/StationSave.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 #include "ui/world/FuelTankProgress.h"
 
 namespace game {
 namespace {
 
 // The built-in station with its fuel station bought, the player moved from area to area.
-class DefaultStationFuelTest : public testing_support::TestWorld {
+class DefaultStationFuelTest : public testing_support::DefaultStationWorld {
 protected:
     void SetUp() override {
-        app::RegisterAllComponents(registry);
-        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::FuelStation});
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(2);
+        LoadStation({testing_support::StationArea::FuelStation}, 2);
         player = world.FindFirstActive<PlayerStackController>();
         tank = world.FindFirstActive<FuelTank>();
         ASSERT_NE(player, nullptr);
@@ -54,8 +44,6 @@ protected:
         Seconds(seconds);
     }
 
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
     PlayerStackController* player = nullptr;
     FuelTank* tank = nullptr;
 };

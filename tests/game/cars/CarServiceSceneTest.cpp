@@ -3,14 +3,9 @@
 
 #include <any>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "app/RegisterAllComponents.h"
 #include "engine/animation/Animator.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarSequenceController.h"
@@ -18,30 +13,23 @@
 #include "game/cars/DriverController.h"
 #include "game/flow/GameStatsController.h"
 #include "game/player/PlayerStackController.h"
+#include "tests/support/DefaultStation.h"
 #include "tests/support/Steering.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-// The built-in station on a fresh install, its player steered by published joystick input.
-class CarServiceSceneTest : public testing_support::TestWorld {
-protected:
-    // The car in slot 0 stands at (-6, 0, 8); its wheel areas sit a metre outside each wheel.
-    static constexpr engine::Vec3 FRONT_LEFT{-8, 0, 9.3f};
-    static constexpr engine::Vec3 REAR_LEFT{-8, 0, 6.7f};
-    static constexpr engine::Vec3 FRONT_RIGHT{-4, 0, 9.3f};
-    static constexpr engine::Vec3 REAR_RIGHT{-4, 0, 6.7f};
-    static constexpr engine::Vec3 DUMPSTER{9, 0, -4};
-    static constexpr engine::Vec3 WHEEL_SUPPLY{-9, 0, -6};
+using testing_support::Carried;
 
+// The built-in station on a fresh install, its player steered by published joystick input.
+class CarServiceSceneTest : public testing_support::DefaultStationWorld,
+                            public testing_support::StationPlaces {
+protected:
     void SetUp() override {
         world.MakeCurrent();
         framework::EventController::AddListener(framework::ObservedEventType::CarRepaired,
                                                 framework::GameEventHandler::Of(countRepaired));
-        app::RegisterAllComponents(registry);
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(3);
+        LoadStation({}, 3);
         player = world.FindFirstActive<PlayerStackController>();
         ASSERT_NE(player, nullptr);
         steering = &Object("Joystick").Add<testing_support::Steering>();
@@ -62,16 +50,6 @@ protected:
         Seconds(stay);
     }
 
-    int Carried(StackItemType type) const {
-        int count = 0;
-        for (const auto& item : player->stackItems) {
-            count += item != nullptr && item->StackItemType() == type ? 1 : 0;
-        }
-        return count;
-    }
-
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
     PlayerStackController* player = nullptr;
     testing_support::Steering* steering = nullptr;
     CarController* car = nullptr;
@@ -96,13 +74,13 @@ TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     WalkTo(REAR_LEFT, 0.6f);
     WalkTo(FRONT_RIGHT, 0.6f);
     WalkTo(REAR_RIGHT, 0.6f);
-    EXPECT_EQ(Carried(StackItemType::OldWheel), 4);
+    EXPECT_EQ(Carried(*player, StackItemType::OldWheel), 4);
     WalkTo(DUMPSTER, 1);
     EXPECT_EQ(player->StackItemCount(), 0);
 
     // Four new wheels from the supply, onto the car.
     WalkTo(WHEEL_SUPPLY, 1.5f);
-    EXPECT_EQ(Carried(StackItemType::NewWheel), 4);
+    EXPECT_EQ(Carried(*player, StackItemType::NewWheel), 4);
     WalkTo(FRONT_LEFT, 0.4f);
     WalkTo(REAR_LEFT, 0.4f);
     WalkTo(FRONT_RIGHT, 0.4f);

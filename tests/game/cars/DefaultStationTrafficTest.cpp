@@ -1,33 +1,21 @@
 #include <cmath>
-#include <optional>
 
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/SceneNode.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/effects/Rotator.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarTrackBackgroundController.h"
 #include "game/cars/WheelRotationController.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 
 namespace game {
 namespace {
 
 // The built-in station: scenery cars drive the road beside it once the level has started, and the
 // customer car's wheels turn only while it drives.
-class DefaultStationTrafficTest : public testing_support::TestWorld {
+class DefaultStationTrafficTest : public testing_support::DefaultStationWorld {
 protected:
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
-
-    void SetUp() override {
-        app::RegisterAllComponents(registry);
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(2);
-    }
+    void SetUp() override { LoadStation({}, 2); }
 };
 
 TEST_F(DefaultStationTrafficTest, SceneryCarsDriveTheRoadInTurn) {

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterAllComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
 #include "engine/math/Quat.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/types/TypeRegistry.h"
 #include "game/cars/DriverController.h"
+#include "tests/support/DefaultStation.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -241,15 +238,11 @@ TEST_F(DriverControllerTest, TheAnimationsCallsRaiseTheDoorAndSeatedEvents) {
 class DriverWithLevelAnimatorTest : public DriverControllerTest {
 protected:
     void SetUp() override {
-        app::RegisterAllComponents(registry);
-        level = engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world);
-        controller = level.Asset<engine::AnimatorController>("DriverAnimator");
+        controller =
+            testing_support::LoadDefaultStation(world).Asset<engine::AnimatorController>("DriverAnimator");
         ASSERT_NE(controller, nullptr);
         DriverControllerTest::SetUp();
     }
-
-    engine::types::TypeRegistry registry;
-    engine::level::LoadedLevel level;
 };
 
 TEST_F(DriverWithLevelAnimatorTest, HeGetsOutWalksWaitsWalksBackAndGetsIn) {

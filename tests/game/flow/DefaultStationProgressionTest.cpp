@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 #include "game/flow/LevelProgressController.h"
 #include "game/player/PlayerStackController.h"
 #include "tests/game/flow/SaveFile.h"
+#include "tests/support/DefaultStation.h"
 #include "tests/support/StationSave.h"
 #include "tests/support/Steering.h"
 #include "ui/world/ArrowController.h"
@@ -31,23 +31,18 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
+using testing_support::Carried;
 using testing_support::StationArea;
 using Statuses = std::vector<int>;
 
 // The built-in station on a save file, played through published joystick input and opened again
 // from the same file as a player reopens the game.
-class DefaultStationProgressionTest : public testing::Test {
+class DefaultStationProgressionTest : public testing::Test, public testing_support::StationPlaces {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
-    // The car in slot 0 stands at (-6, 0, 8), its wheel areas a metre outside each wheel; the car in
-    // slot 1 stands at (0, 0, 8), nose out like every parked car, so the area of the mirror by its
-    // driver's door lies on the slot's right.
-    static constexpr std::array<engine::Vec3, 4> WHEELS = {
-        engine::Vec3{-8, 0, 9.3f}, engine::Vec3{-8, 0, 6.7f}, engine::Vec3{-4, 0, 9.3f},
-        engine::Vec3{-4, 0, 6.7f}};
+    // The car in slot 1 stands at (0, 0, 8), nose out like every parked car, so the area of the mirror
+    // by its driver's door lies on the slot's right.
     static constexpr engine::Vec3 SLOT_ONE_MIRROR{2, 0, 8};
-    static constexpr engine::Vec3 DUMPSTER{9, 0, -4};
-    static constexpr engine::Vec3 WHEEL_SUPPLY{-9, 0, -6};
     static constexpr engine::Vec3 MIRROR_SUPPLY{-15.5f, 0, -15.5f};
 
     void TearDown() override { Stop(); }
@@ -107,10 +102,10 @@ protected:
         for (const engine::Vec3& wheel : WHEELS) {
             WalkTo(wheel, 0.6f);
         }
-        EXPECT_EQ(Carried(StackItemType::OldWheel), 4);
+        EXPECT_EQ(Carried(*player, StackItemType::OldWheel), 4);
         WalkTo(DUMPSTER, 1);
         WalkTo(WHEEL_SUPPLY, 1.5f);
-        EXPECT_EQ(Carried(StackItemType::NewWheel), 4);
+        EXPECT_EQ(Carried(*player, StackItemType::NewWheel), 4);
         for (const engine::Vec3& wheel : WHEELS) {
             WalkTo(wheel, 0.4f);
         }
@@ -131,14 +126,6 @@ protected:
             }
         }
         return nullptr;
-    }
-
-    int Carried(StackItemType type) const {
-        int count = 0;
-        for (const auto& item : player->stackItems) {
-            count += item != nullptr && item->StackItemType() == type ? 1 : 0;
-        }
-        return count;
     }
 
     engine::SceneObject& Area(StationArea area) const {
@@ -287,10 +274,10 @@ TEST_F(DefaultStationProgressionTest, WithTheMirrorStandBoughtTheNextCarAsksForA
     ASSERT_EQ(car->availableJobTypes[0], CarJobType::Mirror);
 
     WalkTo(SLOT_ONE_MIRROR, 0.6f);
-    EXPECT_EQ(Carried(StackItemType::OldMirror), 1);
+    EXPECT_EQ(Carried(*player, StackItemType::OldMirror), 1);
     WalkTo(DUMPSTER, 1);
     WalkTo(MIRROR_SUPPLY, 0.6f);
-    EXPECT_GT(Carried(StackItemType::NewMirror), 0);
+    EXPECT_GT(Carried(*player, StackItemType::NewMirror), 0);
     WalkTo(SLOT_ONE_MIRROR, 0.4f);
     EXPECT_EQ(car->currentCompletedJobCount, 1) << "the mirror job is done and the next one runs";
     EXPECT_EQ(Gold(), 5);

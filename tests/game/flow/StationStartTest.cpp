@@ -4,22 +4,18 @@
 #include <any>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/flow/GameStatsController.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelController.h"
 #include "game/flow/SimSummary.h"
 #include "tests/game/flow/SaveFile.h"
+#include "tests/support/DefaultStation.h"
 #include "ui/screen/UIController.h"
 
 namespace game {
@@ -37,8 +33,7 @@ public:
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));
-        app::RegisterAllComponents(registry);
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
+        testing_support::LoadDefaultStation(world);
     }
     ~StationRun() { world.Shutdown(); }
     StationRun(const StationRun&) = delete;
@@ -59,8 +54,6 @@ private:
     std::function<void(const std::any&)> countLevelInitialized = [this](const std::any&) {
         ++levelsInitialized;
     };
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
 };
 
 TEST(StationStartTest, AFreshInstallCreatesTheStationOnceAndShowsTheStartingState) {

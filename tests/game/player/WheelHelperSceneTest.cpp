@@ -1,34 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/types/TypeRegistry.h"
 #include "game/player/FSMAgent.h"
-#include "tests/support/StationSave.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 
 namespace game {
 namespace {
 
 // The built-in station with its wheel stand and wheel helper bought, left to itself.
-class WheelHelperSceneTest : public testing_support::TestWorld {
+class WheelHelperSceneTest : public testing_support::DefaultStationWorld {
 protected:
     void SetUp() override {
-        world.MakeCurrent();
-        app::RegisterAllComponents(registry);
-        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::WheelStand,
-                                                               testing_support::StationArea::WheelHelper});
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(3);
+        LoadStation({testing_support::StationArea::WheelStand, testing_support::StationArea::WheelHelper}, 3);
     }
-
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
 };
 
 TEST_F(WheelHelperSceneTest, TheWheelHelperFillsTheDepositStandAndThenWaitsAtItsIdlePoint) {

@@ -1,16 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "game/areas/FuelTank.h"
-#include "tests/support/StationSave.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 #include "ui/world/CarJobPopup.h"
 #include "ui/world/FuelTankProgress.h"
 #include "ui/world/LockPopup.h"
@@ -23,23 +16,15 @@ namespace {
 using framework::PooledObjectType;
 
 // The embedded station level with its fuel station bought, started as the game starts it.
-class StationPopupsTest : public testing_support::TestWorld {
+class StationPopupsTest : public testing_support::DefaultStationWorld {
 protected:
-    StationPopupsTest() {
-        app::RegisterAllComponents(registry);
-        testing_support::SaveBoughtAreas(world.Preferences(), {testing_support::StationArea::FuelStation});
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
-        Frames(3);
-    }
+    StationPopupsTest() { LoadStation({testing_support::StationArea::FuelStation}, 3); }
 
     template <class Popup>
     Popup* Take(PooledObjectType type) {
         engine::SceneObject* element = framework::PoolController::Instance()->GetPooledElement(type);
         return element != nullptr ? element->Get<Popup>() : nullptr;
     }
-
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
 };
 
 TEST_F(StationPopupsTest, TheFuelTankShowsItsLoadedLevelOnItsBarAndLabel) {

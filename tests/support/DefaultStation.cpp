@@ -1,0 +1,32 @@
+#include "tests/support/DefaultStation.h"
+
+#include "app/RegisterAllComponents.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LevelText.h"
+#include "engine/types/TypeRegistry.h"
+#include "game/player/StackItem.h"
+
+namespace testing_support {
+
+engine::level::LoadedLevel LoadDefaultStation(engine::World& world) {
+    world.MakeCurrent();
+    engine::types::TypeRegistry registry;
+    app::RegisterAllComponents(registry);
+    return engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world);
+}
+
+void DefaultStationWorld::LoadStation(std::initializer_list<StationArea> bought, int frames) {
+    SaveBoughtAreas(world.Preferences(), bought);
+    LoadDefaultStation(world);
+    Frames(frames);
+}
+
+int Carried(const game::StackControllerBase& stack, game::StackItemType type) {
+    int count = 0;
+    for (const auto& item : stack.stackItems) {
+        count += item != nullptr && item->StackItemType() == type ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace testing_support
