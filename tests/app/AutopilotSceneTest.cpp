@@ -3,30 +3,22 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 #include "app/Autopilot.h"
-#include "app/RegisterAllComponents.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarSequenceController.h"
 #include "game/cars/CarServiceTally.h"
 #include "game/flow/LevelProgressController.h"
-#include "tests/support/StationSave.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/DefaultStation.h"
 
 namespace app {
 namespace {
 
 // The built-in station on a fresh install, played by the autopilot.
-class AutopilotSceneTest : public testing_support::TestWorld {
+class AutopilotSceneTest : public testing_support::DefaultStationWorld {
 protected:
     void SetUp() override {
-        world.MakeCurrent();
-        RegisterAllComponents(registry);
-        level.emplace(engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world));
+        LoadStation({}, 0);
         Object("Autopilot").Add<Autopilot>();
     }
 
@@ -52,9 +44,6 @@ protected:
                          progress->unlockableAreas.begin(), progress->unlockableAreas.end(),
                          [](const auto& area) { return area != nullptr && area->IsUnlocked(); }));
     }
-
-    engine::types::TypeRegistry registry;
-    std::optional<engine::level::LoadedLevel> level;
 };
 
 TEST_F(AutopilotSceneTest, ServesTheTutorialCarAndBuysTheAreasItsGoldReveals) {

@@ -6,7 +6,12 @@
 #include "game/areas/FuelTank.h"
 #include "game/areas/HoseHandle.h"
 #include "game/areas/HosePickupArea.h"
+#include "game/areas/RefuelArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
+#include "game/cars/CarController.h"
+#include "game/cars/CarRefuelJobController.h"
+#include "game/cars/CarSequenceController.h"
+#include "game/flow/LevelProgressController.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
 #include "tests/support/DefaultStation.h"
@@ -76,5 +81,40 @@ TEST_F(DefaultStationFuelTest, CanistersFromTheSupplyFillTheTankAndTheHoseServes
               1e-3f);
 }
 
+// Every car slot bought and a car parked in each: the player who holds the hose can stand right on
+// any car's filler without leaving the hose's reach, which would take the hose away.
+class DefaultStationHoseReachTest : public testing_support::DefaultStationWorld {
+protected:
+    void SetUp() override {
+        // A job done already, so that the slots get cars of their own rather than the tutorial car.
+        world.Preferences().SetInt(LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY, 1);
+        LoadStation({testing_support::StationArea::FuelStation, testing_support::StationArea::CarSlotOne,
+                     testing_support::StationArea::CarSlotTwo},
+                    2);
+        Seconds(7);  // the last of the three cars parks 6.65 s after the start
+    }
+};
+
+TEST_F(DefaultStationHoseReachTest, TheHoseReachesTheFillerOfACarInEverySlot) {
+    auto* player = world.FindFirstActive<PlayerStackController>();
+    const auto* sequence = world.FindFirstActive<CarSequenceController>();
+    ASSERT_NE(sequence, nullptr);
+    const std::vector<CarRefuelJobController*> jobs =
+        sequence->Object().GetAllInChildren<CarRefuelJobController>();
+    ASSERT_EQ(jobs.size(), 3u);
+
+    framework::EventController::TriggerEvent(framework::ObservedEventType::FuelJobToggled, true);
+    player->Node().SetPosition(world.FindFirstActive<HosePickupArea>()->Node().Position());
+    Seconds(0.5f);
+    const auto* holder = player->Object().Get<PlayerHoseController>();
+    ASSERT_TRUE(holder->HoldsHose());
+    for (const CarRefuelJobController* job : jobs) {
+        ASSERT_NE(job->refuelArea, nullptr);
+        player->Node().SetPosition(job->refuelArea->Node().Position());
+        Seconds(0.3f);
+        EXPECT_TRUE(holder->HoldsHose())
+            << "at the filler of the car in slot " << job->Object().Get<CarController>()->usedCarSlotIndex;
+    }
+}
 }  // namespace
 }  // namespace game
