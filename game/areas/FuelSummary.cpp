@@ -1,5 +1,7 @@
 #include "game/areas/FuelSummary.h"
 
+#include <cmath>
+
 #include "engine/scene/World.h"
 #include "framework/parsing/NumberText.h"
 #include "game/areas/FuelTank.h"
@@ -15,8 +17,9 @@ std::string FuelSummary(const engine::World& world) {
             units += tank->UnitsDrained();
         }
     }
+    // Refuels give out fuel in small steps whose float sum trails rounding digits: shown to the hundredth.
     return "canisters poured " + std::to_string(canisters) + ", fuel units refuelled " +
-           framework::NumberText::Format(units);
+           framework::NumberText::Format(std::round(units * 100) / 100);
 }
 
 }  // namespace game

@@ -134,6 +134,15 @@ TEST_F(FuelTankTest, TheSummaryAddsUpWhatEveryTankTookInAndGaveOut) {
     second.TryDrainTank(2);  // gives nothing
 
     EXPECT_EQ(FuelSummary(world), "canisters poured 2, fuel units refuelled 1.25");
+
+    // Many small refuel steps add up to what they gave, not to a float's rounding trail.
+    for (int canister = 0; canister < 10; ++canister) {
+        first.FillTank();
+        for (int step = 0; step < 20; ++step) {
+            first.TryDrainTank(0.05f);
+        }
+    }
+    EXPECT_EQ(FuelSummary(world), "canisters poured 12, fuel units refuelled 11.25");
 }
 
 TEST(FuelTankSaveTest, ALevelSurvivesARestartThroughTheSaveFile) {
