@@ -8,11 +8,15 @@
 #include "app/ErrandChooser.h"
 #include "app/Route.h"
 #include "app/StationView.h"
+#include "engine/input/PointerInput.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Yield_Utilities.h"
 #include "framework/events/EventController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStackController.h"
+#include "ui/screen/UIController.h"
 
 namespace app {
 
@@ -47,6 +51,10 @@ engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint>
     if (errand.kind == ErrandKind::Wait) {
         co_await WalkRoutine(errand.spot, nullptr, std::move(obstacles), std::nullopt);
         co_await framework::Yield_Utilities::Get(IDLE_WAIT);
+        co_return;
+    }
+    if (errand.kind == ErrandKind::Upgrade) {
+        co_await UpgradeRoutine(errand.place);
         co_return;
     }
     if (errand.stepOut) {
@@ -92,6 +100,38 @@ engine::Routine Autopilot::StayRoutine(Errand errand) {
         }
         co_await framework::Yield_Utilities::FixedStep();
     }
+}
+
+engine::Routine Autopilot::UpgradeRoutine(engine::Ref<engine::SceneObject> button) {
+    const game::UIController* ui = World().FindFirstActive<game::UIController>();
+    const engine::Ref<game::UpgradeButton> upgrade =
+        button != nullptr ? button->Get<game::UpgradeButton>() : nullptr;
+    if (ui == nullptr || upgrade == nullptr) {
+        co_return;
+    }
+    const int price = upgrade->CurrentUpgradeGoldCost();
+    const engine::Ref<engine::Button> close = ui->upgradePanel.closeButton;
+    co_await TapRoutine(ui->levelPanel.upgradePanelButton);
+    co_await TapRoutine(button != nullptr ? button->Get<engine::Button>() : nullptr);
+    co_await TapRoutine(close);
+    // The price moves on with every level bought.
+    if (upgrade != nullptr && upgrade->CurrentUpgradeGoldCost() == price) {
+        Shun(button);
+    }
+}
+
+engine::Routine Autopilot::TapRoutine(engine::Ref<engine::Button> button) {
+    const engine::UiRect* rect = button != nullptr ? button->Object().Get<engine::UiRect>() : nullptr;
+    if (rect == nullptr) {
+        co_return;
+    }
+    const engine::Vec2 middle = rect->ScreenRect().Center();
+    auto& pointer = World().System<engine::PointerInput>();
+    pointer.Press(TAP_POINTER_ID, middle);
+    co_await engine::WaitForNextFrame{};
+    pointer.Release(TAP_POINTER_ID, middle);
+    // The release reaches the button in the next frame's input phase.
+    co_await engine::WaitForNextFrame{};
 }
 
 void Autopilot::OnPhysicsStep() {

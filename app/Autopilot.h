@@ -12,6 +12,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 class PlayerStackController;
 }
@@ -25,10 +29,13 @@ class StationView;
 // errand, walks there round the other areas on the way (stepping out first when it stands in the
 // errand's area already, since areas react to a player stepping in) and stays until the errand is
 // done. Every walk and every stay has a patience limit; an area that kept it waiting in vain is
-// left alone for a while, and an errand whose area goes away is dropped.
+// left alone for a while, and an errand whose area goes away is dropped. Upgrades it buys where it
+// stands, tapping the screen as a player does: the button that opens the upgrade panel, the
+// upgrade's button, and the panel's close button, so that the joystick shows again.
 class Autopilot : public engine::Component {
 public:
     static constexpr float SHUN_DURATION = 8.0f;
+    static constexpr int TAP_POINTER_ID = 0;
 
 protected:
     void OnFirstFrame() override;
@@ -48,6 +55,11 @@ private:
     engine::Routine WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
                                 std::vector<Footprint> obstacles, std::optional<Footprint> within);
     engine::Routine StayRoutine(Errand errand);
+    // A tap that did not buy leaves the button alone for a while.
+    engine::Routine UpgradeRoutine(engine::Ref<engine::SceneObject> button);
+    // A press and a release a frame later in the middle of the button, through the pointer input;
+    // nothing when it is gone.
+    engine::Routine TapRoutine(engine::Ref<engine::Button> button);
 
     // The footprints of every area in the view but the errand's, widened by the player's body and
     // a margin.

@@ -102,6 +102,7 @@ bool Errand::IsDone(const game::PlayerStackController& player) const {
             return deposit == nullptr || IsDeposited(*deposit, player);
         }
         case ErrandKind::Wait:
+        case ErrandKind::Upgrade:
             break;
     }
     return true;

@@ -28,13 +28,15 @@ enum class ErrandKind {
     ReturnHose,
     Buy,
     Deposit,
+    // Tap an upgrade button on the upgrade panel, wherever the player stands.
+    Upgrade,
 };
 
 // One thing for the autopilot to do: walk to an area and stay until the work there is done, or
 // until it cannot go on.
 struct Errand {
     ErrandKind kind = ErrandKind::Wait;
-    // The area's object; none only for Wait.
+    // The area's object, for Upgrade the button's; none only for Wait.
     engine::Ref<engine::SceneObject> place;
     // Where to stand on the ground: in the area, for ReturnHose just outside it, for Wait out of
     // every area.

@@ -19,6 +19,7 @@
 #include "game/areas/RemoveCarPartArea.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
+#include "ui/screen/UpgradeButton.h"
 
 namespace app {
 
@@ -67,10 +68,10 @@ Errand ErrandChooser::Next() const {
 
 std::optional<Errand> ErrandChooser::FirstThatApplies() const {
     using Rule = std::optional<Errand> (ErrandChooser::*)() const;
-    constexpr std::array<Rule, 8> RULES = {&ErrandChooser::Buy,           &ErrandChooser::PutOnPart,
-                                           &ErrandChooser::TakeOffPart,   &ErrandChooser::FetchParts,
-                                           &ErrandChooser::Refuel,        &ErrandChooser::SupplyFuel,
-                                           &ErrandChooser::ThrowOldParts, &ErrandChooser::StockStand};
+    constexpr std::array<Rule, 9> RULES = {
+        &ErrandChooser::Buy,         &ErrandChooser::Upgrade,       &ErrandChooser::PutOnPart,
+        &ErrandChooser::TakeOffPart, &ErrandChooser::FetchParts,    &ErrandChooser::Refuel,
+        &ErrandChooser::SupplyFuel,  &ErrandChooser::ThrowOldParts, &ErrandChooser::StockStand};
     for (const Rule rule : RULES) {
         if (std::optional<Errand> errand = (this->*rule)()) {
             return errand;
@@ -151,6 +152,29 @@ std::optional<Errand> ErrandChooser::Buy() const {
         return std::nullopt;
     }
     return At(ErrandKind::Buy, **cheapest, view_);
+}
+
+// The cheapest upgrade the gold pays, once no purchase area is to be paid in full: the areas come
+// first, since they bring the cars and the helpers. The helpers' upgrades wait for a helper to be
+// bought; of two at the same price the one higher on the panel.
+std::optional<Errand> ErrandChooser::Upgrade() const {
+    const game::UpgradeButton* cheapest = nullptr;
+    for (const game::UpgradeButton* button : view_.upgrades) {
+        const bool useful = button->linkedStat == game::GameStatType::StackCapacity || view_.helpers > 0;
+        const int price = button->CurrentUpgradeGoldCost();
+        if (useful && !button->isMaxLevel && price <= view_.gold &&
+            (cheapest == nullptr || price < cheapest->CurrentUpgradeGoldCost())) {
+            cheapest = button;
+        }
+    }
+    if (cheapest == nullptr) {
+        return std::nullopt;
+    }
+    Errand errand;
+    errand.kind = ErrandKind::Upgrade;
+    errand.place = &cheapest->Object();
+    errand.spot = view_.PlayerSpot();
+    return errand;
 }
 
 std::optional<Errand> ErrandChooser::PutOnPart() const {

@@ -8,12 +8,12 @@
 namespace app {
 
 // Picks the autopilot's next errand from what the station shows now, the most pressing first:
-// with the hose in hand, the refuel; a purchase the gold pays in full; for parked cars the carried
-// new parts on, old parts off and new parts fetched; a refuel; fuel for a tank running low; old
-// parts left on the stack into the dumpster; a deposit stand with room; and otherwise a short wait
-// out of the areas. An errand that needs room or empty hands first unloads the stack where its
-// items are of use, else into the dumpster. Supplies that another character stands in, and stands
-// and tanks that a helper keeps supplied, are left to them.
+// with the hose in hand, the refuel; a purchase the gold pays in full; else an upgrade it pays; for
+// parked cars the carried new parts on, old parts off and new parts fetched; a refuel; fuel for a
+// tank running low; old parts left on the stack into the dumpster; a deposit stand with room; and
+// otherwise a short wait out of the areas. An errand that needs room or empty hands first unloads
+// the stack where its items are of use, else into the dumpster. Supplies that another character
+// stands in, and stands and tanks that a helper keeps supplied, are left to them.
 class ErrandChooser {
 public:
     // A tank below this share of its capacity is refilled before it runs dry.
@@ -30,6 +30,7 @@ private:
                                        const game::FuelTank* tank) const;
     Errand WaitOutside() const;
     std::optional<Errand> Buy() const;
+    std::optional<Errand> Upgrade() const;
     std::optional<Errand> PutOnPart() const;
     std::optional<Errand> TakeOffPart() const;
     std::optional<Errand> FetchParts() const;

@@ -20,6 +20,7 @@
 #include "game/player/FSMAgent.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
+#include "ui/screen/UIController.h"
 
 namespace app {
 
@@ -33,6 +34,12 @@ constexpr float STAND_INSET = 0.3f;
 // How far beyond its reach the player steps out of an area.
 constexpr float STEP_OUT_GAP = 0.3f;
 
+bool IsSkipped(const engine::SceneObject& object,
+               const std::vector<engine::Ref<engine::SceneObject>>& skipped) {
+    return std::any_of(skipped.begin(), skipped.end(),
+                       [&](const auto& each) { return each.Get() == &object; });
+}
+
 // The enabled components of the type on objects active in the scene that pass `keep` and are not
 // skipped.
 template <class T, class Keep>
@@ -41,10 +48,7 @@ std::vector<T*> Collect(const engine::World& world,
     std::vector<T*> found;
     for (const engine::SceneObject* root : world.RootObjects()) {
         for (T* component : root->GetAllInChildren<T>()) {
-            const bool isSkipped = std::any_of(skipped.begin(), skipped.end(), [&](const auto& object) {
-                return object.Get() == &component->Object();
-            });
-            if (component->IsEnabled() && !isSkipped && keep(*component)) {
+            if (component->IsEnabled() && !IsSkipped(component->Object(), skipped) && keep(*component)) {
                 found.push_back(component);
             }
         }
@@ -82,6 +86,26 @@ std::vector<glm::vec2> OthersThan(const engine::World& world, const game::Player
         }
     }
     return spots;
+}
+
+// The panel's buttons that are there to tap, and not skipped.
+std::vector<game::UpgradeButton*> UpgradeButtons(
+    const engine::World& world, const std::vector<engine::Ref<engine::SceneObject>>& skipped) {
+    const auto* ui = world.FindFirstActive<game::UIController>();
+    if (ui == nullptr || ui->levelPanel.upgradePanelButton == nullptr ||
+        ui->upgradePanel.closeButton == nullptr) {
+        return {};
+    }
+    const game::UpgradePanel& panel = ui->upgradePanel;
+    std::vector<game::UpgradeButton*> buttons;
+    for (const engine::Ref<game::UpgradeButton>& button :
+         {panel.upgradeStackCapacityButton, panel.upgradeHelperSpeedButton,
+          panel.upgradeHelperStackCapacityButton}) {
+        if (button != nullptr && button->IsActiveAndEnabled() && !IsSkipped(button->Object(), skipped)) {
+            buttons.push_back(button.Get());
+        }
+    }
+    return buttons;
 }
 
 template <class Area>
@@ -129,7 +153,8 @@ StationView::StationView(const engine::World& world,
           world, skipped, [](const game::HosePickupArea& area) { return area.hoseHandle != nullptr; })),
       hoseReleases(Collect<game::HoseReleaseArea>(world, skipped, Always<game::HoseReleaseArea>)),
       purchases(Collect<game::PurchaseArea>(world, skipped,
-                                            [](const game::PurchaseArea& area) { return !area.hasFired; })) {
+                                            [](const game::PurchaseArea& area) { return !area.hasFired; })),
+      upgrades(UpgradeButtons(world, skipped)) {
     if (const auto* stats = world.FindFirstActive<game::GameStatsController>()) {
         gold = stats->statsState.goldCount;
     }
@@ -150,6 +175,7 @@ StationView::StationView(const engine::World& world,
     }
     for (const auto* helper : Collect<game::FSMAgent>(world, {}, Always<game::FSMAgent>)) {
         tended.push_back(helper->linkedInteractableItem.Get());
+        ++helpers;
     }
 }
 

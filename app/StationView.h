@@ -31,6 +31,7 @@ class RefuelArea;
 class RemoveCarPartArea;
 class StackControllerBase;
 class StackItemStand;
+class UpgradeButton;
 }  // namespace game
 
 namespace app {
@@ -40,10 +41,11 @@ int CarriedCount(const game::StackControllerBase& stack, game::StackItemType typ
 // A damaged part taken off a car, good only for the dumpster.
 bool IsOldPart(game::StackItemType type);
 
-// What the autopilot sees of the station at one moment: the player, its gold, and the areas active
-// in the scene that can serve it, found by their components. Areas that have nothing more to give
-// are left out: a car's part area once its part is done, a refuel area at full, a bought purchase
-// area. The pointers hold until the scene changes; take a new view for every decision.
+// What the autopilot sees of the station at one moment: the player, its gold, the upgrade panel's
+// buttons, and the areas active in the scene that can serve it, found by their components. Areas
+// that have nothing more to give are left out: a car's part area once its part is done, a refuel
+// area at full, a bought purchase area. The pointers hold until the scene changes; take a new view
+// for every decision.
 class StationView {
 public:
     // `skipped` areas are left out, as if they were not there.
@@ -69,6 +71,11 @@ public:
     std::vector<const engine::SceneObject*> busy;
     // The stands and tanks that helpers keep supplied.
     std::vector<const game::InteractableItemBase*> tended;
+    // Helpers at work, bought with their areas.
+    int helpers = 0;
+    // The active buttons of the upgrade panel in its order, when the screen has the buttons that open
+    // and close it.
+    std::vector<game::UpgradeButton*> upgrades;
 
     glm::vec2 PlayerSpot() const;
     // How far the player's body reaches from its middle.

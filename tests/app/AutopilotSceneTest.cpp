@@ -8,7 +8,10 @@
 #include "game/cars/CarController.h"
 #include "game/cars/CarSequenceController.h"
 #include "game/cars/CarServiceTally.h"
+#include "game/flow/GameStatsController.h"
 #include "game/flow/LevelProgressController.h"
+#include "game/player/PlayerStackController.h"
+#include "ui/screen/UIController.h"
 #include "tests/support/DefaultStation.h"
 
 namespace app {
@@ -17,7 +20,9 @@ namespace {
 // The built-in station on a fresh install, played by the autopilot.
 class AutopilotSceneTest : public testing_support::DefaultStationWorld {
 protected:
-    void SetUp() override {
+    // Loads the station on a save that holds nothing but `gold`, and hands it to the autopilot.
+    void Engage(int gold = 0) {
+        world.Preferences().SetInt("GoldCount", gold);
         LoadStation({}, 0);
         Object("Autopilot").Add<Autopilot>();
     }
@@ -47,6 +52,7 @@ protected:
 };
 
 TEST_F(AutopilotSceneTest, ServesTheTutorialCarAndBuysTheAreasItsGoldReveals) {
+    Engage();
     Frames(3);
     const auto* sequence = world.FindFirstActive<game::CarSequenceController>();
     ASSERT_NE(sequence, nullptr);
@@ -67,6 +73,31 @@ TEST_F(AutopilotSceneTest, ServesTheTutorialCarAndBuysTheAreasItsGoldReveals) {
     EXPECT_EQ(AreasBought(), 2);
     EXPECT_TRUE(IsBought(testing_support::StationArea::WheelStand));
     EXPECT_TRUE(IsBought(testing_support::StationArea::FuelStation));
+}
+
+TEST_F(AutopilotSceneTest, BuysAStackUpgradeOnTheUpgradePanelAndClosesItAgain) {
+    Engage(60);
+    const auto* stats = world.FindFirstActive<game::GameStatsController>();
+    const auto* ui = world.FindFirstActive<game::UIController>();
+    const auto* player = world.FindFirstActive<game::PlayerStackController>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(player, nullptr);
+    const engine::Vec3 start = player->Node().Position();
+
+    // No purchase area shows before the tutorial car is served, and no helper is there yet.
+    Seconds(0.5f);
+    EXPECT_EQ(stats->GetStatLevel(game::GameStatType::StackCapacity), 1);
+    EXPECT_EQ(stats->GetStatLevel(game::GameStatType::HelperSpeed), 0);
+    EXPECT_EQ(stats->statsState.goldCount, 10);
+    EXPECT_EQ(player->StackCapacity(), 5);
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u) << "the button's own click";
+    EXPECT_FALSE(ui->UpgradePanelOpen());
+    EXPECT_EQ(ui->levelPanel.self->Node().LocalScale(), engine::Vec3(1, 1, 1));
+    EXPECT_EQ(ui->joystickPanel.self->Node().LocalScale(), engine::Vec3(1, 1, 1));
+
+    RunUntil([&] { return engine::Distance(player->Node().Position(), start) > 1; }, 5);
+    EXPECT_GT(engine::Distance(player->Node().Position(), start), 1) << "on to the tutorial car";
 }
 
 }  // namespace

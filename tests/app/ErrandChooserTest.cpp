@@ -4,9 +4,11 @@
 #include "app/Footprint.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "framework/events/EventController.h"
 #include "game/player/FSMAgent.h"
 #include "tests/app/AutopilotFixture.h"
+#include "ui/screen/UIController.h"
 
 namespace app {
 namespace {
@@ -22,6 +24,38 @@ protected:
         }
         return testing::AssertionFailure() << "errand " << static_cast<int>(errand.kind) << " at "
                                            << (errand.place != nullptr ? errand.place->Name() : "none");
+    }
+
+    // A helper far away that keeps `stock` supplied.
+    void Hire(game::InteractableItemBase& stock) {
+        engine::SceneObject& helper = Object("WheelHelper");
+        helper.SetActive(false);
+        helper.Node().SetPosition({0, 0, -20});
+        helper.Add<engine::NavAgent>();
+        helper.Add<game::HelperStackController>();
+        helper.Add<game::FSMAgent>().linkedInteractableItem = &stock;
+        helper.SetActive(true);
+    }
+
+    // The screen's upgrade panel with one button per stat, and the buttons that open and close it.
+    game::UpgradePanel& MakeUpgradePanel() {
+        engine::SceneObject& screen = Object("UI");
+        screen.SetActive(false);
+        auto& ui = screen.Add<game::UIController>();
+        ui.levelPanel.upgradePanelButton = &Object("Open", &screen.Node()).Add<engine::Button>();
+        ui.upgradePanel.closeButton = &Object("Close", &screen.Node()).Add<engine::Button>();
+        const auto button = [&](const char* name, game::GameStatType stat) {
+            auto& upgrade = Object(name, &screen.Node()).Add<game::UpgradeButton>();
+            upgrade.linkedStat = stat;
+            return &upgrade;
+        };
+        ui.upgradePanel.upgradeStackCapacityButton =
+            button("StackCapacity", game::GameStatType::StackCapacity);
+        ui.upgradePanel.upgradeHelperSpeedButton = button("HelperSpeed", game::GameStatType::HelperSpeed);
+        ui.upgradePanel.upgradeHelperStackCapacityButton =
+            button("HelperStackCapacity", game::GameStatType::HelperStackCapacity);
+        screen.SetActive(true);
+        return ui.upgradePanel;
     }
 
     static void ToggleFuelJob(bool waiting) {
@@ -195,14 +229,37 @@ TEST_F(ErrandChooserTest, HelpersAreLeftAloneInTheirAreasAndWithTheStandsTheyKee
     install.Object().SetActive(false);
     auto& deposit = Deposit(StackItemType::NewWheel, {0, 0, -8});
     EXPECT_TRUE(Is(Choose(), ErrandKind::Fetch, far)) << "for the stand";
-    engine::SceneObject& helper = Object("WheelHelper");
-    helper.SetActive(false);
-    helper.Node().SetPosition({0, 0, -20});
-    helper.Add<engine::NavAgent>();
-    helper.Add<game::HelperStackController>();
-    helper.Add<game::FSMAgent>().linkedInteractableItem = deposit.linkedItemStand;
-    helper.SetActive(true);
+    Hire(*deposit.linkedItemStand);
     EXPECT_EQ(Choose().kind, ErrandKind::Wait);
+}
+
+TEST_F(ErrandChooserTest, TheCheapestUpgradeTheGoldPaysComesAfterPurchasesAndBeforeCars) {
+    stackCapacityTable.elements = {{6, 50}, {7, -1}};
+    helperSpeedTable.elements = {{2, 30}, {2.5f, -1}};
+    helperStackCapacityTable.elements = {{3, 40}, {4, -1}};
+    const game::UpgradePanel& panel = MakeUpgradePanel();
+    auto& purchase = MakeArea(0, 48, {8, 0, 0});
+    purchase.Object().SetActive(true);
+    auto& removal = Removal({2, 0, 4});
+    Start();
+
+    GiveGold(45);
+    EXPECT_TRUE(Is(Choose(), ErrandKind::TakeOffPart, removal)) << "the helpers' upgrades wait for a helper";
+    GiveGold(5);
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Buy, purchase)) << "the purchase areas come first";
+    purchase.Object().SetActive(false);
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Upgrade, *panel.upgradeStackCapacityButton));
+
+    Hire(Stand(StackItemType::NewWheel, 2, {0, 0, -22}));
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Upgrade, *panel.upgradeHelperSpeedButton)) << "the cheapest";
+    EXPECT_TRUE(Is(Choose({&panel.upgradeHelperSpeedButton->Object()}), ErrandKind::Upgrade,
+                   *panel.upgradeHelperStackCapacityButton))
+        << "a skipped button is passed over";
+    ASSERT_TRUE(game::GameStatsController::Instance()->TryBuyStatUpgrade(game::GameStatType::HelperSpeed, 0));
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Upgrade, *panel.upgradeHelperStackCapacityButton))
+        << "the last level is passed over";
+    GiveGold(-11);
+    EXPECT_TRUE(Is(Choose(), ErrandKind::TakeOffPart, removal)) << "39 gold pays no upgrade";
 }
 
 }  // namespace
