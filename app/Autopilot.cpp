@@ -103,17 +103,21 @@ engine::Routine Autopilot::StayRoutine(Errand errand) {
 }
 
 engine::Routine Autopilot::UpgradeRoutine(engine::Ref<engine::SceneObject> button) {
-    const game::UIController* ui = World().FindFirstActive<game::UIController>();
+    const engine::Ref<game::UIController> ui = World().FindFirstActive<game::UIController>();
     const engine::Ref<game::UpgradeButton> upgrade =
         button != nullptr ? button->Get<game::UpgradeButton>() : nullptr;
     if (ui == nullptr || upgrade == nullptr) {
         co_return;
     }
     const int price = upgrade->CurrentUpgradeGoldCost();
-    const engine::Ref<engine::Button> close = ui->upgradePanel.closeButton;
     co_await TapRoutine(ui->levelPanel.upgradePanelButton);
-    co_await TapRoutine(button != nullptr ? button->Get<engine::Button>() : nullptr);
-    co_await TapRoutine(close);
+    // Taps go only where the panel shows its buttons.
+    if (ui != nullptr && ui->UpgradePanelOpen()) {
+        co_await TapRoutine(button != nullptr ? button->Get<engine::Button>() : nullptr);
+        if (ui != nullptr) {
+            co_await TapRoutine(ui->upgradePanel.closeButton);
+        }
+    }
     // The price moves on with every level bought.
     if (upgrade != nullptr && upgrade->CurrentUpgradeGoldCost() == price) {
         Shun(button);

@@ -11,8 +11,8 @@
 #include "game/flow/GameStatsController.h"
 #include "game/flow/LevelProgressController.h"
 #include "game/player/PlayerStackController.h"
-#include "ui/screen/UIController.h"
 #include "tests/support/DefaultStation.h"
+#include "ui/screen/UIController.h"
 
 namespace app {
 namespace {
@@ -96,8 +96,26 @@ TEST_F(AutopilotSceneTest, BuysAStackUpgradeOnTheUpgradePanelAndClosesItAgain) {
     EXPECT_EQ(ui->levelPanel.self->Node().LocalScale(), engine::Vec3(1, 1, 1));
     EXPECT_EQ(ui->joystickPanel.self->Node().LocalScale(), engine::Vec3(1, 1, 1));
 
-    RunUntil([&] { return engine::Distance(player->Node().Position(), start) > 1; }, 5);
+    // The tutorial car parks some 7 s in.
+    RunUntil([&] { return engine::Distance(player->Node().Position(), start) > 1; }, 10);
     EXPECT_GT(engine::Distance(player->Node().Position(), start), 1) << "on to the tutorial car";
+}
+
+TEST_F(AutopilotSceneTest, AnUpgradeTheTapsCannotBuyIsLeftAloneForTheCars) {
+    Engage(60);
+    const auto* stats = world.FindFirstActive<game::GameStatsController>();
+    auto* ui = world.FindFirstActive<game::UIController>();
+    const auto* player = world.FindFirstActive<game::PlayerStackController>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(player, nullptr);
+    ui->levelPanel.upgradePanelButton->SetInteractable(false);
+    const engine::Vec3 start = player->Node().Position();
+
+    RunUntil([&] { return engine::Distance(player->Node().Position(), start) > 1; }, 10);
+    EXPECT_GT(engine::Distance(player->Node().Position(), start), 1) << "on to the tutorial car";
+    EXPECT_EQ(stats->GetStatLevel(game::GameStatType::StackCapacity), 0);
+    EXPECT_FALSE(ui->UpgradePanelOpen());
 }
 
 }  // namespace
