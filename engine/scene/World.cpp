@@ -356,13 +356,27 @@ void World::RunFirstFrameHooks() {
 }
 
 void World::RunHook(Hook hook) {
-    const std::uint8_t bit = hook == Hook::PhysicsStep ? Component::PHYSICS_STEP_HOOK
-                             : hook == Hook::Frame     ? Component::FRAME_HOOK
-                                                       : Component::AFTER_FRAME_HOOK;
+    switch (hook) {
+        case Hook::PhysicsStep:
+            RunHookList<&Component::OnPhysicsStep>(hook, Component::PHYSICS_STEP_HOOK);
+            break;
+        case Hook::Frame:
+            RunHookList<&Component::OnFrame>(hook, Component::FRAME_HOOK);
+            break;
+        case Hook::AfterFrame:
+            RunHookList<&Component::OnAfterFrame>(hook, Component::AFTER_FRAME_HOOK);
+            break;
+    }
+}
+
+template <void (Component::*CALL)()>
+void World::RunHookList(Hook hook, std::uint8_t bit) {
+    // Indexed: the hooks may add components, which may move the list.
     std::vector<Component*>& list = hookLists_[static_cast<std::size_t>(hook)];
     const std::size_t count = list.size();
     const std::uint64_t outerPass = runningPass_;
-    runningPass_ = ++passCount_;
+    const std::uint64_t pass = ++passCount_;
+    runningPass_ = pass;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
         if (component == nullptr || component->destroyed_) {
@@ -372,20 +386,8 @@ void World::RunHook(Hook hook) {
             LeaveHookList(*component, static_cast<std::size_t>(hook));
             continue;
         }
-        if (!component->enabledNow_ || !component->firstFrameDone_ ||
-            component->enabledInPass_ == runningPass_) {
-            continue;
-        }
-        switch (hook) {
-            case Hook::PhysicsStep:
-                component->OnPhysicsStep();
-                break;
-            case Hook::Frame:
-                component->OnFrame();
-                break;
-            case Hook::AfterFrame:
-                component->OnAfterFrame();
-                break;
+        if (component->enabledNow_ && component->firstFrameDone_ && component->enabledInPass_ != pass) {
+            (component->*CALL)();
         }
     }
     runningPass_ = outerPass;

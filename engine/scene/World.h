@@ -159,6 +159,8 @@ private:
 
     enum class Hook { PhysicsStep, Frame, AfterFrame };
     void RunHook(Hook hook);
+    template <void (Component::*CALL)()>
+    void RunHookList(Hook hook, std::uint8_t bit);
     void RunFirstFrameHooks();
     void RunSystems(WorldPhase phase, float deltaTime);
     void StopRoutinesOfDueDestructions();
