@@ -42,17 +42,17 @@ bool IsFetched(const game::GrabItemActivityBase& supply, const game::PlayerStack
     const bool standEmpty = dynamic_cast<const game::RegenerativeItemGrabArea*>(&supply) == nullptr &&
                             supply.linkedItemStand != nullptr &&
                             supply.linkedItemStand->StandAvailableItemsCount() == 0;
-    return CarriedCount(player, item) >= count || IsFull(player) || standEmpty;
+    return player.StackItemCount(item) >= count || IsFull(player) || standEmpty;
 }
 
 bool IsPoured(const game::FillFuelTankArea& area, const game::PlayerStackController& player) {
-    return CarriedCount(player, game::StackItemType::FuelCanister) == 0 || area.fuelTank == nullptr ||
+    return player.StackItemCount(game::StackItemType::FuelCanister) == 0 || area.fuelTank == nullptr ||
            area.fuelTank->IsFull();
 }
 
 bool IsDeposited(const game::DepositItemArea& area, const game::PlayerStackController& player) {
     return area.linkedItemStand == nullptr || area.linkedItemStand->IsFull() ||
-           CarriedCount(player, area.linkedItemStand->StandItemType()) == 0;
+           player.StackItemCount(area.linkedItemStand->StandItemType()) == 0;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ bool Errand::IsDone(const game::PlayerStackController& player) const {
         case ErrandKind::PutOnPart: {
             const auto* install = area->Get<game::InstallCarPartArea>();
             return install == nullptr || !install->isInteractable ||
-                   CarriedCount(player, install->installedItemType) == 0;
+                   player.StackItemCount(install->installedItemType) == 0;
         }
         case ErrandKind::ThrowAway:
             return player.StackItemCount() == 0;
@@ -116,14 +116,14 @@ float Errand::Patience(const game::PlayerStackController& player) const {
     switch (kind) {
         case ErrandKind::Fetch:
             if (const auto* supply = area->Get<game::GrabItemActivityBase>()) {
-                const int missing = std::max(0, count - CarriedCount(player, item));
+                const int missing = std::max(0, count - player.StackItemCount(item));
                 return game::GrabItemActivityBase::GRAB_START_DELAY +
                        static_cast<float>(missing) * ItemTime(*supply) + SLACK;
             }
             break;
         case ErrandKind::Pour:
             if (const auto* fill = area->Get<game::FillFuelTankArea>()) {
-                const int canisters = CarriedCount(player, game::StackItemType::FuelCanister);
+                const int canisters = player.StackItemCount(game::StackItemType::FuelCanister);
                 return static_cast<float>(canisters) * 2 * fill->canisterExistenceDuration + SLACK;
             }
             break;
@@ -143,7 +143,7 @@ float Errand::Patience(const game::PlayerStackController& player) const {
         case ErrandKind::Deposit:
             if (const auto* deposit = area->Get<game::DepositItemArea>();
                 deposit && deposit->linkedItemStand) {
-                const int carried = CarriedCount(player, deposit->linkedItemStand->StandItemType());
+                const int carried = player.StackItemCount(deposit->linkedItemStand->StandItemType());
                 return static_cast<float>(carried) * deposit->itemDepositInterval + SLACK;
             }
             break;

@@ -117,12 +117,6 @@ void AddObjects(const std::vector<Area*>& areas, std::vector<const engine::Scene
 
 }  // namespace
 
-int CarriedCount(const game::StackControllerBase& stack, game::StackItemType type) {
-    return static_cast<int>(
-        std::count_if(stack.stackItems.begin(), stack.stackItems.end(),
-                      [&](const auto& item) { return item != nullptr && item->StackItemType() == type; }));
-}
-
 bool IsOldPart(game::StackItemType type) {
     using game::StackItemType;
     return type == StackItemType::OldWheel || type == StackItemType::OldSpoiler ||
@@ -188,7 +182,7 @@ float StationView::BodyRadius() const {
 }
 
 int StationView::Carried(game::StackItemType type) const {
-    return player != nullptr ? CarriedCount(*player, type) : 0;
+    return player != nullptr ? player->StackItemCount(type) : 0;
 }
 
 int StationView::FreeRoom() const {

@@ -36,8 +36,6 @@ class UpgradeButton;
 
 namespace app {
 
-// Items of the type on a stack.
-int CarriedCount(const game::StackControllerBase& stack, game::StackItemType type);
 // A damaged part taken off a car, good only for the dumpster.
 bool IsOldPart(game::StackItemType type);
 

@@ -1,5 +1,6 @@
 #include "game/player/StackControllerBase.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -36,6 +37,12 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     ++pickedUpCount_;
     UpdateStackItemCount();
     return true;
+}
+
+int StackControllerBase::StackItemCount(game::StackItemType stackItemType) const {
+    return static_cast<int>(std::count_if(stackItems.begin(), stackItems.end(), [&](const auto& item) {
+        return item != nullptr && item->StackItemType() == stackItemType;
+    }));
 }
 
 bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemType,

@@ -33,6 +33,8 @@ public:
     int StackCapacity() const { return stackCapacity; }
     bool IsCausingVibration() const { return isCausingVibration; }
     int StackItemCount() const { return static_cast<int>(stackItems.size()); }
+    // How many items of the type the stack holds.
+    int StackItemCount(game::StackItemType stackItemType) const;
 
     // Puts the item on top and flies it to its place; false (nothing changes) when the stack is full.
     virtual bool TryRegisterStackedItem(StackItem& stackItem);

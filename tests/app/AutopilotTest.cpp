@@ -87,7 +87,7 @@ TEST_F(AutopilotTest, DropsAnErrandWhoseAreaGoesAndLeavesAnAreaThatKeptItWaiting
     Carry(StackItemType::NewWheel, 2);
     ASSERT_TRUE(RunUntil([&] { return !working.isInteractable; }, 10));
     EXPECT_TRUE(broken.isInteractable);
-    EXPECT_EQ(CarriedCount(*player.stack, StackItemType::NewWheel), 1);
+    EXPECT_EQ(player.stack->StackItemCount(StackItemType::NewWheel), 1);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
 #include "engine/types/TypeRegistry.h"
-#include "game/player/StackItem.h"
 
 namespace testing_support {
 
@@ -19,14 +18,6 @@ void DefaultStationWorld::LoadStation(std::initializer_list<StationArea> bought,
     SaveBoughtAreas(world.Preferences(), bought);
     LoadDefaultStation(world);
     Frames(frames);
-}
-
-int Carried(const game::StackControllerBase& stack, game::StackItemType type) {
-    int count = 0;
-    for (const auto& item : stack.stackItems) {
-        count += item != nullptr && item->StackItemType() == type ? 1 : 0;
-    }
-    return count;
 }
 
 }  // namespace testing_support

@@ -6,8 +6,6 @@
 #include "engine/level/LoadedLevel.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/World.h"
-#include "game/player/StackControllerBase.h"
-#include "game/player/StackItemType.h"
 #include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 
@@ -35,8 +33,5 @@ struct StationPlaces {
     static constexpr engine::Vec3 DUMPSTER{9, 0, -4};
     static constexpr engine::Vec3 WHEEL_SUPPLY{-9, 0, -6};
 };
-
-// How many items of `type` the stack holds.
-int Carried(const game::StackControllerBase& stack, game::StackItemType type);
 
 }  // namespace testing_support

@@ -19,8 +19,6 @@
 namespace game {
 namespace {
 
-using testing_support::Carried;
-
 // The built-in station on a fresh install, its player steered by published joystick input.
 class CarServiceSceneTest : public testing_support::DefaultStationWorld,
                             public testing_support::StationPlaces {
@@ -74,13 +72,13 @@ TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     WalkTo(REAR_LEFT, 0.6f);
     WalkTo(FRONT_RIGHT, 0.6f);
     WalkTo(REAR_RIGHT, 0.6f);
-    EXPECT_EQ(Carried(*player, StackItemType::OldWheel), 4);
+    EXPECT_EQ(player->StackItemCount(StackItemType::OldWheel), 4);
     WalkTo(DUMPSTER, 1);
     EXPECT_EQ(player->StackItemCount(), 0);
 
     // Four new wheels from the supply, onto the car.
     WalkTo(WHEEL_SUPPLY, 1.5f);
-    EXPECT_EQ(Carried(*player, StackItemType::NewWheel), 4);
+    EXPECT_EQ(player->StackItemCount(StackItemType::NewWheel), 4);
     WalkTo(FRONT_LEFT, 0.4f);
     WalkTo(REAR_LEFT, 0.4f);
     WalkTo(FRONT_RIGHT, 0.4f);

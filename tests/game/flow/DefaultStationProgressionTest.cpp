@@ -31,7 +31,6 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
-using testing_support::Carried;
 using testing_support::StationArea;
 using Statuses = std::vector<int>;
 
@@ -102,10 +101,10 @@ protected:
         for (const engine::Vec3& wheel : WHEELS) {
             WalkTo(wheel, 0.6f);
         }
-        EXPECT_EQ(Carried(*player, StackItemType::OldWheel), 4);
+        EXPECT_EQ(player->StackItemCount(StackItemType::OldWheel), 4);
         WalkTo(DUMPSTER, 1);
         WalkTo(WHEEL_SUPPLY, 1.5f);
-        EXPECT_EQ(Carried(*player, StackItemType::NewWheel), 4);
+        EXPECT_EQ(player->StackItemCount(StackItemType::NewWheel), 4);
         for (const engine::Vec3& wheel : WHEELS) {
             WalkTo(wheel, 0.4f);
         }
@@ -274,10 +273,10 @@ TEST_F(DefaultStationProgressionTest, WithTheMirrorStandBoughtTheNextCarAsksForA
     ASSERT_EQ(car->availableJobTypes[0], CarJobType::Mirror);
 
     WalkTo(SLOT_ONE_MIRROR, 0.6f);
-    EXPECT_EQ(Carried(*player, StackItemType::OldMirror), 1);
+    EXPECT_EQ(player->StackItemCount(StackItemType::OldMirror), 1);
     WalkTo(DUMPSTER, 1);
     WalkTo(MIRROR_SUPPLY, 0.6f);
-    EXPECT_GT(Carried(*player, StackItemType::NewMirror), 0);
+    EXPECT_GT(player->StackItemCount(StackItemType::NewMirror), 0);
     WalkTo(SLOT_ONE_MIRROR, 0.4f);
     EXPECT_EQ(car->currentCompletedJobCount, 1) << "the mirror job is done and the next one runs";
     EXPECT_EQ(Gold(), 5);
