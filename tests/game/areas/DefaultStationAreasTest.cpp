@@ -1,6 +1,9 @@
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
+#include "game/cars/CarController.h"
+#include "game/flow/LevelProgressController.h"
+#include "game/flow/LevelTutorialController.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
 #include "game/player/PlayerStateController.h"
@@ -42,6 +45,46 @@ TEST_F(DefaultStationAreasTest, ThePlayerAndTheWheelRoundAreReady) {
     auto* dumpster = world.FindFirstActive<DumpsterArea>();
     ASSERT_NE(dumpster, nullptr);
     EXPECT_NE(dumpster->disposalEndPosition, nullptr);
+}
+
+// With everything bought and a car in every slot, the parts of the station that look another up when
+// they are created found it: the level lists what they look for before them.
+class DefaultStationLookupsTest : public testing_support::DefaultStationWorld {
+protected:
+    void SetUp() override {
+        using testing_support::StationArea;
+        world.Preferences().SetInt(LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY, 1);
+        LoadStation({StationArea::WheelStand, StationArea::FuelStation, StationArea::CarSlotOne,
+                     StationArea::WheelHelper, StationArea::MirrorStand, StationArea::SpoilerStand,
+                     StationArea::DoorStand, StationArea::CarSlotTwo, StationArea::FuelHelper},
+                    2);
+        Seconds(7);  // every slot's car has come
+    }
+
+    template <class T>
+    std::vector<T*> AllActive() const {
+        std::vector<T*> found;
+        for (const engine::SceneObject* root : world.RootObjects()) {
+            for (T* component : root->GetAllInChildren<T>()) {
+                if (component->IsActiveAndEnabled()) {
+                    found.push_back(component);
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(DefaultStationLookupsTest, WhatThePartsLookUpOnCreationCameBeforeThem) {
+    const auto tutorials = AllActive<LevelTutorialController>();
+    ASSERT_EQ(tutorials.size(), 1u);
+    EXPECT_NE(tutorials[0]->playerStackController, nullptr);
+
+    const auto cars = AllActive<CarController>();
+    EXPECT_GE(cars.size(), 3u);
+    for (const CarController* car : cars) {
+        EXPECT_NE(car->level, nullptr) << car->Object().Name();
+    }
 }
 
 }  // namespace
