@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "bench/support/HeapCounter.h"
 #include "engine/level/Diagnostics.h"
 #include "engine/level/Json.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/GameStart.h"
 #include "app/play/FrameRenderer.h"
 #include "app/play/OffscreenContext.h"
 #include "app/play/PngFile.h"
+#include "app/start/GameStart.h"
 
 namespace engine {
 class World;

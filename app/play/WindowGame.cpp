@@ -6,7 +6,6 @@
 #include <ostream>
 #include <thread>
 
-#include "app/GameStart.h"
 #include "app/play/ControllerRumble.h"
 #include "app/play/FramePacer.h"
 #include "app/play/FrameRenderer.h"
@@ -14,6 +13,7 @@
 #include "app/play/QuitSignal.h"
 #include "app/play/RenderPhase.h"
 #include "app/play/WindowInput.h"
+#include "app/start/GameStart.h"
 #include "engine/camera/DisplaySize.h"
 #include "engine/scene/World.h"
 

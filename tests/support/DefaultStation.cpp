@@ -1,6 +1,6 @@
 #include "tests/support/DefaultStation.h"
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
 #include "engine/types/TypeRegistry.h"

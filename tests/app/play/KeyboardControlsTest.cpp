@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/GameStart.h"
 #include "app/play/KeyboardControls.h"
+#include "app/start/GameStart.h"
 #include "engine/input/PointerInput.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameStart.h"
+#include "app/start/GameStart.h"
 
 namespace play_test {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/GameStart.h"
 #include "app/play/WindowInput.h"
+#include "app/start/GameStart.h"
 #include "engine/input/PointerInput.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"

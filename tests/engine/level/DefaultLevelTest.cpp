@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"

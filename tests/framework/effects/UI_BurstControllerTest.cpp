@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/event/Callback.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Image.h"

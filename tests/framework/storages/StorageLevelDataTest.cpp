@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
 #include "engine/types/TypeRegistry.h"

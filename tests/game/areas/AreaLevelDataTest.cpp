@@ -1,4 +1,4 @@
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
 #include "engine/types/TypeRegistry.h"

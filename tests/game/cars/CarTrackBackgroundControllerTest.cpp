@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/math/Quat.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneNode.h"

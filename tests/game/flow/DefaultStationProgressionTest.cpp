@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameStart.h"
+#include "app/start/GameStart.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
 #include "framework/events/EventController.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "tests/ui/world/WorldPopupFixture.h"

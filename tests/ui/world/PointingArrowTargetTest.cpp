@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/RegisterAllComponents.h"
+#include "app/start/RegisterAllComponents.h"
 #include "engine/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "tests/ui/world/WorldPopupFixture.h"

@@ -1,0 +1,133 @@
+#include "app/cli/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/cli/CheckCommand.h"
+#include "app/cli/CommonOptions.h"
+#include "app/cli/PlayCommand.h"
+#include "app/cli/ResetCommand.h"
+#include "app/cli/SimCommand.h"
+#include "app/cli/UsageError.h"
+#include "engine/level/LevelLoadError.h"
+#include "engine/prefs/SaveFileError.h"
+
+#ifndef STATION_VERSION
+#define STATION_VERSION "dev"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_FAILURE_AT_RUN_TIME = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+
+int ExitCodeOf(const engine::SaveFileError& error) {
+    return error.Reason() == engine::SaveFileError::Cause::Unavailable ? EXIT_FAILURE_AT_RUN_TIME
+                                                                       : EXIT_BAD_INPUT;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App cli("Station: run a roadside car service station.", "station");
+    cli.set_version_flag("--version", std::string("station ") + STATION_VERSION);
+    cli.require_subcommand(1);
+
+    auto* simCommand = cli.add_subcommand("sim", "Run the game headless for a span of simulated time");
+    CommonOptions simOptions(*simCommand);
+    simOptions.AddSeconds();
+    simOptions.AddSeed();
+    simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
+    simOptions.AddLevel();
+    bool autopilot = false;
+    simCommand->add_flag("--autopilot", autopilot,
+                         "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
+                         "(default: nobody plays)");
+
+    auto* playCommand = cli.add_subcommand("play", "Play the game in a window");
+    CommonOptions playOptions(*playCommand);
+    playOptions.AddSeconds("default: until the window is closed; 2 for a screenshot");
+    playOptions.AddSeed();
+    playOptions.AddSave("Save file (default as for sim)");
+    playOptions.AddLevel();
+    std::string playSize;
+    std::string screenshotPath;
+    playCommand->add_option("--size", playSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    playCommand->add_option(
+        "--screenshot", screenshotPath,
+        "Draw the frame after --seconds (default 2) into this PNG file, without a display");
+
+    auto* checkCommand = cli.add_subcommand("check", "Check a level file (default: the built-in station)");
+    CommonOptions checkOptions(*checkCommand);
+    checkOptions.AddLevelArgument();
+
+    auto* resetCommand = cli.add_subcommand("reset", "Delete the saved progress");
+    CommonOptions resetOptions(*resetCommand);
+    resetOptions.AddSave("Save file to delete (default as for sim)");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return EXIT_OK;
+    } catch (const CLI::CallForAllHelp&) {
+        out << cli.help("", CLI::AppFormatMode::All);
+        return EXIT_OK;
+    } catch (const CLI::CallForVersion&) {
+        out << cli.version() << "\n";
+        return EXIT_OK;
+    } catch (const CLI::ParseError& e) {
+        err << "station: " << e.what() << " (see station --help)\n";
+        return EXIT_BAD_INPUT;
+    }
+
+    try {
+        if (simCommand->parsed()) {
+            return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
+                                     simOptions.LevelPath(), autopilot},
+                          out);
+        }
+        if (playCommand->parsed()) {
+            PlayOptions play;
+            play.level = playOptions.LevelPath();
+            play.savePath = playOptions.SavePath();
+            play.seed = playOptions.Seed();
+            if (playCommand->count("--seconds") > 0) {
+                play.seconds = playOptions.Seconds();
+            }
+            if (playCommand->count("--size") > 0) {
+                ParseWindowSize(playSize, play);
+            }
+            if (playCommand->count("--screenshot") > 0) {
+                play.screenshot = screenshotPath;
+            }
+            return RunPlay(play, out, err);
+        }
+        if (checkCommand->parsed()) {
+            return RunCheck(checkOptions.LevelPath(), out, err);
+        }
+        return RunReset(resetOptions.SavePath(), out);
+    } catch (const engine::level::LevelLoadError& e) {
+        for (const std::string& line : e.Lines()) {
+            err << line << "\n";
+        }
+        return EXIT_BAD_INPUT;
+    } catch (const engine::SaveFileError& e) {
+        err << "station: " << e.what() << "\n";
+        return ExitCodeOf(e);
+    } catch (const UsageError& e) {
+        err << "station: " << e.what() << "\n";
+        return EXIT_BAD_INPUT;
+    } catch (const std::exception& e) {
+        err << "station: " << e.what() << "\n";
+        return EXIT_FAILURE_AT_RUN_TIME;
+    }
+}
+
+}  // namespace app

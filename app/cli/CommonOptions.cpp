@@ -1,0 +1,137 @@
+#include "app/cli/CommonOptions.h"
+
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+#include "app/cli/SavePath.h"
+#include "app/cli/UsageError.h"
+
+namespace app {
+namespace {
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Digits with at most one decimal point among them: no sign, exponent, hexadecimal or words like "inf".
+bool IsDecimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    return AllDigits(whole) && AllDigits(fraction) && whole.size() + fraction.size() > 0;
+}
+
+UsageError BadValue(std::string_view option, std::string_view expected, std::string_view given) {
+    return UsageError(std::string(option) + ": expected " + std::string(expected) + ", found '" +
+                      std::string(given) + "'");
+}
+
+// What kind of file a path names when it is no plain file, or none.
+std::optional<std::string_view> NotAFile(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    switch (status.st_mode & S_IFMT) {
+        case S_IFDIR:
+            return "a folder";
+        case S_IFIFO:
+            return "a FIFO";
+        case S_IFCHR:
+        case S_IFBLK:
+            return "a device";
+        case S_IFSOCK:
+            return "a socket";
+        default:
+            return std::nullopt;
+    }
+}
+
+// Refused before anything opens them: SQLite and the level reader would block on a FIFO, read a device for
+// ever, or make folders for a path that ends in one.
+std::filesystem::path CheckedPath(std::string_view option, const std::string& given) {
+    if (given.empty()) {
+        throw UsageError(std::string(option) + ": the path is empty");
+    }
+    if (given.back() == '/') {
+        throw UsageError(given + ": names a folder, not a file");
+    }
+    if (std::optional<std::string_view> kind = NotAFile(given)) {
+        throw UsageError(given + ": is " + std::string(*kind) + ", not a file");
+    }
+    return given;
+}
+
+const std::string SECONDS_RANGE =
+    "0 to " + std::to_string(static_cast<std::uint64_t>(CommonOptions::MAX_SECONDS));
+const std::string SEED_RANGE = "0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
+
+}  // namespace
+
+void CommonOptions::AddSeed() {
+    command_.add_option("--seed", seed_, "Seed of the random source, " + SEED_RANGE + " (default 0)");
+}
+
+void CommonOptions::AddSeconds(std::string_view whenLeftOut) {
+    command_.add_option("--seconds", seconds_,
+                        "Simulated seconds to run, " + SECONDS_RANGE + " (" + std::string(whenLeftOut) + ")");
+}
+
+void CommonOptions::AddSave(std::string_view description) {
+    saveOption_ = command_.add_option("--save", save_, std::string(description));
+}
+
+void CommonOptions::AddLevel() {
+    levelOption_ = command_.add_option("--level", level_, "Level file (default: the built-in station)");
+}
+
+void CommonOptions::AddLevelArgument() {
+    levelOption_ =
+        command_.add_option("LEVEL", level_, "Level file to check (default: the built-in station)");
+}
+
+std::uint64_t CommonOptions::Seed() const {
+    std::uint64_t seed = 0;
+    const char* end = seed_.data() + seed_.size();
+    auto [stop, error] = std::from_chars(seed_.data(), end, seed);
+    if (seed_.empty() || !AllDigits(seed_) || error != std::errc() || stop != end) {
+        throw BadValue("--seed", "a whole number from " + SEED_RANGE, seed_);
+    }
+    return seed;
+}
+
+double CommonOptions::Seconds() const {
+    double seconds = 0.0;
+    const char* end = seconds_.data() + seconds_.size();
+    if (IsDecimal(seconds_)) {
+        auto [stop, error] = std::from_chars(seconds_.data(), end, seconds, std::chars_format::fixed);
+        if (error == std::errc() && stop == end && seconds <= MAX_SECONDS) {
+            return seconds;
+        }
+    }
+    throw BadValue("--seconds", "a number of seconds from " + SECONDS_RANGE, seconds_);
+}
+
+std::filesystem::path CommonOptions::SavePath() const {
+    if (saveOption_ == nullptr || saveOption_->count() == 0) {
+        return CheckedPath("--save", DefaultSavePath().string());
+    }
+    return CheckedPath("--save", save_);
+}
+
+std::optional<std::filesystem::path> CommonOptions::LevelPath() const {
+    if (levelOption_ == nullptr || levelOption_->count() == 0) {
+        return std::nullopt;
+    }
+    return CheckedPath(levelOption_->get_name(), level_);
+}
+
+}  // namespace app

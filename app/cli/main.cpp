@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "app/cli/CommandLine.h"
+
+int main(int argc, char** argv) {
+    return app::RunCommandLine(argc, argv, std::cout, std::cerr);
+}
