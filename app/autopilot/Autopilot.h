@@ -27,11 +27,11 @@ class StationView;
 
 // Plays the game for the headless runner the way a player would: it steers with a finger on the
 // on-screen joystick, so the stick publishes its input and the player stands still while a camera
-// preview mutes it (the clocks of its patience stop meanwhile). Whenever it is free it looks at the station, lets the errand chooser pick the next
-// errand, walks there round the other areas on the way (stepping out first when it stands in the
-// errand's area already, since areas react to a player stepping in) and stays until the errand is
-// done. Every walk and every stay has a patience limit; an area that kept it waiting in vain is
-// left alone for a while, and an errand whose area goes away is dropped. Upgrades it buys where it
+// preview mutes it (the clocks of its patience stop meanwhile). Whenever it is free it looks at the station,
+// lets the errand chooser pick the next errand, walks there round the other areas on the way (stepping out
+// first when it stands in the errand's area already, since areas react to a player stepping in) and stays
+// until the errand is done. Every walk and every stay has a patience limit; an area that kept it waiting in
+// vain is left alone for a while, and an errand whose area goes away is dropped. Upgrades it buys where it
 // stands, tapping the screen as a player does: the button that opens the upgrade panel, the
 // upgrade's button, and the panel's close button, so that the joystick shows again.
 class Autopilot : public engine::Component {
