@@ -1,8 +1,8 @@
 #include "engine/render/RegisterRenderComponents.h"
 
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/PictureCatalogue.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/RegisterCameraComponents.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/render/RegisterRenderComponents.h"
-#include "engine/types/TypeRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/ui/UiFixture.h"
 
