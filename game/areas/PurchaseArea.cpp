@@ -7,6 +7,7 @@
 #include "framework/pooling/PoolController.h"
 #include "game/flow/GameStatsController.h"
 #include "game/flow/PrefsWrapper.h"
+#include "game/flow/SavedInt.h"
 #include "game/flow/VibrationController.h"
 
 namespace game {
@@ -207,7 +208,7 @@ void PurchaseArea::SaveData() {
 }
 
 void PurchaseArea::LoadData() {
-    purchaseProgress = PrefsWrapper::GetInt(ProgressKey(), 0);
+    purchaseProgress = SavedInt::Read(ProgressKey());
 }
 
 }  // namespace game
