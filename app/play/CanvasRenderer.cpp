@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -18,37 +19,49 @@ namespace {
 using engine::FlatShape;
 using engine::Vec2;
 
+// Every quad of a frame is one run of vertices in one buffer: what a quad looks like comes with its
+// vertices, and its texture is one of the draw call's texture slots.
 const char* const CANVAS_VERTEX = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 shape;
+layout(location = 4) in vec3 round;
 uniform vec2 screenSize;
 out vec2 textureUv;
+flat out vec4 quadColor;
+flat out vec4 quadShape;
+flat out vec3 quadRound;
 void main() {
     textureUv = uv;
+    quadColor = color;
+    quadShape = shape;
+    quadRound = round;
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // Shapes are cut from their quad by a signed distance in pixels, which also smooths their edges;
-// the fill cuts off everything right of its share of the width.
-const char* const CANVAS_FRAGMENT = R"(#version 330 core
+// the fill cuts off everything right of its share of the width. A quad's shape holds its kind, its
+// size in pixels and its fill; its roundness its corner radius, its ring's width and its texture slot
+// (negative: none).
+const char* const CANVAS_FRAGMENT = R"(
 in vec2 textureUv;
-uniform vec4 color;
-uniform float textured;
-uniform sampler2D glyphs;
-uniform int shape;
-uniform vec2 sizePixels;
-uniform float cornerPixels;
-uniform float ringPixels;
-uniform float fill;
+flat in vec4 quadColor;
+flat in vec4 quadShape;
+flat in vec3 quadRound;
 out vec4 fragColor;
 void main() {
-    if (textureUv.x > fill) {
+    if (textureUv.x > quadShape.w) {
         discard;
     }
+    int shape = int(quadShape.x);
+    vec2 sizePixels = quadShape.yz;
+    float cornerPixels = quadRound.x;
+    float ringPixels = quadRound.y;
     float coverage = 1.0;
-    if (textured > 0.5) {
-        coverage = texture(glyphs, textureUv).a;
+    if (quadRound.z >= 0.0) {
+        coverage = texturesAlpha(int(quadRound.z), textureUv);
     } else if (shape != 0) {
         vec2 p = (textureUv - 0.5) * sizePixels;
         float d;
@@ -65,7 +78,7 @@ void main() {
         }
         coverage = clamp(0.5 - d, 0.0, 1.0);
     }
-    fragColor = vec4(color.rgb, color.a * coverage);
+    fragColor = vec4(quadColor.rgb, quadColor.a * coverage);
 }
 )";
 
@@ -100,24 +113,55 @@ int GlyphSize(float pixels) {
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(TextCache& texts, TextCache& icons, PictureStyles& styles)
-    : texts_(texts), icons_(icons), styles_(styles), program_(CANVAS_VERTEX, CANVAS_FRAGMENT) {}
+    : texts_(texts),
+      icons_(icons),
+      styles_(styles),
+      program_(CANVAS_VERTEX,
+               (std::string("#version 330 core\n") + TextureSlots::AlphaSource("textures") + CANVAS_FRAGMENT)
+                   .c_str()),
+      screenSize_(program_.Uniform("screenSize")) {
+    program_.Use();
+    TextureSlots::AssignUnits(program_, "textures");
+}
 
 void CanvasRenderer::Draw(engine::World& world, int width, int height) {
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("screenSize", Vec2(static_cast<float>(width), static_cast<float>(height)));
+    Begin(width, height);
     const std::uint64_t frame = world.FrameCount();
-    for (const engine::Canvas* canvas : engine::Canvas::RootsInDrawOrder(world)) {
+    engine::Canvas::RootsInDrawOrder(world, roots_);
+    for (const engine::Canvas* canvas : roots_) {
         if (canvas->Object().IsActiveInScene()) {
             DrawTree(world, canvas->Object(), frame);
         }
     }
+    Submit();
     if (frame > TEXT_KEEP_FRAMES) {
         texts_.DropUnusedSince(frame - TEXT_KEEP_FRAMES);
         icons_.DropUnusedSince(frame - TEXT_KEEP_FRAMES);
+    }
+}
+
+void CanvasRenderer::Begin(int width, int height) {
+    vertices_.clear();
+    batches_.clear();
+    width_ = width;
+    height_ = height;
+}
+
+void CanvasRenderer::Submit() {
+    if (batches_.empty()) {
+        return;
+    }
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    GlProgram::Set(screenSize_, Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    quads_.Upload(&vertices_.front().position.x, vertices_.size() * FLOATS_PER_VERTEX, VERTEX_LAYOUT,
+                  GL_STREAM_DRAW);
+    for (const Batch& batch : batches_) {
+        batch.textures.Bind(blank_.Id());
+        quads_.Draw(GL_TRIANGLES, batch.count, batch.first);
     }
 }
 
@@ -220,7 +264,7 @@ void CanvasRenderer::DrawGlyph(const std::string& glyph, const Corners& corners,
     const Vec2 half(static_cast<float>(texture.width) * scale * 0.5f, side * 0.5f);
     const Vec2 centre = At(corners, at);
     DrawQuad({centre - half, centre + Vec2(half.x, -half.y), centre + half, centre + Vec2(-half.x, half.y)},
-             color, texture.id);
+             color, texture);
 }
 
 void CanvasRenderer::DrawTexture(const TextCache::Texture& texture, const Vec2& centre,
@@ -229,46 +273,51 @@ void CanvasRenderer::DrawTexture(const TextCache::Texture& texture, const Vec2& 
     const Vec2 half(static_cast<float>(texture.width) * 0.5f, static_cast<float>(texture.height) * 0.5f);
     const Vec2 low(std::round(centre.x - half.x), std::round(centre.y - half.y));
     const Vec2 high = low + half * 2.0f;
-    DrawQuad({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, color, texture.id);
+    DrawQuad({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, color, texture);
 }
 
-void CanvasRenderer::DrawRect(const Vec2& min, const Vec2& max, const engine::Color& color) {
-    program_.Use();
+void CanvasRenderer::DrawRect(const Vec2& min, const Vec2& max, const engine::Color& color, int width,
+                              int height) {
+    Begin(width, height);
     DrawShape({min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}, {}, color);
+    Submit();
 }
 
 void CanvasRenderer::DrawShape(const Corners& corners, const ShapeLook& look, const engine::Color& color) {
-    program_.Set("shape", static_cast<int>(look.shape));
-    program_.Set("sizePixels", Vec2(Distance(corners[0], corners[1]), Distance(corners[0], corners[3])));
-    program_.Set("cornerPixels", look.cornerPixels);
-    program_.Set("ringPixels", look.ringPixels);
-    program_.Set("fill", look.fill);
-    DrawQuad(corners, color, 0);
+    DrawQuad(corners, color, look, nullptr);
 }
 
-void CanvasRenderer::DrawQuad(const Corners& corners, const engine::Color& color, GLuint texture) {
+void CanvasRenderer::DrawQuad(const Corners& corners, const engine::Color& color,
+                              const TextCache::Texture& texture) {
+    DrawQuad(corners, color, {}, &texture);
+}
+
+void CanvasRenderer::DrawQuad(const Corners& corners, const engine::Color& color, const ShapeLook& look,
+                              const TextCache::Texture* picture) {
+    const GLuint texture = picture != nullptr ? picture->id : 0;
     if (color.a <= 0) {
         return;
     }
-    if (texture != 0) {
-        program_.Set("shape", 0);
-        program_.Set("fill", 1.0f);
+    Batch* batch = batches_.empty() ? nullptr : &batches_.back();
+    int slot = texture != 0 && batch != nullptr ? batch->textures.SlotOf(texture) : -1;
+    if (batch == nullptr || (texture != 0 && slot < 0)) {
+        batches_.push_back({static_cast<int>(vertices_.size()), 0, {}});
+        batch = &batches_.back();
+        slot = texture != 0 ? batch->textures.SlotOf(texture) : -1;
     }
-    // Texture rows run from the top of the text down.
-    const std::array<Vec2, 4> uv{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
-    float vertices[6 * 4];
-    int n = 0;
+    // A texture is drawn whole, unshaped.
+    const glm::vec4 shape = texture != 0
+                                ? glm::vec4(0, 0, 0, 1)
+                                : glm::vec4(static_cast<float>(look.shape), Distance(corners[0], corners[1]),
+                                            Distance(corners[0], corners[3]), look.fill);
+    const glm::vec3 round(look.cornerPixels, look.ringPixels, static_cast<float>(slot));
+    // Texture rows run from the top of the text down; the picture takes the texture's top-left part.
+    const Vec2 extent = picture != nullptr ? picture->extent : Vec2(1, 1);
+    const std::array<Vec2, 4> uv{Vec2(0, extent.y), extent, Vec2(extent.x, 0), Vec2(0, 0)};
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        vertices[n++] = corners[corner].x;
-        vertices[n++] = corners[corner].y;
-        vertices[n++] = uv[corner].x;
-        vertices[n++] = uv[corner].y;
+        vertices_.push_back({corners[corner], uv[corner], color, shape, round});
     }
-    quad_.Upload(vertices, n, {2, 2}, GL_STREAM_DRAW);
-    program_.Set("color", color);
-    program_.Set("textured", texture != 0 ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    quad_.Draw(GL_TRIANGLES, 6);
+    batch->count += 6;
 }
 
 }  // namespace app

@@ -3,15 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "app/play/GlProgram.h"
 #include "app/play/PictureStyles.h"
 #include "app/play/TextCache.h"
+#include "app/play/TextureSlots.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 #include "engine/render/FlatShape.h"
 
 namespace engine {
+class Canvas;
 class Image;
 class SceneObject;
 class Text;
@@ -32,8 +38,9 @@ public:
     CanvasRenderer(TextCache& texts, TextCache& icons, PictureStyles& styles);
 
     void Draw(engine::World& world, int width, int height);
-    // A plain rectangle in screen pixels, for the window's own markers.
-    void DrawRect(const engine::Vec2& min, const engine::Vec2& max, const engine::Color& color);
+    // A plain rectangle in screen pixels over what is drawn, for the window's own markers.
+    void DrawRect(const engine::Vec2& min, const engine::Vec2& max, const engine::Color& color, int width,
+                  int height);
 
 private:
     using Corners = std::array<engine::Vec2, 4>;
@@ -44,6 +51,27 @@ private:
         float fill = 1;
     };
 
+    // One vertex of a quad (see the shaders).
+    struct Vertex {
+        engine::Vec2 position;
+        engine::Vec2 uv;
+        engine::Color color;
+        glm::vec4 shape;
+        glm::vec3 round;
+    };
+    // A run of vertices drawn with one set of textures.
+    struct Batch {
+        int first;
+        int count;
+        TextureSlots textures;
+    };
+    static constexpr std::initializer_list<int> VERTEX_LAYOUT{2, 2, 4, 4, 3};
+    static constexpr std::size_t FLOATS_PER_VERTEX = sizeof(Vertex) / sizeof(float);
+
+    void Begin(int width, int height);
+    // Draws the quads added since Begin: one buffer, a draw call per set of textures.
+    void Submit();
+    // The Draw… helpers below add quads to the frame's buffer.
     void DrawTree(engine::World& world, const engine::SceneObject& object, std::uint64_t frame);
     void DrawImage(engine::World& world, const engine::Image& image, const engine::UiRect& rect,
                    const Corners& corners, std::uint64_t frame);
@@ -56,13 +84,24 @@ private:
     void DrawTexture(const TextCache::Texture& texture, const engine::Vec2& centre,
                      const engine::Color& color);
     void DrawShape(const Corners& corners, const ShapeLook& look, const engine::Color& color);
-    void DrawQuad(const Corners& corners, const engine::Color& color, GLuint texture);
+    void DrawQuad(const Corners& corners, const engine::Color& color, const TextCache::Texture& texture);
+    // A quad of a shape, or of a picture (none: untextured).
+    void DrawQuad(const Corners& corners, const engine::Color& color, const ShapeLook& look,
+                  const TextCache::Texture* picture);
 
     TextCache& texts_;
     TextCache& icons_;
     PictureStyles& styles_;
     GlProgram program_;
-    GlVertexArray quad_;
+    GLint screenSize_;
+    GlVertexArray quads_;
+    BlankTexture blank_;
+    // Kept from frame to frame so that a steady canvas allocates nothing.
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<engine::Canvas*> roots_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 }  // namespace app

@@ -22,10 +22,10 @@ FrameRenderer::FrameRenderer()
 void FrameRenderer::Draw(engine::World& world, int width, int height) {
     scene_.Draw(world, width, height);
     canvas_.Draw(world, width, height);
-    DrawPulseMarker(world, height);
+    DrawPulseMarker(world, width, height);
 }
 
-void FrameRenderer::DrawPulseMarker(engine::World& world, int height) {
+void FrameRenderer::DrawPulseMarker(engine::World& world, int width, int height) {
     const std::uint64_t pulses = world.Haptics().MediumPulseCount();
     if (pulses != pulsesSeen_) {
         pulsesSeen_ = pulses;
@@ -33,8 +33,8 @@ void FrameRenderer::DrawPulseMarker(engine::World& world, int height) {
     }
     if (world.PreciseTime() < markerUntil_) {
         const float top = static_cast<float>(height) - MARKER_MARGIN;
-        canvas_.DrawRect({MARKER_MARGIN, top - MARKER_SIZE}, {MARKER_MARGIN + MARKER_SIZE, top},
-                         MARKER_COLOR);
+        canvas_.DrawRect({MARKER_MARGIN, top - MARKER_SIZE}, {MARKER_MARGIN + MARKER_SIZE, top}, MARKER_COLOR,
+                         width, height);
     }
 }
 

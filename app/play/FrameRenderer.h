@@ -22,7 +22,7 @@ public:
     void Draw(engine::World& world, int width, int height);
 
 private:
-    void DrawPulseMarker(engine::World& world, int height);
+    void DrawPulseMarker(engine::World& world, int width, int height);
 
     TextCache texts_;
     TextCache icons_;

@@ -51,60 +51,105 @@ GlProgram::~GlProgram() {
     glDeleteProgram(program_);
 }
 
-void GlProgram::Set(const char* name, int value) const {
-    glUniform1i(Location(name), value);
+GLint GlProgram::Uniform(const char* name) const {
+    ++uniformLookups_;
+    return glGetUniformLocation(program_, name);
 }
 
-void GlProgram::Set(const char* name, float value) const {
-    glUniform1f(Location(name), value);
+void GlProgram::Set(GLint location, const glm::mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* name, const engine::Vec2& value) const {
-    glUniform2f(Location(name), value.x, value.y);
+
+namespace {
+
+// Points consecutive attribute locations at interleaved floats of the bound array buffer.
+void PointAttributes(GLuint firstLocation, std::initializer_list<int> components, std::size_t firstRecord,
+                     GLuint divisor) {
+    int stride = 0;
+    for (const int count : components) {
+        stride += count;
+    }
+    const std::size_t strideBytes = static_cast<std::size_t>(stride) * sizeof(float);
+    GLuint location = firstLocation;
+    std::size_t offset = firstRecord * strideBytes;
+    for (const int count : components) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(strideBytes),
+                              reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, divisor);
+        offset += static_cast<std::size_t>(count) * sizeof(float);
+        ++location;
+    }
 }
-void GlProgram::Set(const char* name, const engine::Vec3& value) const {
-    glUniform3f(Location(name), value.x, value.y, value.z);
+
+}  // namespace
+
+thread_local std::uint64_t GlProgram::uniformLookups_ = 0;
+thread_local std::uint64_t GlVertexArray::drawCalls_ = 0;
+thread_local std::uint64_t GlVertexArray::drawnVertices_ = 0;
+
+GlBuffer::GlBuffer() {
+    glGenBuffers(1, &buffer_);
 }
-void GlProgram::Set(const char* name, const engine::Color& value) const {
-    glUniform4f(Location(name), value.r, value.g, value.b, value.a);
+
+GlBuffer::~GlBuffer() {
+    glDeleteBuffers(1, &buffer_);
 }
-void GlProgram::Set(const char* name, const glm::mat4& value) const {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+
+void GlBuffer::Fill(const void* data, std::size_t bytes, GLenum usage) const {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, usage);
 }
 
 GlVertexArray::GlVertexArray() {
     glGenVertexArrays(1, &array_);
-    glGenBuffers(1, &buffer_);
 }
 
 GlVertexArray::~GlVertexArray() {
-    glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &array_);
 }
 
 void GlVertexArray::Upload(const float* data, std::size_t floatCount, std::initializer_list<int> components,
                            GLenum usage) {
     glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floatCount * sizeof(float)), data, usage);
-    int stride = 0;
-    for (const int count : components) {
-        stride += count;
-    }
-    GLuint location = 0;
-    std::size_t offset = 0;
-    for (const int count : components) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE,
-                              static_cast<GLsizei>(stride * sizeof(float)),
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(count);
-        ++location;
-    }
+    vertices_.Fill(data, floatCount * sizeof(float), usage);
+    PointAttributes(0, components, 0, 0);
 }
 
-void GlVertexArray::Draw(GLenum mode, int vertexCount) const {
+void GlVertexArray::UploadIndices(const std::uint32_t* indices, std::size_t count) {
     glBindVertexArray(array_);
-    glDrawArrays(mode, 0, vertexCount);
+    // The element buffer binding belongs to the bound vertex array.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(std::uint32_t)), indices,
+                 GL_STATIC_DRAW);
+}
+
+void GlVertexArray::PointInstances(const GlBuffer& instances, GLuint firstLocation,
+                                   std::initializer_list<int> components, std::size_t firstRecord) const {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+    PointAttributes(firstLocation, components, firstRecord, 1);
+}
+
+void GlVertexArray::Draw(GLenum mode, int vertexCount, int firstVertex) const {
+    ++drawCalls_;
+    drawnVertices_ += static_cast<std::uint64_t>(vertexCount);
+    glBindVertexArray(array_);
+    glDrawArrays(mode, firstVertex, vertexCount);
+}
+
+void GlVertexArray::DrawInstanced(GLenum mode, int vertexCount, int instanceCount) const {
+    ++drawCalls_;
+    drawnVertices_ += static_cast<std::uint64_t>(vertexCount) * static_cast<std::uint64_t>(instanceCount);
+    glBindVertexArray(array_);
+    glDrawArraysInstanced(mode, 0, vertexCount, instanceCount);
+}
+
+void GlVertexArray::DrawIndexedInstanced(GLenum mode, int indexCount, int instanceCount) const {
+    ++drawCalls_;
+    drawnVertices_ += static_cast<std::uint64_t>(indexCount) * static_cast<std::uint64_t>(instanceCount);
+    glBindVertexArray(array_);
+    glDrawElementsInstanced(mode, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
 }
 
 }  // namespace app

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -21,54 +24,78 @@ using engine::MeshPrimitive;
 using engine::MeshShape;
 using engine::Vec3;
 
+// Everything but the mesh comes per instance (see SceneRenderer::Instance). The normal is the
+// triangle's, from its last corner (see ShareCorners). A flat shape's depth
+// layer lifts it towards the camera by a hair, so that of two flat shapes lying on each other the
+// later one shows, whichever draw call each is in.
 const char* const SHAPE_VERTEX = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-uniform mat4 model;
-uniform mat4 normalMatrix;
+layout(location = 2) in mat4 model;
+layout(location = 6) in mat3 normalMatrix;
+layout(location = 9) in vec4 color;
+layout(location = 10) in vec4 borderColor;
+layout(location = 11) in vec4 border;
+layout(location = 12) in vec4 glyphColor;
+layout(location = 13) in vec4 glyph;
+layout(location = 14) in vec3 shapeScale;
+layout(location = 15) in vec2 glyphExtent;
 uniform mat4 viewProjection;
-out vec3 worldNormal;
+flat out vec3 worldNormal;
 out vec3 shapePosition;
+flat out vec4 shapeColor;
+flat out vec4 shapeBorderColor;
+flat out vec4 shapeBorder;
+flat out vec4 shapeGlyphColor;
+flat out vec4 shapeGlyph;
+flat out vec2 shapeGlyphExtent;
 void main() {
-    worldNormal = mat3(normalMatrix) * normal;
-    shapePosition = position;
+    worldNormal = normalMatrix * normal;
+    shapePosition = position * shapeScale;
+    shapeColor = color;
+    shapeBorderColor = borderColor;
+    shapeBorder = border;
+    shapeGlyphColor = glyphColor;
+    shapeGlyph = glyph;
+    shapeGlyphExtent = glyphExtent;
     gl_Position = viewProjection * model * vec4(position, 1.0);
+    gl_Position.z -= glyph.w * gl_Position.w;
 }
 )";
 
-// A quad's border is where the shape position lies outside `borderInner` (half extents along x
-// and z); a negative `borderInner.x` means no border. A dashed border (`dash` long, in shape units)
-// leaves every second dash in the quad's own colour. A printed glyph covers the square of half side
-// `glyphHalf` in the middle, its top towards +z.
-const char* const SHAPE_FRAGMENT = R"(#version 330 core
-in vec3 worldNormal;
+// A quad's border is where the shape position lies outside the border's inner half extents (along
+// x and z); a negative inner x means no border. A dashed border (dash long, in shape units) leaves
+// every second dash in the quad's own colour. A printed glyph covers the rectangle of the glyph's
+// half extents in the middle, its top towards +z; the glyph takes its texture's top-left part.
+const char* const SHAPE_FRAGMENT = R"(
+flat in vec3 worldNormal;
 in vec3 shapePosition;
-uniform vec4 color;
-uniform vec4 borderColor;
-uniform vec2 borderInner;
-uniform float dash;
-uniform float textured;
-uniform sampler2D glyphs;
-uniform vec4 glyphColor;
-uniform vec2 glyphHalf;
+flat in vec4 shapeColor;
+flat in vec4 shapeBorderColor;
+flat in vec4 shapeBorder;
+flat in vec4 shapeGlyphColor;
+flat in vec4 shapeGlyph;
+flat in vec2 shapeGlyphExtent;
 uniform vec3 towardLight;
-uniform float ambient;
 out vec4 fragColor;
 void main() {
-    vec4 base = color;
+    vec4 base = shapeColor;
     vec2 ground = shapePosition.xz;
+    vec2 borderInner = shapeBorder.xy;
+    float dash = shapeBorder.z;
+    float ambient = shapeBorder.w;
     if (borderInner.x >= 0.0 && (abs(ground.x) > borderInner.x || abs(ground.y) > borderInner.y)) {
         float along = abs(ground.x) > borderInner.x ? ground.y : ground.x;
         if (dash <= 0.0 || mod(along + dash * 0.5, 2.0 * dash) < dash) {
-            base = borderColor;
+            base = shapeBorderColor;
         }
-    } else if (textured > 0.5) {
-        vec2 g = ground / (2.0 * glyphHalf) + 0.5;
+    } else if (shapeGlyph.z >= 0.0) {
+        vec2 g = ground / (2.0 * shapeGlyph.xy) + 0.5;
         if (g.x >= 0.0 && g.y >= 0.0 && g.x <= 1.0 && g.y <= 1.0) {
-            float a = texture(glyphs, vec2(g.x, 1.0 - g.y)).a * glyphColor.a;
+            float a = glyphsAlpha(int(shapeGlyph.z), vec2(g.x, 1.0 - g.y) * shapeGlyphExtent) * shapeGlyphColor.a;
             float over = a + base.a * (1.0 - a);
             base = over > 0.0
-                ? vec4((glyphColor.rgb * a + base.rgb * base.a * (1.0 - a)) / over, over)
+                ? vec4((shapeGlyphColor.rgb * a + base.rgb * base.a * (1.0 - a)) / over, over)
                 : base;
         }
     }
@@ -78,7 +105,7 @@ void main() {
 )";
 
 const char* const SHADOW_FRAGMENT = R"(#version 330 core
-in vec3 worldNormal;
+flat in vec3 worldNormal;
 in vec3 shapePosition;
 uniform vec4 color;
 out vec4 fragColor;
@@ -87,6 +114,11 @@ void main() {
     fragColor = vec4(color.rgb, color.a * (1.0 - smoothstep(0.35, 1.0, r)));
 }
 )";
+
+// The float count of each attribute of an instance record, from location 2 on: the model matrix's
+// four columns, the normal matrix's three, then the rest in the order of Instance.
+constexpr std::initializer_list<int> INSTANCE_LAYOUT{4, 4, 4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 3, 2};
+constexpr GLuint FIRST_INSTANCE_LOCATION = 2;
 
 // The sun: high, from behind the camera's usual place and a little from the left.
 const Vec3 TOWARD_LIGHT = glm::normalize(Vec3(-0.35f, 1.0f, -0.45f));
@@ -101,8 +133,14 @@ constexpr int PRINT_PIXELS = 128;
 // A shape seen through what hides it: its own colour, lightened and half see-through.
 constexpr float SILHOUETTE_LIGHTEN = 0.35f;
 constexpr float SILHOUETTE_ALPHA = 0.55f;
+// Depth (in normalised device units, two steps of a 24-bit depth buffer) between flat shapes of
+// consecutive ranks.
+const float LAYER_STEP = std::ldexp(1.0f, -22);
+// Meshes that were not drawn for this many frames give their buffers back.
+constexpr std::uint64_t MESH_KEEP_FRAMES = 300;
+constexpr float TINY = 1e-6f;
 
-glm::mat4 ShapeModel(const engine::SceneNode& node, const MeshShape& shape) {
+glm::mat4 NodeModel(const engine::SceneNode& node, const MeshShape& shape) {
     return glm::translate(glm::mat4(1), node.Position()) * glm::mat4_cast(node.Rotation()) *
            glm::scale(glm::mat4(1), node.LossyScale()) * glm::translate(glm::mat4(1), shape.center);
 }
@@ -111,48 +149,78 @@ bool SeeThrough(const MeshShape& shape) {
     return shape.color.a < 1;
 }
 
+bool Flat(const MeshShape& shape) {
+    return shape.primitive == MeshPrimitive::Quad;
+}
+
+// A quad's border is drawn inside it; a solid's outline is a hull of its own.
+bool HasHull(const MeshShape& shape) {
+    return shape.HasOutline() && !Flat(shape);
+}
+
+Vec3 NodeScale(const MeshShape& shape) {
+    return glm::max(glm::abs(shape.Node().LossyScale()), Vec3(TINY));
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextCache& icons, PictureStyles& styles)
     : icons_(icons),
       styles_(styles),
-      shapeProgram_(SHAPE_VERTEX, SHAPE_FRAGMENT),
-      shadowProgram_(SHAPE_VERTEX, SHADOW_FRAGMENT) {}
+      shapeProgram_(SHAPE_VERTEX, (std::string("#version 330 core\n") + TextureSlots::AlphaSource("glyphs") +
+                                   SHAPE_FRAGMENT)
+                                      .c_str()),
+      shadowProgram_(SHAPE_VERTEX, SHADOW_FRAGMENT),
+      shapeUniforms_{shapeProgram_.Uniform("viewProjection"), shapeProgram_.Uniform("towardLight")},
+      shadowUniforms_{shadowProgram_.Uniform("viewProjection"), shadowProgram_.Uniform("color")} {
+    shapeProgram_.Use();
+    TextureSlots::AssignUnits(shapeProgram_, "glyphs");
+}
 
-const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const Vec3& size) {
-    auto& slot = meshes_[{primitive, size.x, size.y, size.z}];
+const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const Vec3& meshSize,
+                                                  std::uint64_t frame) {
+    auto& slot = meshes_[{primitive, meshSize.x, meshSize.y, meshSize.z}];
     if (slot == nullptr) {
-        const ShapeMesh built = BuildShapeMesh(primitive, size);
+        const IndexedShapeMesh built = ShareCorners(BuildShapeMesh(primitive, meshSize));
         slot = std::make_unique<Mesh>();
         slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
-        slot->count = static_cast<int>(built.vertices.size());
+        slot->vertices.UploadIndices(built.indices.data(), built.indices.size());
+        slot->count = static_cast<int>(built.indices.size());
+        slot->id = nextMeshId_++;
     }
+    slot->lastUsedFrame = frame;
     return *slot;
 }
 
-void SceneRenderer::Collect(engine::World& world, const glm::mat4& view) {
-    std::vector<Placed>& placed = placed_;
-    std::vector<const engine::SceneObject*>& pending = pending_;
-    placed.clear();
-    pending.clear();
-    for (const engine::SceneObject* root : world.RootObjects()) {
-        pending.push_back(root);
+void SceneRenderer::DropUnusedMeshes(std::uint64_t frame) {
+    if (frame <= MESH_KEEP_FRAMES) {
+        return;
     }
-    while (!pending.empty()) {
-        const engine::SceneObject& object = *pending.back();
-        pending.pop_back();
-        if (!object.IsActiveInScene()) {
-            continue;
-        }
-        for (const auto& component : object.Components()) {
-            if (const auto* shape = dynamic_cast<const MeshShape*>(component.get());
-                shape != nullptr && shape->IsEnabled()) {
-                const glm::mat4 model = ShapeModel(object.Node(), *shape);
-                placed.push_back({shape, model, (view * model[3]).z});
-            }
-        }
-        for (const engine::SceneNode* child : object.Node().Children()) {
-            pending.push_back(&child->Object());
+    std::erase_if(meshes_,
+                  [&](const auto& entry) { return entry.second->lastUsedFrame < frame - MESH_KEEP_FRAMES; });
+}
+
+void SceneRenderer::Collect(engine::World& world, const glm::mat4& view) {
+    placed_.clear();
+    const std::uint64_t frame = world.FrameCount();
+    float flatRank = 0;
+    for (const MeshShape* shape : MeshShape::Shown(world)) {
+        const glm::mat4 model = NodeModel(shape->Node(), *shape);
+        const ShapeMeshFit fit = FitShapeMesh(shape->primitive, shape->size);
+        const bool layered = Flat(*shape) && !SeeThrough(*shape);
+        // Meshes lie within half their size of their centre; the node's scale is in the model.
+        const float reach = glm::length(fit.meshSize * fit.stretch) * 0.5f *
+                                std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))}) +
+                            shape->outlineWidth;
+        placed_.push_back({shape, model, glm::max(fit.stretch, Vec3(TINY)),
+                           &MeshFor(shape->primitive, fit.meshSize, frame), (view * model[3]).z,
+                           layered ? LAYER_STEP * flatRank++ : 0, InView(Vec3(model[3]), reach)});
+    }
+    // See-through flat shapes write no depth: they lie over every opaque one they touch.
+    for (Placed& placed : placed_) {
+        if (Flat(*placed.shape) && SeeThrough(*placed.shape)) {
+            placed.layer = LAYER_STEP * flatRank;
         }
     }
 }
@@ -172,147 +240,240 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()),
                                                        static_cast<float>(width) / static_cast<float>(height),
                                                        camera->NearPlane(), camera->FarPlane());
-
+    const glm::mat4 viewProjection = projection * view;
+    for (int axis = 0; axis < 3; ++axis) {
+        const glm::vec4 row = glm::row(viewProjection, axis);
+        const glm::vec4 w = glm::row(viewProjection, 3);
+        frustum_[static_cast<std::size_t>(axis * 2)] = w + row;
+        frustum_[static_cast<std::size_t>(axis * 2 + 1)] = w - row;
+    }
+    for (glm::vec4& plane : frustum_) {
+        plane /= glm::length(glm::vec3(plane));
+    }
+    DropUnusedMeshes(world.FrameCount());
     Collect(world, view);
-    std::vector<Placed>& placed = placed_;
-    std::stable_partition(placed.begin(), placed.end(),
-                          [](const Placed& p) { return !SeeThrough(*p.shape); });
-    const auto seeThrough =
-        std::find_if(placed.begin(), placed.end(), [](const Placed& p) { return SeeThrough(*p.shape); });
-    std::stable_sort(seeThrough, placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
-
-    // Outward triangles turn clockwise on the screen under this left-handed view.
-    glFrontFace(GL_CW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GlProgram* program : {&shapeProgram_, &shadowProgram_}) {
-        program->Use();
-        program->Set("viewProjection", projection * view);
-    }
-
-    shapeProgram_.Use();
-    shapeProgram_.Set("towardLight", TOWARD_LIGHT);
-    glDepthMask(GL_TRUE);
-    for (auto it = placed.begin(); it != seeThrough; ++it) {
-        DrawOutline(*it);
-        DrawShape(world, *it);
-    }
-    shadowProgram_.Use();
-    shadowProgram_.Set("color", SHADOW_COLOR);
-    glDepthMask(GL_FALSE);
-    for (const Placed& p : placed) {
-        if (p.shape->castsShadow) {
-            DrawShadow(p);
-        }
-    }
-    shapeProgram_.Use();
-    for (auto it = seeThrough; it != placed.end(); ++it) {
-        DrawOutline(*it);
-        DrawShape(world, *it);
-    }
-    // Where something stands in front of a shape that shows through, its silhouette is laid over.
-    glDepthFunc(GL_GREATER);
-    for (const Placed& p : placed) {
-        if (p.shape->showsThrough) {
-            DrawSilhouette(p);
-        }
-    }
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+    Arrange(world);
+    Submit(viewProjection);
 }
 
-void SceneRenderer::DrawShape(engine::World& world, const Placed& placed) {
+bool SceneRenderer::InView(const Vec3& centre, float radius) const {
+    return std::all_of(frustum_.begin(), frustum_.end(), [&](const glm::vec4& plane) {
+        return glm::dot(glm::vec3(plane), centre) + plane.w >= -radius;
+    });
+}
+
+void SceneRenderer::Arrange(engine::World& world) {
+    instances_.clear();
+    batches_.clear();
+    const auto byMesh = [&](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t meshA = placed_[a].mesh->id;
+        const std::uint32_t meshB = placed_[b].mesh->id;
+        return meshA != meshB ? meshA < meshB : a < b;
+    };
+    const auto select = [&](auto keep) {
+        order_.clear();
+        for (std::uint32_t i = 0; i < placed_.size(); ++i) {
+            if (keep(placed_[i])) {
+                order_.push_back(i);
+            }
+        }
+    };
+
+    // Opaque shapes, a draw call per mesh (and printed glyphs beyond the texture slots of one).
+    // Shapes out of view are left out here; their shadows may still show.
+    select([](const Placed& placed) { return placed.inView && !SeeThrough(*placed.shape); });
+    std::sort(order_.begin(), order_.end(), byMesh);
+    for (const std::uint32_t i : order_) {
+        if (HasHull(*placed_[i].shape)) {
+            AddOutline(Pass::Opaque, placed_[i]);
+        }
+    }
+    for (const std::uint32_t i : order_) {
+        AddShape(world, Pass::Opaque, placed_[i]);
+    }
+    for (const Placed& placed : placed_) {
+        if (placed.shape->castsShadow) {
+            AddShadow(placed);
+        }
+    }
+    // See-through shapes from far to near, each after its outline; neighbours of one mesh share a call.
+    select([](const Placed& placed) { return placed.inView && SeeThrough(*placed.shape); });
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return placed_[a].depth != placed_[b].depth ? placed_[a].depth > placed_[b].depth : a < b;
+    });
+    for (const std::uint32_t i : order_) {
+        if (HasHull(*placed_[i].shape)) {
+            AddOutline(Pass::SeeThrough, placed_[i]);
+        }
+        AddShape(world, Pass::SeeThrough, placed_[i]);
+    }
+    select([](const Placed& placed) { return placed.inView && placed.shape->showsThrough; });
+    std::sort(order_.begin(), order_.end(), byMesh);
+    for (const std::uint32_t i : order_) {
+        AddSilhouette(placed_[i]);
+    }
+}
+
+void SceneRenderer::AddShape(engine::World& world, Pass pass, const Placed& placed) {
     const MeshShape& shape = *placed.shape;
-    const bool flat = shape.primitive == MeshPrimitive::Quad;
-    Vec3 inner{-1, 0, 0};
-    const Vec3 scale = glm::max(glm::abs(shape.Node().LossyScale()), Vec3(1e-6f));
+    const bool flat = Flat(shape);
+    const Vec3 scale = NodeScale(shape);
+    Instance instance;
+    instance.model = placed.model * glm::scale(glm::mat4(1), placed.stretch);
+    instance.normalMatrix = glm::inverseTranspose(glm::mat3(instance.model));
+    instance.color = shape.color;
+    instance.borderColor = shape.outlineColor;
+    instance.border = {-1, 0, shape.outlineDash / scale.x, AMBIENT};
     if (flat && shape.HasOutline()) {
         const Vec3 half = glm::abs(shape.size) * 0.5f;
-        inner = {std::max(0.0f, half.x - shape.outlineWidth / scale.x), 0,
-                 std::max(0.0f, half.z - shape.outlineWidth / scale.z)};
+        instance.border.x = std::max(0.0f, half.x - shape.outlineWidth / scale.x);
+        instance.border.y = std::max(0.0f, half.z - shape.outlineWidth / scale.z);
     }
-    const engine::PictureStyle* print = flat ? styles_.Find(world, shape.picture) : nullptr;
+    instance.glyph = {0, 0, -1, placed.layer};
+    instance.shapeScale = placed.stretch;
     GLuint glyph = 0;
+    const engine::PictureStyle* print = flat ? styles_.Find(world, shape.picture) : nullptr;
     if (print != nullptr && !print->glyph.empty()) {
         const TextCache::Texture& texture = icons_.Get(print->glyph, PRINT_PIXELS, world.FrameCount());
         glyph = texture.id;
         const float side = print->glyphScale * std::min(std::abs(shape.size.x), std::abs(shape.size.z));
         const float wide =
             texture.height > 0 ? static_cast<float>(texture.width) / static_cast<float>(texture.height) : 1;
-        shapeProgram_.Set("glyphHalf", engine::Vec2(side * wide * 0.5f, side * 0.5f));
-        shapeProgram_.Set("glyphColor", print->glyphColor);
+        instance.glyph.x = side * wide * 0.5f;
+        instance.glyph.y = side * 0.5f;
+        instance.glyphColor = print->glyphColor;
+        instance.glyphExtent = texture.extent;
     }
-    shapeProgram_.Set("textured", glyph != 0 ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, glyph);
-    shapeProgram_.Set("dash", shape.outlineDash / scale.x);
-    shapeProgram_.Set("model", placed.model);
-    shapeProgram_.Set("normalMatrix", glm::transpose(glm::inverse(placed.model)));
-    shapeProgram_.Set("color", shape.color);
-    shapeProgram_.Set("borderColor", shape.outlineColor);
-    shapeProgram_.Set("borderInner", engine::Vec2(inner.x, inner.z));
-    shapeProgram_.Set("ambient", AMBIENT);
-    // Flat shapes lie on other surfaces (the ground): they win the depth test where they touch.
-    if (flat) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1, -4);
-    }
-    const Mesh& mesh = MeshFor(shape.primitive, shape.size);
-    mesh.vertices.Draw(GL_TRIANGLES, mesh.count);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    const Kind kind = flat                                              ? Kind::Flat
+                      : glm::determinant(glm::mat3(instance.model)) < 0 ? Kind::MirroredSolid
+                                                                        : Kind::Solid;
+    Add(pass, kind, *placed.mesh, instance, glyph);
 }
 
 // A solid's outline is its hull grown by the width, drawn inside out and unlit behind it.
-void SceneRenderer::DrawOutline(const Placed& placed) {
+void SceneRenderer::AddOutline(Pass pass, const Placed& placed) {
     const MeshShape& shape = *placed.shape;
-    if (!shape.HasOutline() || shape.primitive == MeshPrimitive::Quad) {
-        return;
-    }
-    const Vec3 scale = glm::max(glm::abs(shape.Node().LossyScale()), Vec3(1e-6f));
-    const Vec3 grown = glm::abs(shape.size) + 2.0f * shape.outlineWidth / scale;
-    shapeProgram_.Set("model", placed.model);
-    shapeProgram_.Set("normalMatrix", glm::transpose(glm::inverse(placed.model)));
-    shapeProgram_.Set("color", shape.outlineColor);
-    shapeProgram_.Set("borderInner", engine::Vec2(-1, 0));
-    shapeProgram_.Set("textured", 0.0f);
-    shapeProgram_.Set("ambient", 1.0f);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    const Mesh& mesh = MeshFor(shape.primitive, grown);
-    mesh.vertices.Draw(GL_TRIANGLES, mesh.count);
-    glDisable(GL_CULL_FACE);
+    const Vec3 grown = glm::abs(shape.size) + 2.0f * shape.outlineWidth / NodeScale(shape);
+    // The mesh fits the shape's own size; the hull stretches it by as much again as it is grown.
+    const Vec3 stretch = placed.stretch * grown / glm::max(glm::abs(shape.size), Vec3(TINY));
+    Instance instance;
+    instance.model = placed.model * glm::scale(glm::mat4(1), stretch);
+    instance.normalMatrix = glm::inverseTranspose(glm::mat3(instance.model));
+    instance.color = shape.outlineColor;
+    instance.border = {-1, 0, 0, 1};
+    instance.glyph = {0, 0, -1, 0};
+    instance.shapeScale = stretch;
+    Add(pass, Kind::Outline, *placed.mesh, instance);
 }
 
-void SceneRenderer::DrawSilhouette(const Placed& placed) {
+void SceneRenderer::AddSilhouette(const Placed& placed) {
     const MeshShape& shape = *placed.shape;
     const engine::Color& own = shape.color;
     const auto lighter = [](float channel) { return channel + (1 - channel) * SILHOUETTE_LIGHTEN; };
-    shapeProgram_.Set("model", placed.model);
-    shapeProgram_.Set("normalMatrix", glm::transpose(glm::inverse(placed.model)));
-    shapeProgram_.Set("color",
-                      engine::Color{lighter(own.r), lighter(own.g), lighter(own.b), SILHOUETTE_ALPHA});
-    shapeProgram_.Set("borderInner", engine::Vec2(-1, 0));
-    shapeProgram_.Set("textured", 0.0f);
-    shapeProgram_.Set("ambient", 1.0f);
-    const Mesh& mesh = MeshFor(shape.primitive, shape.size);
-    mesh.vertices.Draw(GL_TRIANGLES, mesh.count);
+    Instance instance;
+    instance.model = placed.model * glm::scale(glm::mat4(1), placed.stretch);
+    instance.normalMatrix = glm::inverseTranspose(glm::mat3(instance.model));
+    instance.color = {lighter(own.r), lighter(own.g), lighter(own.b), SILHOUETTE_ALPHA};
+    instance.border = {-1, 0, 0, 1};
+    instance.glyph = {0, 0, -1, 0};
+    instance.shapeScale = placed.stretch;
+    Add(Pass::Silhouettes, Kind::Silhouette, *placed.mesh, instance);
 }
 
-void SceneRenderer::DrawShadow(const Placed& placed) {
+void SceneRenderer::AddShadow(const Placed& placed) {
     const MeshShape& shape = *placed.shape;
     const engine::SceneNode& node = shape.Node();
     const Vec3 scale = glm::abs(node.LossyScale());
     const float footprint =
         std::max(std::abs(shape.size.x) * scale.x, std::abs(shape.size.z) * scale.z) * SHADOW_SPREAD;
     const Vec3 ground = node.Position() + Vec3(0, SHADOW_LIFT, 0);
-    const glm::mat4 model =
+    if (!InView(ground, footprint)) {
+        return;
+    }
+    Instance instance;
+    instance.model =
         glm::translate(glm::mat4(1), ground) * glm::scale(glm::mat4(1), Vec3(footprint, 1, footprint));
-    shadowProgram_.Set("model", model);
-    const Mesh& mesh = MeshFor(MeshPrimitive::Quad, {1, 0, 1});
-    mesh.vertices.Draw(GL_TRIANGLES, mesh.count);
+    instance.normalMatrix = glm::mat3(1);
+    instance.glyph = {0, 0, -1, 0};
+    instance.shapeScale = Vec3(1);
+    const ShapeMeshFit fit = FitShapeMesh(MeshPrimitive::Quad, Vec3(1));
+    Add(Pass::Shadows, Kind::Shadow, MeshFor(MeshPrimitive::Quad, fit.meshSize, shape.World().FrameCount()),
+        instance);
+}
+
+void SceneRenderer::Add(Pass pass, Kind kind, const Mesh& mesh, Instance instance, GLuint texture) {
+    Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    const bool joins = last != nullptr && last->pass == pass && last->kind == kind && last->mesh == &mesh;
+    int slot = -1;
+    if (joins && texture != 0) {
+        slot = last->textures.SlotOf(texture);
+    }
+    if (!joins || (texture != 0 && slot < 0)) {
+        batches_.push_back({pass, kind, &mesh, instances_.size(), 0, {}});
+        last = &batches_.back();
+        slot = texture != 0 ? last->textures.SlotOf(texture) : -1;
+    }
+    instance.glyph.z = static_cast<float>(slot);
+    instances_.push_back(instance);
+    ++last->count;
+}
+
+void SceneRenderer::Submit(const glm::mat4& viewProjection) {
+    instanceBuffer_.Fill(instances_.data(), instances_.size() * sizeof(Instance));
+    shapeProgram_.Use();
+    GlProgram::Set(shapeUniforms_.viewProjection, viewProjection);
+    GlProgram::Set(shapeUniforms_.towardLight, TOWARD_LIGHT);
+    shadowProgram_.Use();
+    GlProgram::Set(shadowUniforms_.viewProjection, viewProjection);
+    GlProgram::Set(shadowUniforms_.color, SHADOW_COLOR);
+
+    // Outward triangles turn clockwise on the screen under this left-handed view.
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonOffset(-1, -4);
+    const Batch* previous = nullptr;
+    for (const Batch& batch : batches_) {
+        Use(batch, previous);
+        batch.mesh->vertices.PointInstances(instanceBuffer_, FIRST_INSTANCE_LOCATION, INSTANCE_LAYOUT,
+                                            batch.first);
+        batch.mesh->vertices.DrawIndexedInstanced(GL_TRIANGLES, batch.mesh->count, batch.count);
+        previous = &batch;
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::Use(const Batch& batch, const Batch* previous) {
+    const bool shadow = batch.kind == Kind::Shadow;
+    if (previous == nullptr || shadow != (previous->kind == Kind::Shadow)) {
+        (shadow ? shadowProgram_ : shapeProgram_).Use();
+    }
+    // Opaque shapes write depth; shadows and see-through shapes are blended over them; silhouettes
+    // show where something nearer was drawn.
+    glDepthMask(batch.pass == Pass::Opaque ? GL_TRUE : GL_FALSE);
+    glDepthFunc(batch.pass == Pass::Silhouettes ? GL_GREATER : GL_LEQUAL);
+    // An outline shows the hull's inside, behind the shape; an opaque solid's inside is never seen.
+    if (batch.kind == Kind::Outline) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+    } else if (batch.kind == Kind::Solid && batch.pass == Pass::Opaque) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    // Flat shapes lie on other surfaces (the ground): they win the depth test where they touch.
+    if (batch.kind == Kind::Flat) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    batch.textures.Bind(blank_.Id());
 }
 
 }  // namespace app

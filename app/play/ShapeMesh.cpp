@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
 
 namespace app {
 
@@ -187,6 +189,63 @@ ShapeMesh BuildShapeMesh(MeshPrimitive primitive, const Vec3& size) {
             break;
     }
     return out.Take();
+}
+
+IndexedShapeMesh ShareCorners(const ShapeMesh& mesh) {
+    IndexedShapeMesh shared;
+    // Corners by their place, bit for bit: what one place holds, with each corner's normal.
+    std::map<std::array<float, 3>, std::vector<std::uint32_t>> atPlace;
+    const auto place = [](const Vec3& p) { return std::array<float, 3>{p.x, p.y, p.z}; };
+    const auto add = [&](const ShapeMesh::Vertex& vertex) {
+        const auto index = static_cast<std::uint32_t>(shared.vertices.size());
+        shared.vertices.push_back(vertex);
+        atPlace[place(vertex.position)].push_back(index);
+        return index;
+    };
+    const auto withNormal = [&](const Vec3& position, const Vec3& normal) -> std::optional<std::uint32_t> {
+        const auto found = atPlace.find(place(position));
+        if (found != atPlace.end()) {
+            for (const std::uint32_t index : found->second) {
+                if (shared.vertices[index].normal == normal) {
+                    return index;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    for (std::size_t first = 0; first + 2 < mesh.vertices.size(); first += 3) {
+        std::array<ShapeMesh::Vertex, 3> corner{mesh.vertices[first], mesh.vertices[first + 1],
+                                                mesh.vertices[first + 2]};
+        const Vec3 normal = corner[0].normal;
+        // Turning the triangle keeps its winding; the corner that already carries the normal goes last.
+        for (int turn = 0; turn < 3; ++turn) {
+            if (withNormal(corner[2].position, normal).has_value()) {
+                break;
+            }
+            std::rotate(corner.begin(), corner.begin() + 1, corner.end());
+        }
+        for (int k = 0; k < 2; ++k) {
+            const auto found = atPlace.find(place(corner[static_cast<std::size_t>(k)].position));
+            shared.indices.push_back(found != atPlace.end() ? found->second.front()
+                                                            : add(corner[static_cast<std::size_t>(k)]));
+        }
+        const std::optional<std::uint32_t> last = withNormal(corner[2].position, normal);
+        shared.indices.push_back(last.has_value() ? *last : add(corner[2]));
+    }
+    return shared;
+}
+
+ShapeMeshFit FitShapeMesh(MeshPrimitive primitive, const Vec3& size) {
+    const Vec3 extent = glm::abs(size);
+    switch (primitive) {
+        case MeshPrimitive::Capsule:
+            return {extent, Vec3(1)};
+        case MeshPrimitive::Quad:
+            // Flat: nothing to stretch along its normal.
+            return {Vec3(1, 0, 1), Vec3(extent.x, 1, extent.z)};
+        default:
+            return {Vec3(1), extent};
+    }
 }
 
 }  // namespace app

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <bit>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -12,6 +15,13 @@ namespace {
 constexpr int INITIAL_FONT_SIZE = 32;
 
 }  // namespace
+
+void SetTextureSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 std::filesystem::path DefaultFontFile() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -44,9 +54,10 @@ TextCache::~TextCache() {
 
 const TextCache::Texture& TextCache::Get(const std::string& text, int pixelSize, std::uint64_t frame,
                                          int outlinePixels) {
-    auto [it, added] = textures_.try_emplace({text, pixelSize, outlinePixels});
-    if (added) {
-        it->second = Render(text, pixelSize, outlinePixels);
+    auto it = textures_.find(std::tuple<std::string_view, int, int>(text, pixelSize, outlinePixels));
+    if (it == textures_.end()) {
+        it = textures_.try_emplace({text, pixelSize, outlinePixels}, Render(text, pixelSize, outlinePixels))
+                 .first;
     }
     it->second.lastUsedFrame = frame;
     return it->second;
@@ -102,15 +113,22 @@ TextCache::Texture TextCache::Render(const std::string& text, int pixelSize, int
     Texture texture;
     texture.width = rgba->w;
     texture.height = rgba->h;
+    // Every texture is a power of two on each side, the picture in its top-left corner and clear
+    // beyond, so that all of them sample alike: the software renderer compiles a shader per kind
+    // of texture it reads, and a draw call reads many.
+    const int wide = std::bit_ceil(static_cast<unsigned>(rgba->w));
+    const int high = std::bit_ceil(static_cast<unsigned>(rgba->h));
+    texture.extent = {static_cast<float>(rgba->w) / static_cast<float>(wide),
+                      static_cast<float>(rgba->h) / static_cast<float>(high)};
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(wide) * static_cast<std::size_t>(high) *
+                                          4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wide, high, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rgba->w, rgba->h, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetTextureSampling();
     SDL_FreeSurface(rgba);
     return texture;
 }

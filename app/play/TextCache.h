@@ -21,8 +21,11 @@ class TextCache {
 public:
     struct Texture {
         GLuint id = 0;
+        // The picture's size in pixels.
         int width = 0;
         int height = 0;
+        // The share of the texture that the picture takes, from its top-left corner.
+        engine::Vec2 extent{1, 1};
         std::uint64_t lastUsedFrame = 0;
     };
 
@@ -48,8 +51,12 @@ private:
     _TTF_Font* font_ = nullptr;
     int fontSize_ = 0;
     int outline_ = 0;
-    std::map<std::tuple<std::string, int, int>, Texture> textures_;
+    // Looked up by a view of the text, so that finding a kept texture copies nothing.
+    std::map<std::tuple<std::string, int, int>, Texture, std::less<>> textures_;
 };
+
+// Linear filtering, clamped at the edges, for the bound texture: how every texture drawn reads.
+void SetTextureSampling();
 
 // DejaVu Sans from the system's fonts.
 std::filesystem::path DefaultFontFile();

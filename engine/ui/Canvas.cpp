@@ -22,20 +22,27 @@ constexpr float MIN_SCALE_FACTOR = 1e-4f;
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder(engine::World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : world.ClassState<EnabledComponents<Canvas>>().All()) {
-        if (canvas->IsRootCanvas()) {
-            roots.push_back(canvas);
-        }
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    RootsInDrawOrder(world, roots);
+    return roots;
+}
+
+void Canvas::RootsInDrawOrder(engine::World& world, std::vector<Canvas*>& roots) {
+    roots.clear();
+    const auto before = [](const Canvas* a, const Canvas* b) {
         const bool aOverlay = a->renderMode_ == CanvasRenderMode::Overlay;
         const bool bOverlay = b->renderMode_ == CanvasRenderMode::Overlay;
         if (aOverlay != bOverlay) {
             return bOverlay;
         }
         return a->sortingOrder_ < b->sortingOrder_;
-    });
-    return roots;
+    };
+    // Each root goes after those it does not come before: a stable sort that needs no buffer, for
+    // the few canvases a scene has.
+    for (Canvas* canvas : world.ClassState<EnabledComponents<Canvas>>().All()) {
+        if (canvas->IsRootCanvas()) {
+            roots.insert(std::upper_bound(roots.begin(), roots.end(), canvas, before), canvas);
+        }
+    }
 }
 
 // Level data may hold any number, so reads keep the ranges that the setters keep.

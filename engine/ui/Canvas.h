@@ -35,6 +35,8 @@ public:
     // The enabled root canvases in the order they are drawn: world and camera space first, then
     // overlays; by sorting order within each, then by the order they were enabled.
     static std::vector<Canvas*> RootsInDrawOrder(engine::World& world);
+    // The same into a list kept by the caller, which then allocates nothing once it is large enough.
+    static void RootsInDrawOrder(engine::World& world, std::vector<Canvas*>& roots);
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }

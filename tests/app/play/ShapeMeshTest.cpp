@@ -83,4 +83,27 @@ TEST(ShapeMeshArrow, PointsAlongZWithItsHeadInFront) {
     EXPECT_EQ(backOfHead, 4) << "two triangles on each side of the shaft";
 }
 
+// A mesh that can be shared, stretched as the fit says, lies where the mesh built at the shape's own
+// size does; every primitive but the capsule shares one mesh whatever its size.
+TEST(ShapeMeshFit, StretchesASharedMeshOntoTheShape) {
+    for (const auto& [name, primitive, size] :
+         {Case{"Box", MeshPrimitive::Box, {2, 1, 3}}, Case{"Cylinder", MeshPrimitive::Cylinder, {1, 2, 0.5f}},
+          Case{"Sphere", MeshPrimitive::Sphere, {1, 3, 1}},
+          Case{"Capsule", MeshPrimitive::Capsule, {0.6f, 1.8f, 0.6f}},
+          Case{"Quad", MeshPrimitive::Quad, {4, 0, 3}}, Case{"Arrow", MeshPrimitive::Arrow, {1, 0.2f, 2}}}) {
+        const app::ShapeMeshFit fit = app::FitShapeMesh(primitive, size);
+        const app::ShapeMesh shared = app::BuildShapeMesh(primitive, fit.meshSize);
+        const app::ShapeMesh own = app::BuildShapeMesh(primitive, size);
+        ASSERT_EQ(shared.vertices.size(), own.vertices.size()) << name;
+        for (std::size_t i = 0; i < own.vertices.size(); ++i) {
+            const Vec3 stretched = shared.vertices[i].position * fit.stretch;
+            EXPECT_NEAR(glm::length(stretched - own.vertices[i].position), 0, 1e-5f)
+                << name << " vertex " << i;
+        }
+        if (primitive != MeshPrimitive::Capsule) {
+            EXPECT_EQ(app::FitShapeMesh(primitive, size * 2.5f).meshSize, fit.meshSize) << name;
+        }
+    }
+}
+
 }  // namespace
