@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/types/LevelCallbackList.h"
 #include "game/flow/GameStatType.h"
 #include "ui/screen/UpgradeButtonVisualElements.h"
 
@@ -24,6 +25,8 @@ public:
     engine::Button* button = nullptr;
     int currentUpgradeGoldCost = 0;
     bool isMaxLevel = false;
+    // Called each time a click buys the next level.
+    engine::types::LevelCallbackList OnUpgradeBought;
 
     int CurrentUpgradeGoldCost() const { return currentUpgradeGoldCost; }
 
