@@ -8,7 +8,7 @@
 
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/World.h"
-#include "framework/RoutineHost.h"
+#include "framework/core/RoutineHost.h"
 #include "framework/effects/UI_BurstEntity.h"
 #include "framework/random/PresentationRandom.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/types/LevelCallbackList.h"
+#include "engine/level/types/LevelCallbackList.h"
 #include "framework/effects/UI_BurstObjectPoolItem.h"
 #include "framework/pooling/PoolingObjectBase.h"
 #include "framework/random/RandomFloatData.h"

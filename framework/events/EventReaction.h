@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/scene/Component.h"
-#include "engine/types/LevelCallbackList.h"
+#include "engine/level/types/LevelCallbackList.h"
 #include "framework/events/ObservedEvent.h"
 
 namespace framework {

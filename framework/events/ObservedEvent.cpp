@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/types/TypeTable.h"
+#include "engine/level/types/TypeTable.h"
 #include "framework/events/AreaUnlockedData.h"
 #include "framework/events/ObservedEventKind.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/types/FieldKind.h"
+#include "engine/level/types/FieldKind.h"
 #include "framework/events/ObservedEventType.h"
 
 namespace engine::types {

@@ -7,7 +7,7 @@
 #include "engine/level/JsonPlace.h"
 #include "engine/level/ReadContext.h"
 #include "engine/level/ValueReader.h"
-#include "engine/types/kinds/ObjectRefKind.h"
+#include "engine/level/types/kinds/ObjectRefKind.h"
 #include "framework/events/ObservedEvent.h"
 
 namespace framework {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/types/EnumType.h"
-#include "engine/types/FieldKind.h"
+#include "engine/level/types/EnumType.h"
+#include "engine/level/types/FieldKind.h"
 
 namespace framework {
 

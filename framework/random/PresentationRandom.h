@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/random/Random.h"
+#include "engine/math/Random.h"
 
 namespace engine {
 class World;

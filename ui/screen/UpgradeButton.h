@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/types/LevelCallbackList.h"
-#include "game/flow/GameStatType.h"
+#include "engine/level/types/LevelCallbackList.h"
+#include "game/services/GameStatType.h"
 #include "ui/screen/UpgradeButtonVisualElements.h"
 
 namespace engine {

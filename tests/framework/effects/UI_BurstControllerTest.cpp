@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/start/RegisterAllComponents.h"
-#include "engine/event/Callback.h"
-#include "engine/random/Random.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/callback/Callback.h"
+#include "engine/level/types/TypeRegistry.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Image.h"
 #include "framework/effects/UI_BurstEntity.h"
 #include "tests/engine/ui/UiFixture.h"
