@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/callback/Event.h"
+#include "engine/level/types/LevelCallbackList.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/level/types/LevelCallbackList.h"
 #include "framework/effects/UI_BurstObjectPoolItem.h"
 #include "framework/pooling/PoolingObjectBase.h"
 #include "framework/random/RandomFloatData.h"

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "engine/scene/Component.h"
 #include "engine/level/types/LevelCallbackList.h"
+#include "engine/scene/Component.h"
 #include "framework/events/ObservedEvent.h"
 
 namespace framework {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/level/types/FieldKind.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/level/types/FieldKind.h"
 #include "framework/events/ObservedEventType.h"
 
 namespace engine::types {

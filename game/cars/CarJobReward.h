@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/level/types/LevelCallbackList.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/level/types/LevelCallbackList.h"
+#include "engine/scene/Component.h"
 #include "game/services/GameStatType.h"
 #include "ui/screen/UpgradeButtonVisualElements.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/level/types/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/effects/CameraShaker.h"
 #include "framework/events/AreaUnlockedData.h"
 #include "framework/events/EventController.h"
