@@ -11,10 +11,10 @@
 #include "bench/support/HeapCounter.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/World.h"
-#include "engine/types/TypeRegistry.h"
 #include "game/flow/LevelProgressController.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/platform/Haptics.h"
-#include "engine/random/Random.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentIndex.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeIds.h"
 #include "engine/scene/WorldSystem.h"

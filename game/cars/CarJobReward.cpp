@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/cars/CarJobControllerBase.h"
 #include "game/cars/CarServiceTally.h"
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 
 namespace game {
 
@@ -15,6 +15,7 @@ void CarJobReward::AddGoldReward() {
     GameStatsController* stats = GameStatsController::Instance();
     if (stats != nullptr && stats->TryChangeGoldCount(tempReward)) {
         CarServiceTally::Of(World()).goldEarned += tempReward;
+        OnRewardPaid.Invoke();
     }
 }
 

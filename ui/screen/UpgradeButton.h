@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "engine/level/types/LevelCallbackList.h"
 #include "engine/scene/Component.h"
-#include "game/flow/GameStatType.h"
+#include "game/services/GameStatType.h"
 #include "ui/screen/UpgradeButtonVisualElements.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     engine::Button* button = nullptr;
     int currentUpgradeGoldCost = 0;
     bool isMaxLevel = false;
+    // Called each time a click buys the next level.
+    engine::types::LevelCallbackList OnUpgradeBought;
 
     int CurrentUpgradeGoldCost() const { return currentUpgradeGoldCost; }
 

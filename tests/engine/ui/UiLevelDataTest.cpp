@@ -7,7 +7,8 @@
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
@@ -26,6 +27,7 @@ protected:
     UiLevelData() {
         engine::RegisterCameraComponents(registry);
         engine::RegisterUiComponents(registry);
+        engine::RegisterRenderComponents(registry);  // the shapes images take
         registry.Verify();
     }
 
