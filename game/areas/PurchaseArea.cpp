@@ -6,6 +6,7 @@
 #include "framework/events/EventController.h"
 #include "framework/pooling/PoolController.h"
 #include "game/flow/GameStatsController.h"
+#include "game/flow/PlayEvents.h"
 #include "game/flow/PrefsWrapper.h"
 #include "game/flow/VibrationController.h"
 
@@ -94,7 +95,7 @@ engine::Routine PurchaseArea::PurchaseRoutine(engine::Ref<PlayerStackController>
         }
         // Without gold the routine keeps retrying every interval.
         GameStatsController* stats = GameStatsController::Instance();
-        if (stats != nullptr && stats->TryChangeGoldCount(-1)) {
+        if (stats != nullptr && stats->TryChangeGoldCount(-1, "area")) {
             TickProgress(player.Get());
         }
         co_await framework::Yield_Utilities::Get(purchaseInterval);
@@ -149,6 +150,8 @@ void PurchaseArea::CompletePurchase() {
     for (const auto& target : purchaseTargets) {
         targets.push_back(target.Get());
     }
+    PlayEvents::Of(World()).Raise(
+        "area_unlocked", {{"index", purchaseAreaIndex}, {"name", Object().Name()}, {"price", areaPrice}});
     framework::EventController::TriggerEvent(framework::ObservedEventType::AreaUnlocked,
                                              framework::AreaUnlockedData(std::move(targets)));
     OnAreaPurchased.Invoke();
