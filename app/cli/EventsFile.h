@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/cli/OutputFile.h"
-#include "game/flow/PlayEvents.h"
+#include "game/services/PlayEvents.h"
 
 namespace engine {
 class World;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSequence.h"
-#include "framework/Yield_Utilities.h"
-#include "game/flow/PlayEvents.h"
+#include "framework/core/Yield_Utilities.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "framework/events/EventController.h"
 #include "game/cars/CarController.h"
-#include "game/flow/PlayEvents.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
-#include "framework/Math_Utilities.h"
-#include "framework/RoutineHost.h"
-#include "game/flow/PlayEvents.h"
+#include "framework/core/Math_Utilities.h"
+#include "framework/core/RoutineHost.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 
