@@ -8,6 +8,7 @@
 #include "game/services/GameStatsController.h"
 #include "game/services/PlayEvents.h"
 #include "game/services/PrefsWrapper.h"
+#include "game/services/SavedInt.h"
 #include "game/services/VibrationController.h"
 
 namespace game {
@@ -210,7 +211,7 @@ void PurchaseArea::SaveData() {
 }
 
 void PurchaseArea::LoadData() {
-    purchaseProgress = PrefsWrapper::GetInt(ProgressKey(), 0);
+    purchaseProgress = SavedInt::Read(ProgressKey());
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ void CarJobReward::AddGoldReward() {
     if (stats != nullptr && stats->TryChangeGoldCount(tempReward, "reward")) {
         CarServiceTally::Of(World()).goldEarned += tempReward;
         paidGold_ += tempReward;
+        OnRewardPaid.Invoke();
     }
 }
 
