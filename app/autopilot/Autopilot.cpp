@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStackController.h"
 #include "ui/screen/UIController.h"
