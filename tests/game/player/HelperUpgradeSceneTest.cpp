@@ -9,9 +9,9 @@
 #include "engine/scene/World.h"
 #include "game/areas/FuelTank.h"
 #include "game/areas/StackItemStand.h"
-#include "game/flow/GameStatsController.h"
 #include "game/player/FSMAgent.h"
 #include "game/player/StackControllerBase.h"
+#include "game/services/GameStatsController.h"
 #include "tests/support/DefaultStation.h"
 #include "tests/support/StationSave.h"
 
