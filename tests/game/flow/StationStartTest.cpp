@@ -29,7 +29,6 @@ using testing::IsEmpty;
 class StationRun {
 public:
     explicit StationRun(const test::SaveFile& save) {
-        world.MakeCurrent();
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));
