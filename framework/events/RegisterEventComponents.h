@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine::types {
+class TypeRegistry;
+}
+
+namespace framework {
+
+// Registers the bus, which needs no editor values: a scene may hold it or leave it to its first use.
+void RegisterEventComponents(engine::types::TypeRegistry& registry);
+
+}  // namespace framework
