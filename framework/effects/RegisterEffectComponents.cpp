@@ -17,6 +17,7 @@
 #include "framework/effects/UI_BurstEntity.h"
 #include "framework/effects/UI_BurstObjectPoolItem.h"
 #include "framework/effects/UI_ProgressBarController.h"
+#include "framework/effects/UiPulse.h"
 
 namespace framework {
 
@@ -70,7 +71,14 @@ void RegisterEffectComponents(engine::types::TypeRegistry& registry) {
         .Field("magnitudeReduction", &CameraShaker::magnitudeReduction, NON_NEGATIVE)
         .Field("noiseSpeed", &CameraShaker::noiseSpeed, NON_NEGATIVE)
         .Field("m_testShakeAmount", &CameraShaker::m_testShakeAmount, NON_NEGATIVE)
-        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration, NON_NEGATIVE);
+        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration, NON_NEGATIVE)
+        .Method("AddShake", &CameraShaker::AddShake)
+        .Method("AddClampShake", &CameraShaker::AddClampShake)
+        .Method("AddLimitedShake", &CameraShaker::AddLimitedShake)
+        .Method("SetShake", &CameraShaker::SetShake)
+        .Method("ShakeFor", &CameraShaker::ShakeFor)
+        .Method("ShakeForTest", &CameraShaker::ShakeForTest)
+        .Method("Shake", &CameraShaker::Shake);
 
     registry.Record<UI_BurstObjectPoolItem>("UI_BurstObjectPoolItem")
         .Inherits<ObjectPoolItemBase>()
@@ -82,8 +90,17 @@ void RegisterEffectComponents(engine::types::TypeRegistry& registry) {
     registry.Component<UI_BurstController>("UI_BurstController")
         .Field("randomData", &UI_BurstController::randomData)
         .Field("itemsToPool", &UI_BurstController::itemsToPool)
-        .Field("previewIndex", &UI_BurstController::previewIndex);
+        .Field("previewIndex", &UI_BurstController::previewIndex)
+        .Field("OnAllImagesReached", &UI_BurstController::OnAllImagesReachedCallbacks)
+        .Method("Burst", &UI_BurstController::Burst)
+        .Method("PreviewBurst", &UI_BurstController::PreviewBurst)
+        .Method("BurstFrom", &UI_BurstController::BurstFrom);
     registry.Component<UI_BurstEntity>("UI_BurstEntity");
+
+    registry.Component<UiPulse>("UiPulse")
+        .Field("scaleFactor", &UiPulse::scaleFactor)
+        .Field("halfDuration", &UiPulse::halfDuration, NON_NEGATIVE)
+        .Method("Pulse", &UiPulse::Pulse);
 
     registry.Enum<EasingFunctionType>("EasingFunctionType", {{"Linear", EasingFunctionType::Linear},
                                                              {"Quadratic", EasingFunctionType::Quadratic},
@@ -91,7 +108,11 @@ void RegisterEffectComponents(engine::types::TypeRegistry& registry) {
     registry.Component<UI_ProgressBarController>("UI_ProgressBarController")
         .Field("fillImage", &UI_ProgressBarController::fillImage)
         .Field("fillSpeed", &UI_ProgressBarController::fillSpeed, NON_NEGATIVE)
-        .Field("targetProgress", &UI_ProgressBarController::targetProgress);
+        .Field("targetProgress", &UI_ProgressBarController::targetProgress)
+        .Method("SetFillRate", &UI_ProgressBarController::SetFillRate)
+        .Method("Fill", &UI_ProgressBarController::Fill)
+        .Method("StartFillRoutine", &UI_ProgressBarController::StartFillRoutine)
+        .Method("StartFillOverTimeRoutine", &UI_ProgressBarController::StartFillOverTimeRoutine);
 }
 
 }  // namespace framework
