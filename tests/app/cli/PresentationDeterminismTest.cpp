@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -89,15 +90,27 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // The autopilot's run of `level` with a fixed seed: its summary (without the save's path) and save.
-    std::pair<std::string, std::string> Run(const std::string& name, const Json& level) {
+    struct Result {
+        std::string summary;
+        std::string save;
+        std::string events;
+    };
+
+    // The autopilot's run of `level` with a fixed seed: its summary (without the save's path), save
+    // and events file.
+    Result Run(const std::string& name, const Json& level) {
         const fs::path levelFile = folder / (name + ".json");
         std::ofstream(levelFile) << level.dump(1);
         const fs::path save = folder / (name + ".sqlite");
-        const Outcome run = Station({"sim", "--autopilot", "--seconds", "240", "--seed", "3", "--level",
-                                     levelFile.string(), "--save", save.string()});
+        const fs::path events = folder / (name + ".events");
+        const Outcome run =
+            Station({"sim", "--autopilot", "--seconds", "240", "--seed", "3", "--level", levelFile.string(),
+                     "--save", save.string(), "--events", events.string()});
         EXPECT_EQ(run.code, 0) << run.err;
-        return {run.out.substr(0, run.out.find("; saved to")), SavedValues(save)};
+        std::ifstream eventsFile(events);
+        const std::string eventLines((std::istreambuf_iterator<char>(eventsFile)),
+                                     std::istreambuf_iterator<char>());
+        return {run.out.substr(0, run.out.find("; saved to")), SavedValues(save), eventLines};
     }
 };
 
@@ -112,11 +125,13 @@ TEST_F(PresentationDeterminism, TheAutopilotsRunIsTheSameWithAndWithoutWhatOnlyP
     }
     ASSERT_NE(plain.dump(), level.dump()) << "the level presents something to take away";
 
-    const auto [presentedSummary, presentedSave] = Run("presented", level);
-    const auto [plainSummary, plainSave] = Run("plain", plain);
-    EXPECT_THAT(presentedSummary, testing::HasSubstr("areas bought 3 of 9"));
-    EXPECT_EQ(presentedSummary, plainSummary);
-    EXPECT_EQ(presentedSave, plainSave);
+    const Result presented = Run("presented", level);
+    const Result bare = Run("plain", plain);
+    EXPECT_THAT(presented.summary, testing::HasSubstr("areas bought 3 of 9"));
+    EXPECT_THAT(presented.events, testing::HasSubstr("\n"));
+    EXPECT_EQ(presented.summary, bare.summary);
+    EXPECT_EQ(presented.save, bare.save);
+    EXPECT_EQ(presented.events, bare.events);
 }
 
 }  // namespace
