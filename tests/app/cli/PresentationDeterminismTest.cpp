@@ -96,7 +96,7 @@ protected:
         std::string events;
     };
 
-    // The autopilot's run of `level` with a fixed seed: its summary (without the save's path), save
+    // The autopilot's run of `level` with a fixed seed: its summary (without the line naming the save), save
     // and events file.
     Result Run(const std::string& name, const Json& level) {
         const fs::path levelFile = folder / (name + ".json");
@@ -110,7 +110,8 @@ protected:
         std::ifstream eventsFile(events);
         const std::string eventLines((std::istreambuf_iterator<char>(eventsFile)),
                                      std::istreambuf_iterator<char>());
-        return {run.out.substr(0, run.out.find("; saved to")), SavedValues(save), eventLines};
+        // The first line names the save, which differs; the rest tells what happened.
+        return {run.out.substr(run.out.find('\n') + 1), SavedValues(save), eventLines};
     }
 };
 
@@ -127,7 +128,7 @@ TEST_F(PresentationDeterminism, TheAutopilotsRunIsTheSameWithAndWithoutWhatOnlyP
 
     const Result presented = Run("presented", level);
     const Result bare = Run("plain", plain);
-    EXPECT_THAT(presented.summary, testing::HasSubstr("areas bought 3 of 9"));
+    EXPECT_THAT(presented.summary, testing::HasSubstr("areas bought: 3 of 9"));
     EXPECT_THAT(presented.events, testing::HasSubstr("\n"));
     EXPECT_EQ(presented.summary, bare.summary);
     EXPECT_EQ(presented.save, bare.save);
