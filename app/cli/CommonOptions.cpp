@@ -75,6 +75,25 @@ void CommonOptions::AddLevelArgument() {
         command_.add_option("LEVEL", level_, "Level file to check (default: the built-in station)");
 }
 
+void CommonOptions::AddEvents() {
+    eventsOption_ = command_.add_option("--events", events_,
+                                        "Write every game event to this file, one JSON object a line "
+                                        "(docs/events.md); the file appears when the run ends");
+}
+
+void CommonOptions::AddVerbose() {
+    command_.add_flag("--verbose", verbose_,
+                      "Show the game's log lines on the terminal too (they always go to station.log beside "
+                      "the save; errors always show)");
+}
+
+std::optional<std::string> CommonOptions::EventsPath() const {
+    if (eventsOption_ == nullptr || eventsOption_->count() == 0) {
+        return std::nullopt;
+    }
+    return events_;
+}
+
 std::uint64_t CommonOptions::Seed() const {
     std::uint64_t seed = 0;
     const char* end = seed_.data() + seed_.size();

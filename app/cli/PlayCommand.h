@@ -19,6 +19,9 @@ struct PlayOptions {
     std::optional<double> seconds;
     // The path as given; checked before the game starts.
     std::optional<std::string> screenshot;
+    std::optional<std::string> events;
+    // The game's log lines on `err` as well as in the log file.
+    bool verbose = false;
 };
 
 // The largest picture the window or a screenshot may have: a screenshot is held in memory a few times

@@ -6,6 +6,7 @@
 #include "framework/events/EventController.h"
 #include "framework/pooling/PoolController.h"
 #include "game/services/GameStatsController.h"
+#include "game/services/PlayEvents.h"
 #include "game/services/PrefsWrapper.h"
 #include "game/services/SavedInt.h"
 #include "game/services/VibrationController.h"
@@ -53,10 +54,7 @@ void PurchaseArea::OnDisabled() {
 }
 
 void PurchaseArea::OnDestroyed() {
-    // Only into this area's own world's save; the paid gold is also written with every coin.
-    if (PrefsWrapper::ReachesStoreOf(World())) {
-        SaveData();
-    }
+    SaveData();
 }
 
 void PurchaseArea::Interact(PlayerStackController& player) {
@@ -95,7 +93,7 @@ engine::Routine PurchaseArea::PurchaseRoutine(engine::Ref<PlayerStackController>
         }
         // Without gold the routine keeps retrying every interval.
         GameStatsController* stats = GameStatsController::Instance();
-        if (stats != nullptr && stats->TryChangeGoldCount(-1)) {
+        if (stats != nullptr && stats->TryChangeGoldCount(-1, "area")) {
             TickProgress(player.Get());
         }
         co_await framework::Yield_Utilities::Get(purchaseInterval);
@@ -150,6 +148,8 @@ void PurchaseArea::CompletePurchase() {
     for (const auto& target : purchaseTargets) {
         targets.push_back(target.Get());
     }
+    PlayEvents::Of(World()).Raise(
+        "area_unlocked", {{"index", purchaseAreaIndex}, {"name", Object().Name()}, {"price", areaPrice}});
     framework::EventController::TriggerEvent(framework::ObservedEventType::AreaUnlocked,
                                              framework::AreaUnlockedData(std::move(targets)));
     OnAreaPurchased.Invoke();

@@ -52,12 +52,15 @@ public:
     engine::Event<> OnCarDeparted;
 
     void SetCarSlotIndex(int _usedCarSlotIndex) { usedCarSlotIndex = _usedCarSlotIndex; }
+    // The car's place in the order its world generated cars, from 1; what the play events call it.
+    int CarNumber() const { return carNumber_; }
+    void SetCarNumber(int number) { carNumber_ = number; }
     void SetAvailableCarJobs(std::vector<CarJobType> _avaiableJobTypes);
     // The entrance path starts.
     void InitializeCarData();
     // The entrance path is done: the car has stopped.
     void InitializeCarVisuals();
-    void Depart() { OnCarDeparted.Invoke(); }
+    void Depart();
 
     // The job component of every entry of availableJobTypes, in order; none for a type the car has
     // no component for.
@@ -66,6 +69,8 @@ public:
     CarJobControllerBase* GetJobObject(CarJobType jobType) const;
     // From the start of the entrance until the last job is done.
     bool HasJobsToDo() const { return currentCompletedJobCount < carTargetJobCount; }
+    // The driver got back in after the last job, and the car was reported repaired.
+    bool IsRepaired() const { return repaired_; }
     void InitializeCarJobPopup();
     void InitializeNextCarJob();
     void TryCompleteCarJob();
@@ -86,6 +91,8 @@ private:
     // The types of the jobs in carJobs, which are what the car reports as repaired.
     std::vector<CarJobType> jobTypesInService_;
     engine::Ref<engine::SceneObject> linkedCarJobPopupObject_;
+    int carNumber_ = 0;
+    bool repaired_ = false;
 };
 
 }  // namespace game
