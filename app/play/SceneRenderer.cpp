@@ -204,7 +204,7 @@ void SceneRenderer::Collect(engine::World& world, const glm::mat4& view) {
     placed_.clear();
     const std::uint64_t frame = world.FrameCount();
     float flatRank = 0;
-    for (const MeshShape* shape : MeshShape::Shown(world)) {
+    for (const MeshShape* shape : world.ActiveComponents<MeshShape>()) {
         const glm::mat4 model = NodeModel(shape->Node(), *shape);
         const ShapeMeshFit fit = FitShapeMesh(shape->primitive, shape->size);
         const bool layered = Flat(*shape) && !SeeThrough(*shape);

@@ -206,7 +206,8 @@ IndexedShapeMesh ShareCorners(const ShapeMesh& mesh) {
         const auto found = atPlace.find(place(position));
         if (found != atPlace.end()) {
             for (const std::uint32_t index : found->second) {
-                if (shared.vertices[index].normal == normal) {
+                // The two triangles of a flat quad differ in the last bits of their normals.
+                if (glm::dot(shared.vertices[index].normal, normal) > 1 - 1e-6f) {
                     return index;
                 }
             }
@@ -217,12 +218,20 @@ IndexedShapeMesh ShareCorners(const ShapeMesh& mesh) {
         std::array<ShapeMesh::Vertex, 3> corner{mesh.vertices[first], mesh.vertices[first + 1],
                                                 mesh.vertices[first + 2]};
         const Vec3 normal = corner[0].normal;
-        // Turning the triangle keeps its winding; the corner that already carries the normal goes last.
-        for (int turn = 0; turn < 3; ++turn) {
-            if (withNormal(corner[2].position, normal).has_value()) {
-                break;
+        // Turning the triangle keeps its winding. The last corner is one that already carries the
+        // normal, else one at a place that holds no corner yet (which then carries it), so that
+        // every place is the last corner of one triangle's normal where it can be.
+        const auto turnUntil = [&](auto fits) {
+            for (int turn = 0; turn < 3; ++turn) {
+                if (fits(corner[2].position)) {
+                    return true;
+                }
+                std::rotate(corner.begin(), corner.begin() + 1, corner.end());
             }
-            std::rotate(corner.begin(), corner.begin() + 1, corner.end());
+            return false;
+        };
+        if (!turnUntil([&](const Vec3& p) { return withNormal(p, normal).has_value(); })) {
+            turnUntil([&](const Vec3& p) { return !atPlace.contains(place(p)); });
         }
         for (int k = 0; k < 2; ++k) {
             const auto found = atPlace.find(place(corner[static_cast<std::size_t>(k)].position));

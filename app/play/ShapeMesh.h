@@ -23,7 +23,7 @@ ShapeMesh BuildShapeMesh(engine::MeshPrimitive primitive, const engine::Vec3& si
 
 // The same triangles with their corners shared where they meet: each triangle's last corner carries
 // its normal (GL's provoking vertex, read by a flat-shaded normal), the other two are any corner at
-// their place. A sphere's 1,584 corners become about 300, which the vertex shader runs once each.
+// their place. A sphere's 1,584 corners become fewer than 400, which the vertex shader runs once each.
 struct IndexedShapeMesh {
     std::vector<ShapeMesh::Vertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -38,7 +38,11 @@ set(rows
   "FullStationFrameBesideTenThousandStaticColliders|FullStationFrame|at most 1.1"
   "StressLevelFrame/30|StressLevelFrame/10|-"
   "StressLevelFrame/100|StressLevelFrame/10|-"
-  "LoadDefaultLevelAndFirstFrame|-|figure at most 20 ms")
+  "LoadDefaultLevelAndFirstFrame|-|figure at most 20 ms"
+  "SubmitFreshStation/manual_time|-|figure at most 0.5 ms"
+  "SubmitFullStation/manual_time|-|figure at most 0.5 ms"
+  "DrawnFrameFreshStation/manual_time|-|-"
+  "DrawnFrameFullStation/manual_time|-|-")
 
 # Median real time (in the unit the benchmark reports) of every benchmark in every result file.
 file(GLOB result_files ${RESULTS}/*.json)

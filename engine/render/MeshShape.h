@@ -1,12 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/EnabledComponents.h"
 
 namespace engine {
 
@@ -41,16 +39,6 @@ public:
     bool showsThrough = false;
 
     bool HasOutline() const { return outlineWidth > 0; }
-
-    // The shapes enabled on active objects, kept as they come and go, in the order they were enabled.
-    static const std::vector<MeshShape*>& Shown(engine::World& world);
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-private:
-    EnabledComponents<MeshShape>::Slot enabledSlot_;
 };
 
 }  // namespace engine

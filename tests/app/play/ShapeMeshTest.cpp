@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -102,6 +103,37 @@ TEST(ShapeMeshFit, StretchesASharedMeshOntoTheShape) {
         }
         if (primitive != MeshPrimitive::Capsule) {
             EXPECT_EQ(app::FitShapeMesh(primitive, size * 2.5f).meshSize, fit.meshSize) << name;
+        }
+    }
+}
+
+// Shared corners draw the same triangles, turned at most (which keeps their winding), each with its
+// own normal on its last corner, from far fewer corners.
+TEST(ShapeMeshCorners, DrawTheSameTrianglesWithTheirNormalsLast) {
+    for (const MeshPrimitive primitive :
+         {MeshPrimitive::Box, MeshPrimitive::Cylinder, MeshPrimitive::Sphere, MeshPrimitive::Capsule,
+          MeshPrimitive::Quad, MeshPrimitive::Arrow}) {
+        const app::ShapeMesh soup = app::BuildShapeMesh(primitive, {1, 2, 1});
+        const app::IndexedShapeMesh shared = app::ShareCorners(soup);
+        ASSERT_EQ(shared.indices.size(), soup.vertices.size());
+        for (std::size_t first = 0; first < soup.vertices.size(); first += 3) {
+            std::array<Vec3, 3> drawn;
+            for (std::size_t k = 0; k < 3; ++k) {
+                drawn[k] = shared.vertices[shared.indices[first + k]].position;
+            }
+            const bool same = std::any_of(drawn.begin(), drawn.end(), [&](const Vec3&) {
+                std::rotate(drawn.begin(), drawn.begin() + 1, drawn.end());
+                return drawn[0] == soup.vertices[first].position &&
+                       drawn[1] == soup.vertices[first + 1].position &&
+                       drawn[2] == soup.vertices[first + 2].position;
+            });
+            EXPECT_TRUE(same) << static_cast<int>(primitive) << " triangle " << first / 3;
+            EXPECT_GT(
+                glm::dot(shared.vertices[shared.indices[first + 2]].normal, soup.vertices[first].normal),
+                1 - 1e-6f);
+        }
+        if (primitive == MeshPrimitive::Sphere || primitive == MeshPrimitive::Capsule) {
+            EXPECT_LT(shared.vertices.size() * 4, soup.vertices.size()) << static_cast<int>(primitive);
         }
     }
 }
