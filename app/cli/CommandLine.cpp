@@ -28,8 +28,19 @@ constexpr int EXIT_FAILURE_AT_RUN_TIME = 1;
 constexpr int EXIT_BAD_INPUT = 2;
 
 int ExitCodeOf(const engine::SaveFileError& error) {
-    return error.Reason() == engine::SaveFileError::Cause::Unavailable ? EXIT_FAILURE_AT_RUN_TIME
-                                                                       : EXIT_BAD_INPUT;
+    using Cause = engine::SaveFileError::Cause;
+    return error.Reason() == Cause::Unavailable || error.Reason() == Cause::DiskFull
+               ? EXIT_FAILURE_AT_RUN_TIME
+               : EXIT_BAD_INPUT;
+}
+
+// What the player can do about a save that is not usable as it stands.
+std::string AdviceFor(const engine::SaveFileError& error) {
+    if (error.Reason() != engine::SaveFileError::Cause::Damaged) {
+        return "";
+    }
+    return "; nothing was changed: run again with --repair to move it aside as " + error.File().string() +
+           ".damaged-TIME and start from what can be read of it";
 }
 
 }  // namespace
@@ -45,6 +56,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddSeed();
     simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
     simOptions.AddLevel();
+    simOptions.AddRepair();
     bool autopilot = false;
     simCommand->add_flag("--autopilot", autopilot,
                          "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
@@ -56,6 +68,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddSeed();
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
+    playOptions.AddRepair();
     std::string playSize;
     std::string screenshotPath;
     playCommand->add_option("--size", playSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
@@ -90,7 +103,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         if (simCommand->parsed()) {
             return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
-                                     simOptions.LevelPath(), autopilot},
+                                     simOptions.LevelPath(), autopilot, simOptions.Repair()},
                           out);
         }
         if (playCommand->parsed()) {
@@ -98,6 +111,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             play.level = playOptions.LevelPath();
             play.savePath = playOptions.SavePath();
             play.seed = playOptions.Seed();
+            play.repair = playOptions.Repair();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();
             }
@@ -119,7 +133,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         }
         return EXIT_BAD_INPUT;
     } catch (const engine::SaveFileError& e) {
-        err << "station: " << e.what() << "\n";
+        err << "station: " << e.what() << AdviceFor(e) << "\n";
         return ExitCodeOf(e);
     } catch (const UsageError& e) {
         err << "station: " << e.what() << "\n";

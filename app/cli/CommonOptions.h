@@ -31,6 +31,8 @@ public:
     void AddLevel();
     // A level path given as the command's argument, `LEVEL`.
     void AddLevelArgument();
+    // `--repair`: a damaged save is moved aside and the run starts from what can be read of it.
+    void AddRepair();
 
     // 0 to 2^64 - 1 in decimal; 0 when not given.
     std::uint64_t Seed() const;
@@ -40,6 +42,7 @@ public:
     std::filesystem::path SavePath() const;
     // The given level path, or none for the built-in station.
     std::optional<std::filesystem::path> LevelPath() const;
+    bool Repair() const { return repair_; }
 
 private:
     CLI::App& command_;
@@ -47,6 +50,7 @@ private:
     std::string seconds_ = "10";
     std::string save_;
     std::string level_;
+    bool repair_ = false;
     CLI::Option* saveOption_ = nullptr;
     CLI::Option* levelOption_ = nullptr;
 };

@@ -52,7 +52,8 @@ void ParseWindowSize(const std::string& text, PlayOptions& options) {
 }
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
-    const GameStart start{options.level, options.savePath, options.seed, {options.width, options.height}};
+    const GameStart start{
+        options.level, options.savePath, options.seed, {options.width, options.height}, options.repair};
     if (options.screenshot) {
         return Screenshot(options, start, out);
     }
@@ -65,6 +66,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         sim.seed = options.seed;
         sim.savePath = options.savePath;
         sim.level = options.level;
+        sim.repair = options.repair;
         return RunSim(sim, out);
     }
     const std::unique_ptr<engine::World> world = StartGame(start);

@@ -18,6 +18,8 @@ struct PlayOptions {
     // Without it the window stays until it is closed; a screenshot is taken after 2 s.
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;
+    // --repair: a damaged save is moved aside and the game starts from what can be read of it.
+    bool repair = false;
 };
 
 // "WxH" in pixels as a width and a height; throws UsageError naming the option otherwise.

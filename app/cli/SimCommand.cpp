@@ -24,7 +24,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 int RunSim(const SimOptions& options, std::ostream& out) {
     const std::unique_ptr<engine::World> started =
-        StartGame({options.level, options.savePath, options.seed, {}});
+        StartGame({options.level, options.savePath, options.seed, {}, options.repair});
     engine::World& world = *started;
     if (options.autopilot) {
         world.CreateObject("Autopilot").Add<Autopilot>();

@@ -15,6 +15,8 @@ struct SimOptions {
     std::optional<std::filesystem::path> level;
     // The autopilot plays instead of leaving the player standing.
     bool autopilot = false;
+    // --repair: a damaged save is moved aside and the run starts from what can be read of it.
+    bool repair = false;
 };
 
 // Runs the game headless for a span of simulated time at 60 frames per second, saving through the
