@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 
 namespace {
 

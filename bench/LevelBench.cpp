@@ -15,9 +15,9 @@
 #include "engine/level/JsonDocument.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/World.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "bench/support/BareHooks.h"
 #include "bench/support/HeapCounter.h"
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/scene/World.h"
 
 namespace {

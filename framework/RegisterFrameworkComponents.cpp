@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/types/TypeRegistry.h"
-#include "framework/RoutineHost.h"
+#include "engine/level/types/TypeRegistry.h"
+#include "framework/core/RoutineHost.h"
 #include "framework/effects/AbstractObjectFollow.h"
 #include "framework/effects/CameraShaker.h"
 #include "framework/effects/EasingFunctionType.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
 #include "game/areas/FillFuelTankArea.h"
@@ -12,7 +12,6 @@
 #include "game/areas/HosePickupArea.h"
 #include "game/areas/HoseReleaseArea.h"
 #include "game/areas/InstallCarPartArea.h"
-#include "game/areas/InteractableItemBase.h"
 #include "game/areas/PurchaseArea.h"
 #include "game/areas/RefuelArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
@@ -34,19 +33,11 @@
 #include "game/cars/TrackTrajectory.h"
 #include "game/cars/WheelRotationController.h"
 #include "game/flow/GameSequenceController.h"
-#include "game/flow/GameStatType.h"
-#include "game/flow/GameStatsController.h"
-#include "game/flow/Level.h"
 #include "game/flow/LevelController.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
 #include "game/flow/LevelTutorialController.h"
-#include "game/flow/OperationType.h"
 #include "game/flow/ReplacedObjectData.h"
-#include "game/flow/UpgradeData.h"
-#include "game/flow/UpgradeValueStorage.h"
-#include "game/flow/ValueCalculator.h"
-#include "game/flow/VibrationController.h"
 #include "game/player/AnimationControllerBase.h"
 #include "game/player/FSMAgent.h"
 #include "game/player/HelperAnimationController.h"
@@ -59,6 +50,15 @@
 #include "game/player/PlayerStateController.h"
 #include "game/player/StackItem.h"
 #include "game/player/StackItemType.h"
+#include "game/services/GameStatType.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/InteractableItemBase.h"
+#include "game/services/Level.h"
+#include "game/services/OperationType.h"
+#include "game/services/UpgradeData.h"
+#include "game/services/UpgradeValueStorage.h"
+#include "game/services/ValueCalculator.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

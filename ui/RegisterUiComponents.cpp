@@ -1,6 +1,6 @@
 #include "ui/RegisterUiComponents.h"
 
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "ui/screen/AxisOptions.h"
 #include "ui/screen/FixedJoystick.h"
 #include "ui/screen/Joystick.h"

@@ -12,8 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "framework/Yield_Utilities.h"
-#include "framework/events/EventController.h"
+#include "framework/core/Yield_Utilities.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStackController.h"
 #include "ui/screen/UIController.h"
@@ -35,7 +34,14 @@ constexpr float SLOWEST = 0.1f;
 }  // namespace
 
 void Autopilot::OnFirstFrame() {
+    finger_.emplace(World(), STICK_POINTER_ID);
     StartRoutine(PlayRoutine());
+}
+
+void Autopilot::OnDisabled() {
+    if (finger_) {
+        finger_->Release();
+    }
 }
 
 engine::Routine Autopilot::PlayRoutine() {
@@ -79,10 +85,10 @@ engine::Routine Autopilot::WalkRoutine(glm::vec2 spot, engine::Ref<engine::Scene
     const glm::vec2 from = PlayerSpot();
     waypoints_ = Route::Plan(from, spot, obstacles, within);
     const float deadline =
-        World().Time() + Route::Length(from, waypoints_) / Speed() * WALK_PATIENCE_FACTOR + WALK_SLACK;
+        PlayTime() + Route::Length(from, waypoints_) / Speed() * WALK_PATIENCE_FACTOR + WALK_SLACK;
     while (!waypoints_.empty()) {
         const bool placeGone = toPlace && (place == nullptr || !place->IsActiveInScene());
-        if (player_ == nullptr || placeGone || World().Time() > deadline) {
+        if (player_ == nullptr || placeGone || PlayTime() > deadline) {
             StopWalking();
             co_return;
         }
@@ -92,9 +98,9 @@ engine::Routine Autopilot::WalkRoutine(glm::vec2 spot, engine::Ref<engine::Scene
 }
 
 engine::Routine Autopilot::StayRoutine(Errand errand) {
-    const float deadline = World().Time() + errand.Patience(*player_);
+    const float deadline = PlayTime() + errand.Patience(*player_);
     while (player_ != nullptr && !errand.IsDone(*player_)) {
-        if (World().Time() > deadline) {
+        if (PlayTime() > deadline) {
             Shun(errand.place);
             co_return;
         }
@@ -139,6 +145,14 @@ engine::Routine Autopilot::TapRoutine(engine::Ref<engine::Button> button) {
 }
 
 void Autopilot::OnPhysicsStep() {
+    if (!finger_) {
+        return;
+    }
+    if (!finger_->CanSteer()) {
+        mutedTime_ += engine::World::PHYSICS_STEP;
+        finger_->Release();
+        return;
+    }
     if (waypoints_.empty() || player_ == nullptr) {
         return;
     }
@@ -148,11 +162,10 @@ void Autopilot::OnPhysicsStep() {
         waypoints_.erase(waypoints_.begin());
     }
     if (waypoints_.empty()) {
-        framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
+        finger_->Release();
         return;
     }
-    framework::EventController::TriggerEvent(framework::ObservedEventType::InputCommencing,
-                                             glm::normalize(waypoints_.front() - position));
+    finger_->Hold(glm::normalize(waypoints_.front() - position));
 }
 
 std::vector<Footprint> Autopilot::ObstaclesBesides(const StationView& view,
@@ -186,11 +199,17 @@ void Autopilot::Shun(const engine::Ref<engine::SceneObject>& place) {
 
 void Autopilot::StopWalking() {
     waypoints_.clear();
-    framework::EventController::TriggerEvent(framework::ObservedEventType::InputStopped);
+    if (finger_) {
+        finger_->Release();
+    }
 }
 
 glm::vec2 Autopilot::PlayerSpot() const {
     return player_ != nullptr ? Footprint::Ground(player_->Node().Position()) : glm::vec2(0, 0);
+}
+
+float Autopilot::PlayTime() const {
+    return World().Time() - mutedTime_;
 }
 
 float Autopilot::Speed() const {

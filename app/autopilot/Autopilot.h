@@ -7,6 +7,7 @@
 
 #include "app/autopilot/Errand.h"
 #include "app/autopilot/Footprint.h"
+#include "app/input/JoystickFinger.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -24,23 +25,26 @@ namespace app {
 
 class StationView;
 
-// Plays the game for the headless runner the way a player would, through the joystick's messages
-// on the bus. Whenever it is free it looks at the station, lets the errand chooser pick the next
-// errand, walks there round the other areas on the way (stepping out first when it stands in the
-// errand's area already, since areas react to a player stepping in) and stays until the errand is
-// done. Every walk and every stay has a patience limit; an area that kept it waiting in vain is
-// left alone for a while, and an errand whose area goes away is dropped. Upgrades it buys where it
+// Plays the game for the headless runner the way a player would: it steers with a finger on the
+// on-screen joystick, so the stick publishes its input and the player stands still while a camera
+// preview mutes it (the clocks of its patience stop meanwhile). Whenever it is free it looks at the station,
+// lets the errand chooser pick the next errand, walks there round the other areas on the way (stepping out
+// first when it stands in the errand's area already, since areas react to a player stepping in) and stays
+// until the errand is done. Every walk and every stay has a patience limit; an area that kept it waiting in
+// vain is left alone for a while, and an errand whose area goes away is dropped. Upgrades it buys where it
 // stands, tapping the screen as a player does: the button that opens the upgrade panel, the
 // upgrade's button, and the panel's close button, so that the joystick shows again.
 class Autopilot : public engine::Component {
 public:
     static constexpr float SHUN_DURATION = 8.0f;
     static constexpr int TAP_POINTER_ID = 0;
+    static constexpr int STICK_POINTER_ID = 1;
 
 protected:
     void OnFirstFrame() override;
     // Steers along the way: towards the next waypoint, letting go of the stick at the last.
     void OnPhysicsStep() override;
+    void OnDisabled() override;
 
 private:
     struct Shunned {
@@ -70,11 +74,15 @@ private:
     void StopWalking();
     glm::vec2 PlayerSpot() const;
     float Speed() const;
+    // The scene time less the time the stick was muted: what patience is measured in.
+    float PlayTime() const;
 
     engine::Ref<game::PlayerStackController> player_;
     // The way the stick follows now; empty while standing.
     std::vector<glm::vec2> waypoints_;
     std::vector<Shunned> shunned_;
+    std::optional<JoystickFinger> finger_;
+    float mutedTime_ = 0;
     bool arrived_ = false;
 };
 

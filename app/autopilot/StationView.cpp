@@ -16,10 +16,10 @@
 #include "game/areas/RefuelArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/areas/RemoveCarPartArea.h"
-#include "game/flow/GameStatsController.h"
 #include "game/player/FSMAgent.h"
 #include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
+#include "game/services/GameStatsController.h"
 #include "ui/screen/UIController.h"
 
 namespace app {

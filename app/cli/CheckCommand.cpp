@@ -4,7 +4,7 @@
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace app {
 

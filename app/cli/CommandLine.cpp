@@ -71,7 +71,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddRepair();
     std::string playSize;
     std::string screenshotPath;
-    playCommand->add_option("--size", playSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    playCommand->add_option("--size", playSize,
+                            "Window or screenshot size: " + WindowSizeRange() + " (default 540x960)");
     playCommand->add_option(
         "--screenshot", screenshotPath,
         "Draw the frame after --seconds (default 2) into this PNG file, without a display");

@@ -1,7 +1,5 @@
 #include "app/cli/CommonOptions.h"
 
-#include <sys/stat.h>
-
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "app/cli/FilePath.h"
 #include "app/cli/SavePath.h"
 #include "app/cli/UsageError.h"
 
@@ -34,40 +33,18 @@ UsageError BadValue(std::string_view option, std::string_view expected, std::str
                       std::string(given) + "'");
 }
 
-// What kind of file a path names when it is no plain file, or none.
-std::optional<std::string_view> NotAFile(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
+// A save path that is a symbolic link to nothing: SQLite would refuse to create the file the link names
+// with a bare "File exists".
+std::filesystem::path CheckedSavePath(const std::string& given) {
+    const std::filesystem::path path = CheckedFilePath("--save", given);
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
+        !std::filesystem::exists(path, error)) {
+        throw UsageError(given + ": is a symbolic link to " +
+                         std::filesystem::read_symlink(path, error).string() +
+                         ", which does not exist (remove the link or point it at a save)");
     }
-    switch (status.st_mode & S_IFMT) {
-        case S_IFDIR:
-            return "a folder";
-        case S_IFIFO:
-            return "a FIFO";
-        case S_IFCHR:
-        case S_IFBLK:
-            return "a device";
-        case S_IFSOCK:
-            return "a socket";
-        default:
-            return std::nullopt;
-    }
-}
-
-// Refused before anything opens them: SQLite and the level reader would block on a FIFO, read a device for
-// ever, or make folders for a path that ends in one.
-std::filesystem::path CheckedPath(std::string_view option, const std::string& given) {
-    if (given.empty()) {
-        throw UsageError(std::string(option) + ": the path is empty");
-    }
-    if (given.back() == '/') {
-        throw UsageError(given + ": names a folder, not a file");
-    }
-    if (std::optional<std::string_view> kind = NotAFile(given)) {
-        throw UsageError(given + ": is " + std::string(*kind) + ", not a file");
-    }
-    return given;
+    return path;
 }
 
 const std::string SECONDS_RANGE =
@@ -118,27 +95,30 @@ std::uint64_t CommonOptions::Seed() const {
 double CommonOptions::Seconds() const {
     double seconds = 0.0;
     const char* end = seconds_.data() + seconds_.size();
-    if (IsDecimal(seconds_)) {
-        auto [stop, error] = std::from_chars(seconds_.data(), end, seconds, std::chars_format::fixed);
-        if (error == std::errc() && stop == end && seconds <= MAX_SECONDS) {
-            return seconds;
-        }
+    if (!IsDecimal(seconds_)) {
+        throw BadValue("--seconds",
+                       "plain decimal digits with at most one point (like 90 or 2.5; no sign or exponent)",
+                       seconds_);
+    }
+    auto [stop, error] = std::from_chars(seconds_.data(), end, seconds, std::chars_format::fixed);
+    if (error == std::errc() && stop == end && seconds <= MAX_SECONDS) {
+        return seconds;
     }
     throw BadValue("--seconds", "a number of seconds from " + SECONDS_RANGE, seconds_);
 }
 
 std::filesystem::path CommonOptions::SavePath() const {
     if (saveOption_ == nullptr || saveOption_->count() == 0) {
-        return CheckedPath("--save", DefaultSavePath().string());
+        return CheckedSavePath(DefaultSavePath().string());
     }
-    return CheckedPath("--save", save_);
+    return CheckedSavePath(save_);
 }
 
 std::optional<std::filesystem::path> CommonOptions::LevelPath() const {
     if (levelOption_ == nullptr || levelOption_->count() == 0) {
         return std::nullopt;
     }
-    return CheckedPath(levelOption_->get_name(), level_);
+    return CheckedFilePath(levelOption_->get_name(), level_);
 }
 
 }  // namespace app

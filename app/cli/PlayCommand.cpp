@@ -4,6 +4,8 @@
 #include <ostream>
 #include <regex>
 
+#include "app/cli/GameFiles.h"
+#include "app/cli/OutputFile.h"
 #include "app/cli/SimCommand.h"
 #include "app/cli/UsageError.h"
 #include "app/play/OffscreenGame.h"
@@ -17,23 +19,28 @@ namespace app {
 namespace {
 
 constexpr double SCREENSHOT_SECONDS = 2;
-constexpr int MAX_SIDE = 16384;
 
-int Screenshot(const PlayOptions& options, const GameStart& start, std::ostream& out) {
+int Screenshot(const PlayOptions& options, const GameStart& start, OutputFile& screenshot,
+               std::ostream& out) {
     OffscreenGame game(start);
     const double seconds = options.seconds.value_or(SCREENSHOT_SECONDS);
     // The captured frame is the last one of the span.
     game.Run(std::max(0.0, seconds - game.FrameTime()));
     const RgbaImage image = game.Capture();
     game.World().Shutdown();
-    WritePng(*options.screenshot, image);
+    screenshot.Write(EncodePng(image));
     out << "play: " << game.World().FrameCount() << " frames, " << game.World().Time()
         << " s simulated, screenshot " << image.width << "x" << image.height << " written to "
-        << options.screenshot->string() << "; saved to " << options.savePath.string() << "\n";
+        << screenshot.Path().string() << "; saved to " << options.savePath.string() << "\n";
     return 0;
 }
 
 }  // namespace
+
+std::string WindowSizeRange() {
+    return "WIDTHxHEIGHT in pixels (like 540x960), each from 1 to " + std::to_string(MAX_SIDE) +
+           ", at most " + std::to_string(MAX_PIXELS) + " pixels in all";
+}
 
 void ParseWindowSize(const std::string& text, PlayOptions& options) {
     static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
@@ -41,21 +48,24 @@ void ParseWindowSize(const std::string& text, PlayOptions& options) {
     if (std::regex_match(text, match, pattern)) {
         const int width = std::stoi(match[1]);
         const int height = std::stoi(match[2]);
-        if (width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE) {
+        if (width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE &&
+            static_cast<long long>(width) * height <= MAX_PIXELS) {
             options.width = width;
             options.height = height;
             return;
         }
     }
-    throw UsageError("--size: expected WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAX_SIDE) +
-                     " (like 540x960), found '" + text + "'");
+    throw UsageError("--size: expected " + WindowSizeRange() + ", found '" + text + "'");
 }
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const GameStart start{
         options.level, options.savePath, options.seed, {options.width, options.height}, options.repair};
     if (options.screenshot) {
-        return Screenshot(options, start, out);
+        // Checked before the game starts, so that a refused path costs nothing and changes nothing.
+        OutputFile screenshot("--screenshot", *options.screenshot, "screenshot",
+                              GameFiles(options.savePath, options.level));
+        return Screenshot(options, start, screenshot, out);
     }
     if (!DisplayAvailable()) {
         err << "play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); running "

@@ -17,10 +17,19 @@ struct PlayOptions {
     int height = 960;
     // Without it the window stays until it is closed; a screenshot is taken after 2 s.
     std::optional<double> seconds;
-    std::optional<std::filesystem::path> screenshot;
+    // The path as given; checked before the game starts.
+    std::optional<std::string> screenshot;
     // --repair: a damaged save is moved aside and the game starts from what can be read of it.
     bool repair = false;
 };
+
+// The largest picture the window or a screenshot may have: a screenshot is held in memory a few times
+// over (the drawn frame, the pixels read back, the encoded file).
+constexpr int MAX_SIDE = 8192;
+constexpr long long MAX_PIXELS = 8192LL * 4096;
+
+// What --size takes, for the help and the error.
+std::string WindowSizeRange();
 
 // "WxH" in pixels as a width and a height; throws UsageError naming the option otherwise.
 void ParseWindowSize(const std::string& text, PlayOptions& options);

@@ -1,9 +1,6 @@
 #include "app/play/KeyboardControls.h"
 
-#include "engine/input/PointerInput.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiRect.h"
-#include "ui/screen/Joystick.h"
 #include "ui/screen/UIController.h"
 
 namespace app {
@@ -48,7 +45,7 @@ bool KeyboardControls::OnKey(SDL_Keycode key, bool down) {
 
 void KeyboardControls::ReleaseAll() {
     left_ = right_ = up_ = down_ = false;
-    Release();
+    finger_.Release();
 }
 
 engine::Vec2 KeyboardControls::HeldDirection() const {
@@ -58,33 +55,12 @@ engine::Vec2 KeyboardControls::HeldDirection() const {
 }
 
 void KeyboardControls::Update() {
-    const auto* controller = world_.FindFirstActive<game::UIController>();
-    const auto* stick = world_.FindFirstActive<game::Joystick>();
+    // The open upgrade panel hides the stick, so the finger lets go of it then.
     const engine::Vec2 direction = HeldDirection();
-    if (direction == engine::Vec2(0, 0) || stick == nullptr || stick->background == nullptr ||
-        (controller != nullptr && controller->UpgradePanelOpen())) {
-        Release();
-        return;
-    }
-    const engine::Rect area = stick->background->ScreenRect();
-    const engine::Vec2 target = area.Center() + direction * (area.Width() * 0.5f);
-    auto& pointer = world_.System<engine::PointerInput>();
-    if (!pressed_) {
-        pointer.Press(POINTER_ID, area.Center());
-        pressed_ = true;
-        position_ = area.Center();
-    }
-    if (target != position_) {
-        pointer.Move(POINTER_ID, target);
-        position_ = target;
-    }
-}
-
-void KeyboardControls::Release() {
-    if (pressed_) {
-        world_.System<engine::PointerInput>().Release(POINTER_ID, position_);
-        pressed_ = false;
-        position_ = {0, 0};
+    if (direction == engine::Vec2(0, 0)) {
+        finger_.Release();
+    } else {
+        finger_.Hold(direction);
     }
 }
 

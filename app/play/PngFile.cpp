@@ -7,17 +7,25 @@
 
 namespace app {
 
-void WritePng(const std::filesystem::path& file, const RgbaImage& image) {
+std::string EncodePng(const RgbaImage& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    if (png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) {
-        const std::string reason = png.message;
-        png_image_free(&png);
-        throw std::runtime_error("cannot write the screenshot " + file.string() + ": " + reason);
+    // The first call measures, the second writes.
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr) != 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0) {
+            bytes.resize(size);
+            return bytes;
+        }
     }
+    const std::string reason = png.message;
+    png_image_free(&png);
+    throw std::runtime_error("cannot encode the picture as PNG: " + reason);
 }
 
 RgbaImage ReadPng(const std::filesystem::path& file) {

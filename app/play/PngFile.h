@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -13,8 +14,9 @@ struct RgbaImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Writes the picture as a PNG file; throws std::runtime_error naming the file when it cannot.
-void WritePng(const std::filesystem::path& file, const RgbaImage& image);
+// The picture as the bytes of a PNG file, for a writer that puts them in place safely; throws
+// std::runtime_error when it cannot be encoded.
+std::string EncodePng(const RgbaImage& image);
 // Reads a PNG file as RGBA; throws std::runtime_error naming the file when it cannot.
 RgbaImage ReadPng(const std::filesystem::path& file);
 

@@ -2,9 +2,9 @@
 
 #include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/World.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace app {
 

@@ -2,10 +2,10 @@
 
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/camera/RegisterCameraComponents.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
-#include "engine/types/TypeRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "game/RegisterGameComponents.h"

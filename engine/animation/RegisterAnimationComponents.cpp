@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/camera/RegisterCameraComponents.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace engine {
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/PointerClickHandler.h"
-#include "engine/input/PointerDownHandler.h"
-#include "engine/input/PointerDragHandler.h"
-#include "engine/input/PointerEventData.h"
-#include "engine/input/PointerUpHandler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerClickHandler.h"
+#include "engine/ui/PointerDownHandler.h"
+#include "engine/ui/PointerDragHandler.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRaycast.h"
 

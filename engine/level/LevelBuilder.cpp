@@ -3,8 +3,8 @@
 #include "engine/level/LevelAssetStore.h"
 #include "engine/level/LevelData.h"
 #include "engine/level/Resolver.h"
+#include "engine/level/types/StructType.h"
 #include "engine/scene/World.h"
-#include "engine/types/StructType.h"
 
 namespace engine::level {
 

@@ -13,7 +13,7 @@
 #include "engine/level/NestingCheck.h"
 #include "engine/level/ReferenceResolver.h"
 #include "engine/level/ValueReader.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace engine::level {
 

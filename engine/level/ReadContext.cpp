@@ -6,7 +6,7 @@
 #include "engine/level/JsonPlace.h"
 #include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
-#include "engine/types/StructType.h"
+#include "engine/level/types/StructType.h"
 
 namespace engine::level {
 

@@ -7,7 +7,7 @@
 
 #include "engine/level/Json.h"
 #include "engine/level/Reference.h"
-#include "engine/types/FieldKind.h"
+#include "engine/level/types/FieldKind.h"
 
 namespace engine::types {
 class StructField;

@@ -7,8 +7,8 @@
 #include "engine/level/LevelData.h"
 #include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
-#include "engine/types/StructType.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/StructType.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace engine::level {
 

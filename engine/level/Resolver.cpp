@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/level/Reference.h"
+#include "engine/level/types/StructType.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/types/StructType.h"
 
 namespace engine::level {
 

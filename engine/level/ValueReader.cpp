@@ -9,8 +9,8 @@
 #include "engine/level/MessageText.h"
 #include "engine/level/NameSuggestion.h"
 #include "engine/level/ReadContext.h"
-#include "engine/types/EnumType.h"
-#include "engine/types/StructType.h"
+#include "engine/level/types/EnumType.h"
+#include "engine/level/types/StructType.h"
 
 namespace engine::level {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/level/Json.h"
+#include "engine/level/types/FieldKind.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
-#include "engine/types/FieldKind.h"
 
 namespace engine {
 class Component;

@@ -1,7 +1,7 @@
 #include "engine/navigation/RegisterNavigationComponents.h"
 
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 

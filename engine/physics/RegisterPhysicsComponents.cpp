@@ -1,11 +1,11 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/render/MeshShape.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 

@@ -9,11 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/platform/Haptics.h"
-#include "engine/random/Random.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/WorldSystem.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/event/Event.h"
-#include "engine/input/PointerClickHandler.h"
+#include "engine/callback/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerClickHandler.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RegisterUiComponents.h"
 
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

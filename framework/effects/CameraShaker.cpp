@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/random/Random.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/World.h"
-#include "framework/RoutineHost.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/RoutineHost.h"
+#include "framework/core/Yield_Utilities.h"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/World.h"
-#include "framework/RoutineHost.h"
+#include "framework/core/RoutineHost.h"
 #include "framework/effects/UI_BurstEntity.h"
 
 namespace framework {

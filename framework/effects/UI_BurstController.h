@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/math/Vec.h"
 #include "framework/effects/UI_BurstObjectPoolItem.h"
 #include "framework/pooling/PoolingObjectBase.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <map>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "framework/events/GameEventHandler.h"
 #include "framework/events/ObservedEventType.h"
 

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "engine/event/Callback.h"
-#include "engine/event/Event.h"
+#include "engine/callback/Callback.h"
+#include "engine/callback/Event.h"
 
 namespace framework {
 

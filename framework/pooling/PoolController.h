@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "framework/PoolingSingleton.h"
 #include "framework/pooling/PoolItem.h"
 #include "framework/pooling/PooledObjectType.h"
+#include "framework/pooling/PoolingSingleton.h"
 
 namespace framework {
 

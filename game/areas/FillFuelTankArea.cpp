@@ -2,7 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSequence.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/World.h"
 #include "framework/parsing/NumberText.h"
-#include "game/flow/PrefsWrapper.h"
+#include "game/services/PrefsWrapper.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/areas/IFillLevelDisplay.h"
-#include "game/areas/InteractableItemBase.h"
-#include "game/flow/ISaving.h"
+#include "game/services/ISaving.h"
+#include "game/services/InteractableItemBase.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/areas/GrabItemActivityBase.h"
 
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "framework/events/EventController.h"
 #include "game/areas/FuelJobToggle.h"
-#include "game/flow/VibrationController.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

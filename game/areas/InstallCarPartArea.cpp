@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
-#include "game/flow/VibrationController.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

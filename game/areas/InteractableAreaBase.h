@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/RigidBody.h"

@@ -1,13 +1,13 @@
 #include "game/areas/PurchaseArea.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "framework/events/AreaUnlockedData.h"
 #include "framework/events/EventController.h"
 #include "framework/pooling/PoolController.h"
-#include "game/flow/GameStatsController.h"
-#include "game/flow/PrefsWrapper.h"
-#include "game/flow/VibrationController.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/PrefsWrapper.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/level/types/LevelCallbackList.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/types/LevelCallbackList.h"
 #include "framework/effects/TweenTransitionData.h"
 #include "game/areas/IPurchaseAreaPopup.h"
 #include "game/areas/InteractableAreaBase.h"
-#include "game/flow/ISaving.h"
-#include "game/flow/IUnlockableArea.h"
 #include "game/player/PlayerStackController.h"
+#include "game/services/ISaving.h"
+#include "game/services/IUnlockableArea.h"
 
 namespace game {
 

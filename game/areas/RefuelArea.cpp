@@ -1,6 +1,6 @@
 #include "game/areas/RefuelArea.h"
 
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "game/areas/FuelTank.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Ref.h"

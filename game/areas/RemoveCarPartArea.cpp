@@ -1,6 +1,6 @@
 #include "game/areas/RemoveCarPartArea.h"
 
-#include "game/flow/VibrationController.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

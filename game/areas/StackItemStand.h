@@ -4,9 +4,9 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/areas/InteractableItemBase.h"
 #include "game/player/StackItem.h"
 #include "game/player/StackItemType.h"
+#include "game/services/InteractableItemBase.h"
 
 namespace game {
 

@@ -8,13 +8,13 @@
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "framework/events/EventController.h"
 #include "framework/pooling/PoolController.h"
 #include "game/cars/CarJobReward.h"
 #include "game/cars/CarRepairedData.h"
 #include "game/cars/CarServiceTally.h"
-#include "game/flow/Level.h"
+#include "game/services/Level.h"
 
 namespace game {
 

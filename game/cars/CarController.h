@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

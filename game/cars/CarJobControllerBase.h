@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/cars/ICarJobPopup.h"

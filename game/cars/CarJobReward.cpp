@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/cars/CarJobControllerBase.h"
 #include "game/cars/CarServiceTally.h"
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 #include "engine/log/Log.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/World.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "framework/events/EventController.h"
 #include "framework/parsing/NumberText.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarGeneratedData.h"
-#include "game/flow/LevelEventTracker.h"
-#include "game/flow/LevelProgressController.h"
+#include "game/services/IOpenCarSlots.h"
+#include "game/services/IRepairedCarCount.h"
 
 namespace game {
 
@@ -27,14 +27,14 @@ void CarSequenceController::OnCreate() {
     if (carTemplateStorage != nullptr) {
         carTemplateStorage->InitializeData(seed);
     }
-    levelEventTracker = Object().Get<LevelEventTracker>();
+    openCarSlots = Object().Get<IOpenCarSlots>();
     framework::EventController::AddListener(
         framework::ObservedEventType::LevelInitialized,
         framework::GameEventHandler::Of<&CarSequenceController::OnLevelInitialized>(this));
 }
 
-LevelProgressController* CarSequenceController::Progress() const {
-    return Object().Get<LevelProgressController>();
+IRepairedCarCount* CarSequenceController::Progress() const {
+    return Object().Get<IRepairedCarCount>();
 }
 
 void CarSequenceController::OnLevelInitialized(const std::any& /*payload*/) {
@@ -44,7 +44,7 @@ void CarSequenceController::OnLevelInitialized(const std::any& /*payload*/) {
 engine::Routine CarSequenceController::InitializeCarsRoutine() {
     co_await framework::Yield_Utilities::Get(carEntranceDelay);
     const std::vector<int> extraSlots =
-        levelEventTracker != nullptr ? levelEventTracker->GetUnlockedCarSlotIndices() : std::vector<int>{};
+        openCarSlots != nullptr ? openCarSlots->GetUnlockedCarSlotIndices() : std::vector<int>{};
     for (const int slot : extraSlots) {
         GenerateCar_Internal(slot);
         co_await framework::Yield_Utilities::Get(carEntranceTransitionDuration);
@@ -71,7 +71,7 @@ bool CarSequenceController::CheckForPartsCar() {
 
 engine::SceneObject* CarSequenceController::GetCarObject() {
     const engine::Vec3 origin = carPathOrigin ? carPathOrigin->Node().Position() : Node().Position();
-    const LevelProgressController* progress = Progress();
+    const IRepairedCarCount* progress = Progress();
     if (tutorialCar && progress != nullptr && progress->CarsRepaired() == 0) {
         tutorialCar->Node().SetPosition(origin);
         tutorialCar->SetActive(true);
@@ -133,8 +133,7 @@ void CarSequenceController::CarInSlot::OnCarJobsCompleted() {
 }
 
 const CarTrajectory& CarSequenceController::EntranceOf(int carAreaIndex) const {
-    const bool extraSlotOpen =
-        levelEventTracker != nullptr && !levelEventTracker->GetUnlockedCarSlotIndices().empty();
+    const bool extraSlotOpen = openCarSlots != nullptr && !openCarSlots->GetUnlockedCarSlotIndices().empty();
     if (!extraSlotOpen) {
         return initialTrajectory;
     }

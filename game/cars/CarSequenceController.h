@@ -17,8 +17,8 @@
 namespace game {
 
 class CarController;
-class LevelEventTracker;
-class LevelProgressController;
+class IOpenCarSlots;
+class IRepairedCarCount;
 
 // Keeps the car slots filled. When the level starts it sends a car into every open slot, and each
 // time a car has finished its jobs it sends that car off along its slot's exit path and, at the
@@ -48,7 +48,7 @@ public:
     framework::WeightedObjectStorage* carTemplateStorage = nullptr;
     // Parts cars still owed; not saved.
     int partsCarRemainingAmount = 0;
-    LevelEventTracker* levelEventTracker = nullptr;
+    IOpenCarSlots* openCarSlots = nullptr;
 
     // After `carEntranceDelay`, a car for the slot; level data wires it to a car slot's purchase.
     void GenerateCarAtIndex(int carAreaIndex);
@@ -82,7 +82,7 @@ private:
     // A path tween of the car through the trajectory that turns the car at each reported waypoint.
     engine::Tween DriveAlong(CarController& car, const CarTrajectory& trajectory, float duration);
     const CarTrajectory& EntranceOf(int carAreaIndex) const;
-    LevelProgressController* Progress() const;
+    IRepairedCarCount* Progress() const;
 
     std::list<CarInSlot> carsInSlots_;
     std::map<int, int> generatedCars_;

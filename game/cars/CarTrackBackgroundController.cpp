@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/World.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "framework/events/EventController.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/AnimationEventReceiver.h"
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

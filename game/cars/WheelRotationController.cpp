@@ -1,6 +1,6 @@
 #include "game/cars/WheelRotationController.h"
 
-#include "engine/event/Callback.h"
+#include "engine/callback/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "game/cars/CarController.h"
 

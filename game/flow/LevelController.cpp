@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/World.h"
-#include "game/flow/PrefsWrapper.h"
-#include "game/flow/SavedInt.h"
+#include "game/services/PrefsWrapper.h"
+#include "game/services/SavedInt.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/Singleton.h"
-#include "game/flow/ISaving.h"
-#include "game/flow/Level.h"
+#include "framework/core/Singleton.h"
+#include "game/services/ISaving.h"
+#include "game/services/Level.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/cars/CarGeneratedData.h"
 #include "game/cars/CarRepairedData.h"
 #include "game/cars/CarSequenceController.h"
-#include "game/flow/ICameraPreview.h"
-#include "game/flow/IPointingArrow.h"
 #include "game/flow/LevelProgressController.h"
+#include "game/services/ICameraPreview.h"
+#include "game/services/IPointingArrow.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "framework/random/Rng.h"
 #include "game/cars/CarJobType.h"
 #include "game/flow/ReplacedObjectData.h"
+#include "game/services/IOpenCarSlots.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class LevelProgressController;
 // get repaired, points the guiding arrow at what was revealed or bought, shows new places with
 // the camera and orders parts cars. Everything it decides is read live from the level progress
 // on the same object, so a restarted game goes on where the saved statuses left it.
-class LevelEventTracker : public engine::Component {
+class LevelEventTracker : public engine::Component, public IOpenCarSlots {
 public:
     static constexpr float PREVIEW_RETURN_DELAY = 0.9f;
     static constexpr float PREVIEW_TRANSITION_DURATION = 1.25f;
@@ -62,8 +63,7 @@ public:
     // Seeded on creation.
     std::optional<framework::Rng> rng;
 
-    // 1 if the first extra slot is bought, then 2 if the second is. Slot 0 is always open.
-    std::vector<int> GetUnlockedCarSlotIndices() const;
+    std::vector<int> GetUnlockedCarSlotIndices() const override;
     // The job list of a new car.
     std::vector<CarJobType> GetAvailableCarJobs();
     std::vector<CarJobType> GetAvailablePartJobTypes() const;

@@ -6,8 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "framework/events/EventController.h"
-#include "game/flow/PrefsWrapper.h"
-#include "game/flow/SavedInt.h"
+#include "game/services/PrefsWrapper.h"
+#include "game/services/SavedInt.h"
 
 namespace game {
 

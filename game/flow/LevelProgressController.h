@@ -8,15 +8,16 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/cars/CarJobType.h"
-#include "game/flow/ISaving.h"
-#include "game/flow/IUnlockableArea.h"
 #include "game/flow/LevelProgressData.h"
+#include "game/services/IRepairedCarCount.h"
+#include "game/services/ISaving.h"
+#include "game/services/IUnlockableArea.h"
 
 namespace game {
 
 // Keeps the level's saved progress: the status of every unlockable area and the completed jobs per
 // kind. Restores the areas on creation; the progression script saves and re-applies them.
-class LevelProgressController : public engine::Component, public ISaving {
+class LevelProgressController : public engine::Component, public ISaving, public IRepairedCarCount {
 public:
     inline static const std::string UNLOCKABLE_AREA_PREFS_KEY_PREFIX = "UnlockableArea_";
     inline static const std::string WHEEL_JOB_COUNT_PREFS_KEY = "WheelJobsCompleted";
@@ -41,8 +42,7 @@ public:
     int CompletedMirrorJobs() const { return levelProgress.completedMirrorJobs; }
     int CompletedSpoilerJobs() const { return levelProgress.completedSpoilerJobs; }
     int CompletedDoorJobs() const { return levelProgress.completedDoorJobs; }
-    // Jobs, not cars: the game only asks whether it is 0.
-    int CarsRepaired() const;
+    int CarsRepaired() const override;
 
     // The live status of an area object: 0 when the object itself holds no unlockable area.
     int GetAreaStatus(const engine::SceneObject& unlockableAreaGO) const;

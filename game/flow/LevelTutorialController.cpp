@@ -1,11 +1,11 @@
 #include "game/flow/LevelTutorialController.h"
 
-#include "engine/event/Callback.h"
+#include "engine/callback/Callback.h"
 #include "engine/scene/World.h"
-#include "game/flow/IPointingArrow.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
 #include "game/player/PlayerStackController.h"
+#include "game/services/IPointingArrow.h"
 
 namespace game {
 

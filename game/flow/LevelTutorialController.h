@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/areas/FuelTank.h"
-#include "game/flow/IPointingArrowTarget.h"
+#include "game/services/IPointingArrowTarget.h"
 
 namespace game {
 

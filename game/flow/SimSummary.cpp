@@ -1,8 +1,8 @@
 #include "game/flow/SimSummary.h"
 
 #include "engine/scene/World.h"
-#include "game/flow/GameStatsController.h"
 #include "game/flow/LevelController.h"
+#include "game/services/GameStatsController.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneNode.h"
-#include "framework/Math_Utilities.h"
-#include "framework/Yield_Utilities.h"
-#include "game/areas/InteractableItemBase.h"
-#include "game/flow/GameStatsController.h"
+#include "framework/core/Math_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "game/player/HelperAnimationController.h"
 #include "game/player/StackControllerBase.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/InteractableItemBase.h"
 
 namespace game {
 

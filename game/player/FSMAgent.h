@@ -7,10 +7,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/flow/UpgradeData.h"
 #include "game/player/StateFactory.h"
 #include "game/player/StateMachine.h"
 #include "game/player/StateType.h"
+#include "game/services/UpgradeData.h"
 
 namespace engine {
 class NavAgent;

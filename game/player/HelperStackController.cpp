@@ -1,6 +1,6 @@
 #include "game/player/HelperStackController.h"
 
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 
 namespace game {
 

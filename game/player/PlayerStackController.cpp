@@ -1,8 +1,8 @@
 #include "game/player/PlayerStackController.h"
 
-#include "game/flow/GameStatsController.h"
-#include "game/flow/VibrationController.h"
 #include "game/player/PlayerStateController.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
-#include "framework/Math_Utilities.h"
-#include "framework/RoutineHost.h"
+#include "framework/core/Math_Utilities.h"
+#include "framework/core/RoutineHost.h"
 
 namespace game {
 

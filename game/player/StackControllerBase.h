@@ -3,15 +3,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenSequence.h"
-#include "game/flow/UpgradeData.h"
 #include "game/player/StackItem.h"
 #include "game/player/StackItemType.h"
+#include "game/services/UpgradeData.h"
 
 namespace game {
 

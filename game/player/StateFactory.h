@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/IFactory.h"
+#include "framework/core/IFactory.h"
 #include "game/player/IState.h"
 #include "game/player/StateType.h"
 

@@ -3,7 +3,7 @@
 #include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace testing_support {
 

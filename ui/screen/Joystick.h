@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/input/PointerDownHandler.h"
-#include "engine/input/PointerDragHandler.h"
-#include "engine/input/PointerUpHandler.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/PointerDownHandler.h"
+#include "engine/ui/PointerDragHandler.h"
+#include "engine/ui/PointerUpHandler.h"
 #include "ui/screen/AxisOptions.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "ui/screen/StatControllerDebug.h"
 
 #include "framework/parsing/NumberText.h"
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 
 namespace game {
 

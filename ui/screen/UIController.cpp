@@ -2,10 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/Yield_Utilities.h"
 #include "framework/events/EventController.h"
 #include "framework/parsing/NumberText.h"
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 
 namespace game {
 

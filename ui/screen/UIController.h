@@ -5,7 +5,7 @@
 #include "engine/math/Vec.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/flow/UpgradeData.h"
+#include "game/services/UpgradeData.h"
 #include "ui/screen/JoystickPanel.h"
 #include "ui/screen/LevelPanel.h"
 #include "ui/screen/TutorialPanel.h"

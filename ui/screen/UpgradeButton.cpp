@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/parsing/NumberText.h"
-#include "game/flow/GameStatsController.h"
-#include "game/flow/VibrationController.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/VibrationController.h"
 
 namespace game {
 

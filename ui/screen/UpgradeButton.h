@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/flow/GameStatType.h"
+#include "game/services/GameStatType.h"
 #include "ui/screen/UpgradeButtonVisualElements.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/Singleton.h"
-#include "game/flow/IPointingArrow.h"
+#include "framework/core/Singleton.h"
+#include "game/services/IPointingArrow.h"
 
 namespace game {
 

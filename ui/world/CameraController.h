@@ -2,9 +2,9 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneNode.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "framework/effects/ObjectFollow.h"
-#include "game/flow/ICameraPreview.h"
+#include "game/services/ICameraPreview.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/flow/IPointingArrowTarget.h"
+#include "game/services/IPointingArrowTarget.h"
 #include "ui/world/PointingArrowPopup.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/event/Event.h"
+#include "engine/callback/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"

@@ -4,7 +4,11 @@
 
 #include "app/autopilot/ErrandChooser.h"
 #include "app/autopilot/StationView.h"
+#include "engine/camera/DisplaySize.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
 #include "game/areas/FillFuelTankArea.h"
@@ -18,11 +22,12 @@
 #include "game/areas/RemoveCarPartArea.h"
 #include "game/areas/SimpleItemGrabArea.h"
 #include "tests/game/areas/PurchaseAreaFixture.h"
+#include "ui/screen/FixedJoystick.h"
 
 namespace app::test_support {
 
 // A station built in code, piece by piece, around a player with a stack of 6 who walks at the
-// default level's speed.
+// default level's speed, and the on-screen joystick the autopilot steers with.
 class AutopilotFixture : public game::test_support::PurchaseAreaFixture {
 protected:
     using StackItemType = game::StackItemType;
@@ -38,10 +43,32 @@ protected:
         game::GrabItemActivityBase* canisters = nullptr;
     };
 
+    game::Joystick* stick = nullptr;
+
     void SetUp() override {
         PurchaseAreaFixture::SetUp();
         player.movement->movementSpeed = 5;
         PlaceAt(*player.object, {0, 0, 0});
+        stick = &MakeStick();
+    }
+
+    // A stick of 200 pixels at the bottom of a 1000 x 2000 pixel screen.
+    game::Joystick& MakeStick() {
+        engine::DisplaySize::Of(world) = {1000, 2000};
+        auto& canvas = Object("ScreenCanvas").Add<engine::Canvas>();
+        auto& root = Object("Joystick", &canvas.Node()).Add<engine::UiRect>();
+        root.SetAnchors({0.5f, 0}, {0.5f, 0});
+        root.SetSizeDelta({200, 200});
+        root.SetAnchoredPosition({0, 300});
+        auto& joystick = root.Object().Add<game::FixedJoystick>();
+        auto& background = Object("Background", &root.Node()).Add<engine::UiRect>();
+        background.SetAnchors({0, 0}, {1, 1});
+        background.Object().Add<engine::Image>();
+        auto& handle = Object("Handle", &background.Node()).Add<engine::UiRect>();
+        handle.SetSizeDelta({60, 60});
+        joystick.background = &background;
+        joystick.handle = &handle;
+        return joystick;
     }
 
     // A removal area at `position` holding an old part of the type, open.

@@ -8,9 +8,9 @@
 #include "game/cars/CarController.h"
 #include "game/cars/CarSequenceController.h"
 #include "game/cars/CarServiceTally.h"
-#include "game/flow/GameStatsController.h"
 #include "game/flow/LevelProgressController.h"
 #include "game/player/PlayerStackController.h"
+#include "game/services/GameStatsController.h"
 #include "tests/support/DefaultStation.h"
 #include "ui/screen/UIController.h"
 

@@ -90,5 +90,23 @@ TEST_F(AutopilotTest, DropsAnErrandWhoseAreaGoesAndLeavesAnAreaThatKeptItWaiting
     EXPECT_EQ(player.stack->StackItemCount(StackItemType::NewWheel), 1);
 }
 
+TEST_F(AutopilotTest, SteersWithTheStickAndStandsWhileItIsMutedWithoutLosingPatience) {
+    auto& far = Removal({0, 0, 12});
+    Engage();
+    Seconds(1);
+    ASSERT_GT(PlayerSpot().y, 2) << "on the way";
+    EXPECT_GT(stick->Direction().y, 0.9f) << "the stick held over towards the area";
+
+    // Muted for longer than the whole walk may take: the player stands, and goes on afterwards.
+    stick->ToggleInput(false);
+    Frames(2);
+    const glm::vec2 stopped = PlayerSpot();
+    Seconds(8);
+    EXPECT_EQ(PlayerSpot(), stopped);
+    stick->ToggleInput(true);
+    ASSERT_TRUE(RunUntil([&] { return !far.isInteractable; }, 5));
+    EXPECT_EQ(player.stack->StackItemCount(StackItemType::OldWheel), 1);
+}
+
 }  // namespace
 }  // namespace app

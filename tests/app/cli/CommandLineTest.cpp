@@ -100,6 +100,7 @@ TEST_F(CommandLine, HelpAndVersionSucceed) {
     EXPECT_THAT(help.out, HasSubstr("sim"));
     EXPECT_THAT(help.out, HasSubstr("check"));
     EXPECT_THAT(help.out, HasSubstr("reset"));
+    EXPECT_THAT(Station({"play", "--help"}).out, HasSubstr("each from 1 to 8192, at most 33554432 pixels"));
     const Outcome version = Station({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_THAT(version.out, StartsWith("station "));
@@ -131,6 +132,9 @@ TEST_F(CommandLine, BadOptionValuesAreRefusedNamingTheOptionAndTheValue) {
 
     const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, found '";
     const std::string seconds = "--seconds: expected a number of seconds from 0 to 31622400, found '";
+    const std::string decimals =
+        "--seconds: expected plain decimal digits with at most one point (like 90 or 2.5; no sign or "
+        "exponent), found '";
     struct Case {
         std::vector<std::string> args;
         std::string line;
@@ -142,15 +146,17 @@ TEST_F(CommandLine, BadOptionValuesAreRefusedNamingTheOptionAndTheValue) {
         {{"sim", "--seed", "+5"}, seed + "+5'"},
         {{"sim", "--seed", "1.0"}, seed + "1.0'"},
         {{"sim", "--seed", ""}, seed + "'"},
-        {{"sim", "--seconds", "1e30"}, seconds + "1e30'"},
-        {{"sim", "--seconds", ""}, seconds + "'"},
-        {{"sim", "--seconds", "0x10"}, seconds + "0x10'"},
-        {{"sim", "--seconds", "-1"}, seconds + "-1'"},
-        {{"sim", "--seconds", "inf"}, seconds + "inf'"},
-        {{"sim", "--seconds", "nan"}, seconds + "nan'"},
-        {{"sim", "--seconds", "1.5.2"}, seconds + "1.5.2'"},
-        {{"sim", "--seconds", "."}, seconds + ".'"},
+        {{"sim", "--seconds", "1e30"}, decimals + "1e30'"},
+        {{"sim", "--seconds", "1e3"}, decimals + "1e3'"},
+        {{"sim", "--seconds", ""}, decimals + "'"},
+        {{"sim", "--seconds", "0x10"}, decimals + "0x10'"},
+        {{"sim", "--seconds", "-1"}, decimals + "-1'"},
+        {{"sim", "--seconds", "inf"}, decimals + "inf'"},
+        {{"sim", "--seconds", "nan"}, decimals + "nan'"},
+        {{"sim", "--seconds", "1.5.2"}, decimals + "1.5.2'"},
+        {{"sim", "--seconds", "."}, decimals + ".'"},
         {{"sim", "--seconds", "31622400.5"}, seconds + "31622400.5'"},
+        {{"sim", "--seconds", "99999999999999999999"}, seconds + "99999999999999999999'"},
         {{"sim", "--save", ""}, "--save: the path is empty"},
         {{"reset", "--save", ""}, "--save: the path is empty"},
         {{"sim", "--level", ""}, "--level: the path is empty"},
@@ -192,6 +198,8 @@ TEST_F(CommandLine, PathsThatAreNoFilesAreRefusedBeforeTheyAreOpened) {
     const fs::path subfolder = folder / "sub";
     fs::create_directory(subfolder);
     const std::string newFolder = (folder / "new").string() + "/";
+    const fs::path dangling = folder / "link.sqlite";
+    fs::create_symlink(folder / "gone.sqlite", dangling);
     struct Case {
         std::vector<std::string> args;
         std::string line;
@@ -208,13 +216,16 @@ TEST_F(CommandLine, PathsThatAreNoFilesAreRefusedBeforeTheyAreOpened) {
         {{"check", fifo.string()}, fifo.string() + ": is a FIFO, not a file"},
         {{"check", "/dev/zero"}, "/dev/zero: is a device, not a file"},
         {{"check", subfolder.string()}, subfolder.string() + ": is a folder, not a file"},
+        {{"sim", "--save", dangling.string()},
+         dangling.string() + ": is a symbolic link to " + (folder / "gone.sqlite").string() +
+             ", which does not exist (remove the link or point it at a save)"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Station(c.args);
         EXPECT_EQ(outcome.code, 2) << testing::PrintToString(c.args);
         EXPECT_EQ(outcome.err, "station: " + c.line + "\n");
     }
-    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"pipe", "sub"}));
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"link.sqlite", "pipe", "sub"}));
     EXPECT_TRUE(fs::is_empty(subfolder));
 }
 

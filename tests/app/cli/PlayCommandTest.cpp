@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +15,11 @@
 #include "app/play/PngFile.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/app/play/PlayFixture.h"
+#include "tests/engine/prefs/FullDisk.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using app::test::Outcome;
 using app::test::Station;
 using testing::HasSubstr;
@@ -72,6 +77,8 @@ TEST_F(PlayCommand, BadInputIsOneLineAndExitTwo) {
                                            {{"--size", "10x"}, "--size"},
                                            {{"--size", "wide"}, "--size"},
                                            {{"--size", "99999x10"}, "--size"},
+                                           {{"--size", "8193x10"}, "each from 1 to 8192"},
+                                           {{"--size", "8192x8192"}, "at most 33554432 pixels in all"},
                                            {{"--seconds", "-1"}, "--seconds"},
                                            {{"--frobnicate"}, "frobnicate"},
                                            {{"--level", badLevel}, "bad.json"}}) {
@@ -85,14 +92,119 @@ TEST_F(PlayCommand, BadInputIsOneLineAndExitTwo) {
     }
 }
 
-TEST_F(PlayCommand, AScreenshotThatCannotBeWrittenIsExitOneAndTheProgressIsStillSaved) {
-    const std::string shot = (folder / "missing" / "shot.png").string();
-    const Outcome run = Station(
-        {"play", "--save", save.string(), "--seconds", "0.1", "--size", "40x40", "--screenshot", shot});
+// Every file of a folder with its bytes, to show that a command left them exactly as they were.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        if (entry.is_symlink()) {
+            files[name] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            files[name] = entry.is_directory() ? "folder" : "other";
+        }
+    }
+    return files;
+}
+
+// A screenshot aimed at what it must not replace is refused before the game starts: the save (under any
+// spelling or link), the files beside it, the level, something that is no file, a folder that is not
+// there. The folder, the save included, is left byte for byte as it was.
+TEST_F(PlayCommand, AScreenshotNeverReplacesTheSaveItsSideFilesTheLevelOrWhatIsNoFile) {
+    ASSERT_EQ(Station({"sim", "--seconds", "0", "--save", save.string()}).code, 0);
+    const fs::path level = folder / "level.json";
+    std::ofstream(level) << R"({"format": "station-level", "version": 1, "scene": []})";
+    std::ofstream(folder / "save.sqlite-journal") << "a journal SQLite must find as it left it";
+    fs::create_symlink(save, folder / "link.png");
+    fs::create_hard_link(save, folder / "hard.png");
+    fs::create_directory(folder / "pictures");
+    const fs::path fifo = folder / "pipe.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    const std::string saveName = save.string();
+    const std::string saveFile = ": is the save file " + saveName + "; refusing to write over it";
+    struct Case {
+        std::string target;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {saveName, "--screenshot " + saveName + saveFile},
+        {(folder / "." / "pictures" / ".." / "save.sqlite").string(), ""},
+        {(folder / "link.png").string(), "--screenshot " + (folder / "link.png").string() + saveFile},
+        {(folder / "hard.png").string(), "--screenshot " + (folder / "hard.png").string() + saveFile},
+        {saveName + "-wal", "--screenshot " + saveName + "-wal: is the save's journal " + saveName +
+                                "-wal; refusing to write over it"},
+        {saveName + "-shm", "--screenshot " + saveName + "-shm: is the save's journal " + saveName +
+                                "-shm; refusing to write over it"},
+        {saveName + "-journal", "--screenshot " + saveName + "-journal: is the save's journal " + saveName +
+                                    "-journal; refusing to write over it"},
+        {saveName + "-lock", "--screenshot " + saveName + "-lock: is the save's lock file " + saveName +
+                                 "-lock; refusing to write over it"},
+        {level.string(), "--screenshot " + level.string() + ": is the level file " + level.string() +
+                             "; refusing to write over it"},
+        {"/dev/full", "/dev/full: is a device, not a file"},
+        {fifo.string(), fifo.string() + ": is a FIFO, not a file"},
+        {(folder / "pictures").string(), (folder / "pictures").string() + ": is a folder, not a file"},
+        {(folder / "missing" / "shot.png").string(),
+         "--screenshot " + (folder / "missing" / "shot.png").string() + ": the folder " +
+             (folder / "missing").string() + " does not exist"},
+        {(folder / "level.json" / "shot.png").string(),
+         "--screenshot " + (folder / "level.json" / "shot.png").string() + ": the folder " + level.string() +
+             " is not a folder"},
+        {"", "--screenshot: the path is empty"},
+    };
+    const std::map<std::string, std::string> before = Contents(folder);
+    for (const Case& c : cases) {
+        const Outcome run = Station({"play", "--save", saveName, "--level", level.string(), "--seconds",
+                                     "0.1", "--size", "40x40", "--screenshot", c.target});
+        EXPECT_EQ(run.code, 2) << c.target;
+        if (c.line.empty()) {
+            EXPECT_THAT(run.err, testing::EndsWith(saveFile + "\n")) << c.target;
+        } else {
+            EXPECT_EQ(run.err, "station: " + c.line + "\n");
+        }
+        EXPECT_EQ(Contents(folder), before) << c.target;
+    }
+    EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
+// A picture that cannot be written (the disk is full) leaves the picture that was there as it was and no
+// temporary file; the progress of the run is still saved, and the run fails with exit 1.
+TEST_F(PlayCommand, AScreenshotOnAFullDiskLeavesThePictureThatWasThere) {
+    engine::test::FullDisk disk;
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "needs a small file system of its own (run as root)";
+    }
+    const fs::path shot = disk.Folder() / "shot.png";
+    std::ofstream(shot, std::ios::binary) << "the picture from yesterday";
+    disk.Fill();
+    const std::map<std::string, std::string> before = Contents(disk.Folder());
+
+    const Outcome run = Station({"play", "--save", save.string(), "--seconds", "0.1", "--size", "200x200",
+                                 "--screenshot", shot.string()});
     EXPECT_EQ(run.code, 1);
-    EXPECT_THAT(run.err, StartsWith("station: cannot write the screenshot " + shot));
+    EXPECT_THAT(run.err, StartsWith("station: cannot write the screenshot " + shot.string() +
+                                    ": the disk is full (No space left on device)"));
     EXPECT_EQ(Lines(run.err), 1);
-    EXPECT_TRUE(std::filesystem::exists(save));
+    EXPECT_EQ(Contents(disk.Folder()), before);
+    EXPECT_TRUE(fs::exists(save));
+    disk.MakeRoom();
+}
+
+TEST_F(PlayCommand, AScreenshotReplacesAPictureThatWasThereAndLeavesNothingElse) {
+    const fs::path shot = folder / "shot.png";
+    std::ofstream(shot, std::ios::binary) << "the picture from yesterday";
+    fs::permissions(shot, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const Outcome run = Station({"play", "--save", save.string(), "--seconds", "0.1", "--size", "40x30",
+                                 "--screenshot", shot.string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(app::ReadPng(shot).width, 40);
+    EXPECT_EQ(fs::status(shot).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_THAT(Contents(folder),
+                testing::ElementsAre(testing::Key("save.sqlite"), testing::Key("shot.png")));
 }
 
 TEST_F(PlayCommand, WithoutADisplayItSaysSoAndRunsTheSimulation) {

@@ -4,7 +4,7 @@
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

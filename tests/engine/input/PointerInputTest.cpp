@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/PointerClickHandler.h"
-#include "engine/input/PointerDownHandler.h"
-#include "engine/input/PointerDragHandler.h"
 #include "engine/input/PointerInput.h"
-#include "engine/input/PointerUpHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerClickHandler.h"
+#include "engine/ui/PointerDownHandler.h"
+#include "engine/ui/PointerDragHandler.h"
+#include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/UiGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 

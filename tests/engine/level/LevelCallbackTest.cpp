@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/types/LevelCallbackList.h"
+#include "engine/level/types/LevelCallbackList.h"
 #include "tests/engine/level/LevelFixture.h"
 
 namespace level_test {

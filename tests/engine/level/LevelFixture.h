@@ -7,13 +7,13 @@
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/types/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace level_test {

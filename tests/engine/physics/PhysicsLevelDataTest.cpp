@@ -2,10 +2,10 @@
 
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/RegisterNavigationComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
-#include "engine/types/TypeRegistry.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace {

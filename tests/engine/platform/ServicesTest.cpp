@@ -10,10 +10,10 @@
 
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/FileLogSink.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/platform/TextFileReader.h"
-#include "engine/random/Random.h"
 
 namespace {
 

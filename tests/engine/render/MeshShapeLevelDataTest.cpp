@@ -3,9 +3,9 @@
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/RegisterRenderComponents.h"
-#include "engine/types/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/RegisterCameraComponents.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/ui/UiFixture.h"
 

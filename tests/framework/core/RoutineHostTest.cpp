@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "framework/RoutineHost.h"
-#include "framework/Yield_Utilities.h"
+#include "framework/core/RoutineHost.h"
+#include "framework/core/Yield_Utilities.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/Singleton.h"
-#include "framework/TypeName.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/TypeName.h"
 #include "framework/pooling/PoolController.h"
 #include "tests/support/TestWorld.h"
 

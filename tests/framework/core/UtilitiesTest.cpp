@@ -9,11 +9,11 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/PointerInput.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/random/Random.h"
-#include "framework/Math_Utilities.h"
-#include "framework/Utilities.h"
+#include "framework/core/Math_Utilities.h"
+#include "framework/core/Utilities.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/math/Quat.h"
-#include "engine/random/Random.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneNode.h"
 #include "framework/random/Rng.h"
 #include "tests/support/TestWorld.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/start/RegisterAllComponents.h"
-#include "engine/event/Callback.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/callback/Callback.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "framework/effects/UI_BurstEntity.h"
 #include "tests/engine/ui/UiFixture.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/random/Random.h"
+#include "engine/math/Random.h"
 #include "framework/random/RandomFloatData.h"
 #include "framework/random/RandomIntData.h"
 #include "framework/random/RandomVector3Data.h"

@@ -7,7 +7,7 @@
 #include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "framework/storages/StringSeededStorage.h"
 #include "framework/storages/WeightedObjectStorage.h"
 #include "tests/support/TestWorld.h"

@@ -1,7 +1,7 @@
 #include "app/start/RegisterAllComponents.h"
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "game/areas/InstallCarPartArea.h"
 #include "game/areas/RemoveCarPartArea.h"
 #include "tests/support/TestWorld.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/level/types/CallableMethod.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/types/CallableMethod.h"
 #include "framework/events/AreaUnlockedData.h"
 #include "framework/events/EventController.h"
 #include "tests/game/areas/PurchaseAreaFixture.h"

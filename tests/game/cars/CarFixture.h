@@ -17,8 +17,8 @@
 #include "game/cars/CarRepairedData.h"
 #include "game/cars/DriverController.h"
 #include "game/cars/ICarJobPopup.h"
-#include "game/flow/GameStatsController.h"
-#include "game/flow/Level.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/Level.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "game/RegisterGameComponents.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarGeneratedData.h"

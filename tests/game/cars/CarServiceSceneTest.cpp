@@ -11,8 +11,8 @@
 #include "game/cars/CarSequenceController.h"
 #include "game/cars/CarSummary.h"
 #include "game/cars/DriverController.h"
-#include "game/flow/GameStatsController.h"
 #include "game/player/PlayerStackController.h"
+#include "game/services/GameStatsController.h"
 #include "tests/support/DefaultStation.h"
 #include "tests/support/Steering.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/start/RegisterAllComponents.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/math/Quat.h"
-#include "engine/random/Random.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneNode.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "framework/random/Rng.h"
 #include "tests/support/TestWorld.h"

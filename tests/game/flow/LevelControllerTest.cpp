@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/RegisterGameComponents.h"
 #include "game/flow/GameSequenceController.h"

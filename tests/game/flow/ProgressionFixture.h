@@ -10,11 +10,11 @@
 #include "game/areas/PurchaseArea.h"
 #include "game/cars/CarRepairedData.h"
 #include "game/cars/CarSequenceController.h"
-#include "game/flow/ICameraPreview.h"
-#include "game/flow/IPointingArrow.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
 #include "game/player/PlayerStackController.h"
+#include "game/services/ICameraPreview.h"
+#include "game/services/IPointingArrow.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test_support {

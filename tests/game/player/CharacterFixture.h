@@ -3,16 +3,15 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
-#include "engine/types/TypeRegistry.h"
 #include "framework/events/EventController.h"
 #include "game/RegisterGameComponents.h"
-#include "game/flow/GameStatsController.h"
 #include "game/player/HelperStackController.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerHoseController.h"
@@ -20,6 +19,7 @@
 #include "game/player/PlayerStackController.h"
 #include "game/player/PlayerStateController.h"
 #include "game/player/StackItem.h"
+#include "game/services/GameStatsController.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test_support {

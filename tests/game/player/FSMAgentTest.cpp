@@ -7,8 +7,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
-#include "game/areas/InteractableItemBase.h"
-#include "game/flow/GameStatsController.h"
 #include "game/player/FSMAgent.h"
 #include "game/player/GoToDepositState.h"
 #include "game/player/GoToDumpsterState.h"
@@ -18,6 +16,8 @@
 #include "game/player/HelperStackController.h"
 #include "game/player/StackItem.h"
 #include "game/player/StateFactory.h"
+#include "game/services/GameStatsController.h"
+#include "game/services/InteractableItemBase.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {

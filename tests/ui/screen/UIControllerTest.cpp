@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "framework/events/EventController.h"
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/screen/FixedJoystick.h"
 #include "ui/screen/StatControllerDebug.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/start/RegisterAllComponents.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "tests/ui/world/WorldPopupFixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/start/RegisterAllComponents.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/level/types/TypeRegistry.h"
 #include "framework/pooling/PoolController.h"
 #include "tests/ui/world/WorldPopupFixture.h"
 
