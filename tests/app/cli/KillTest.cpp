@@ -21,7 +21,7 @@
 #include "engine/prefs/SaveFileReader.h"
 #include "engine/scene/World.h"
 #include "game/areas/PurchaseArea.h"
-#include "game/flow/GameStatsController.h"
+#include "game/services/GameStatsController.h"
 #include "tests/support/DefaultStation.h"
 
 extern char** environ;
