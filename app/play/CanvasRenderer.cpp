@@ -1,8 +1,8 @@
 #include "app/play/CanvasRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "app/play/PicturePalette.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +15,7 @@ namespace app {
 
 namespace {
 
+using engine::FlatShape;
 using engine::Vec2;
 
 const char* const CANVAS_VERTEX = R"(#version 330 core
@@ -28,40 +29,78 @@ void main() {
 }
 )";
 
+// Shapes are cut from their quad by a signed distance in pixels, which also smooths their edges;
+// the fill cuts off everything right of its share of the width.
 const char* const CANVAS_FRAGMENT = R"(#version 330 core
 in vec2 textureUv;
 uniform vec4 color;
 uniform float textured;
 uniform sampler2D glyphs;
+uniform int shape;
+uniform vec2 sizePixels;
+uniform float cornerPixels;
+uniform float ringPixels;
+uniform float fill;
 out vec4 fragColor;
 void main() {
-    float coverage = textured > 0.5 ? texture(glyphs, textureUv).a : 1.0;
+    if (textureUv.x > fill) {
+        discard;
+    }
+    float coverage = 1.0;
+    if (textured > 0.5) {
+        coverage = texture(glyphs, textureUv).a;
+    } else if (shape != 0) {
+        vec2 p = (textureUv - 0.5) * sizePixels;
+        float d;
+        if (shape == 1) {
+            float r = min(cornerPixels, min(sizePixels.x, sizePixels.y) * 0.5);
+            vec2 q = abs(p) - (sizePixels * 0.5 - r);
+            d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        } else {
+            float r = min(sizePixels.x, sizePixels.y) * 0.5;
+            d = length(p) - r;
+            if (shape == 3) {
+                d = max(d, r - ringPixels - length(p));
+            }
+        }
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    }
     fragColor = vec4(color.rgb, color.a * coverage);
 }
 )";
 
-// Texts that were not drawn for this many frames give their textures back.
+// Texts and glyphs that were not drawn for this many frames give their textures back.
 constexpr std::uint64_t TEXT_KEEP_FRAMES = 300;
+// Glyphs are rendered at a few sizes and scaled to the size drawn, so that a popup growing into
+// view renders each glyph a few times, not once per frame.
+constexpr std::array<int, 9> GLYPH_SIZES{16, 24, 32, 48, 64, 96, 128, 192, 256};
+// A badge's circle, as a share of the picture's smaller side, and its glyph within the circle.
+constexpr float BADGE_SIZE = 0.46f;
+constexpr float BADGE_GLYPH = 0.78f;
 
-engine::Color Faded(engine::Color color, const engine::SceneObject& object) {
-    color.a *= engine::UiGroup::EffectiveAlpha(object);
-    return color;
+engine::Color Times(const engine::Color& a, const engine::Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The image's colour tints its picture's.
-engine::Color Tinted(const engine::Image& image) {
-    const engine::Color tint = image.Color();
-    const engine::Color picture = PictureColour(image.Picture());
-    return {tint.r * picture.r, tint.g * picture.g, tint.b * picture.b, tint.a * picture.a};
+float Distance(const Vec2& a, const Vec2& b) {
+    return std::sqrt(engine::SquaredLength(b - a));
 }
 
-Vec2 Lerp(const Vec2& a, const Vec2& b, float t) {
-    return a + (b - a) * t;
+// A point of the rectangle at a fraction of its width and height from the bottom-left corner.
+Vec2 At(const std::array<Vec2, 4>& corners, const Vec2& fraction) {
+    return corners[0] + (corners[1] - corners[0]) * fraction.x + (corners[3] - corners[0]) * fraction.y;
+}
+
+int GlyphSize(float pixels) {
+    const auto fits = std::find_if(GLYPH_SIZES.begin(), GLYPH_SIZES.end(),
+                                   [&](int size) { return static_cast<float>(size) >= pixels; });
+    return fits == GLYPH_SIZES.end() ? GLYPH_SIZES.back() : *fits;
 }
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(TextCache& texts) : texts_(texts), program_(CANVAS_VERTEX, CANVAS_FRAGMENT) {}
+CanvasRenderer::CanvasRenderer(TextCache& texts, TextCache& icons, PictureStyles& styles)
+    : texts_(texts), icons_(icons), styles_(styles), program_(CANVAS_VERTEX, CANVAS_FRAGMENT) {}
 
 void CanvasRenderer::Draw(engine::World& world, int width, int height) {
     glViewport(0, 0, width, height);
@@ -73,59 +112,147 @@ void CanvasRenderer::Draw(engine::World& world, int width, int height) {
     const std::uint64_t frame = world.FrameCount();
     for (const engine::Canvas* canvas : engine::Canvas::RootsInDrawOrder(world)) {
         if (canvas->Object().IsActiveInScene()) {
-            DrawTree(canvas->Object(), frame);
+            DrawTree(world, canvas->Object(), frame);
         }
     }
     if (frame > TEXT_KEEP_FRAMES) {
         texts_.DropUnusedSince(frame - TEXT_KEEP_FRAMES);
+        icons_.DropUnusedSince(frame - TEXT_KEEP_FRAMES);
     }
 }
 
-void CanvasRenderer::DrawTree(const engine::SceneObject& object, std::uint64_t frame) {
+void CanvasRenderer::DrawTree(engine::World& world, const engine::SceneObject& object, std::uint64_t frame) {
     if (!object.IsActiveInScene()) {
         return;
     }
-    const auto* rect = object.Get<engine::UiRect>();
-    if (rect != nullptr) {
-        const std::array<Vec2, 4> corners = rect->ScreenCorners();
+    if (const auto* rect = object.Get<engine::UiRect>(); rect != nullptr) {
+        const Corners corners = rect->ScreenCorners();
         if (const auto* image = object.Get<engine::Image>(); image != nullptr && image->IsEnabled()) {
-            // Corners run counter-clockwise from the bottom left; the fill grows from the left edge.
-            const float fill = image->FillAmount();
-            DrawQuad({corners[0], Lerp(corners[0], corners[1], fill), Lerp(corners[3], corners[2], fill),
-                      corners[3]},
-                     Faded(Tinted(*image), object), 0);
+            DrawImage(world, *image, *rect, corners, frame);
         }
         if (const auto* text = object.Get<engine::Text>(); text != nullptr && text->IsEnabled()) {
-            // Screen pixels per unit of the element, from its drawn height.
-            const float unitHeight = rect->Size().y;
-            const float pixelsPerUnit =
-                unitHeight > 0 ? std::sqrt(engine::SquaredLength(corners[3] - corners[0])) / unitHeight : 0;
-            const int pixelSize = static_cast<int>(std::lround(text->FontSize() * pixelsPerUnit));
-            const TextCache::Texture& texture = texts_.Get(text->Content(), pixelSize, frame);
-            if (texture.id != 0) {
-                const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-                const Vec2 half(static_cast<float>(texture.width) * 0.5f,
-                                static_cast<float>(texture.height) * 0.5f);
-                DrawQuad({centre - half, centre + Vec2(half.x, -half.y), centre + half,
-                          centre + Vec2(-half.x, half.y)},
-                         Faded(text->Color(), object), texture.id);
-            }
+            DrawText(*text, *rect, corners, frame);
         }
     }
     for (const engine::SceneNode* child : object.Node().Children()) {
-        DrawTree(child->Object(), frame);
+        DrawTree(world, child->Object(), frame);
     }
+}
+
+void CanvasRenderer::DrawImage(engine::World& world, const engine::Image& image, const engine::UiRect& rect,
+                               const Corners& corners, std::uint64_t frame) {
+    engine::Color tint = image.Color();
+    tint.a *= engine::UiGroup::EffectiveAlpha(image.Object());
+    if (tint.a <= 0) {
+        return;
+    }
+    const Vec2 pixels(Distance(corners[0], corners[1]), Distance(corners[0], corners[3]));
+    const float side = std::min(pixels.x, pixels.y);
+    const engine::PictureStyle* style = styles_.Find(world, image.Picture());
+    if (style == nullptr) {
+        const float pixelsPerUnit = rect.Size().y > 0 ? pixels.y / rect.Size().y : 0;
+        DrawShape(corners,
+                  {image.Shape(), image.CornerRadius() * pixelsPerUnit, image.RingWidth() * pixelsPerUnit,
+                   image.FillAmount()},
+                  tint);
+        return;
+    }
+    if (style->backgroundColor.a > 0) {
+        DrawShape(
+            corners,
+            {style->background, style->cornerRadius * side, style->ringWidth * side, image.FillAmount()},
+            Times(style->backgroundColor, tint));
+    }
+    if (!style->glyph.empty()) {
+        DrawGlyph(style->glyph, corners, {0.5f, 0.5f}, style->glyphScale * side,
+                  Times(style->glyphColor, tint), frame);
+    }
+    if (!style->badge.empty()) {
+        // In the bottom-right corner, inside the picture.
+        const float badge = BADGE_SIZE * side;
+        const Vec2 centre(pixels.x > 0 ? 1 - badge * 0.5f / pixels.x : 0.5f,
+                          pixels.y > 0 ? badge * 0.5f / pixels.y : 0.5f);
+        const Vec2 half(pixels.x > 0 ? badge * 0.5f / pixels.x : 0,
+                        pixels.y > 0 ? badge * 0.5f / pixels.y : 0);
+        DrawShape({At(corners, centre - half), At(corners, {centre.x + half.x, centre.y - half.y}),
+                   At(corners, centre + half), At(corners, {centre.x - half.x, centre.y + half.y})},
+                  {FlatShape::Circle, 0, 0, 1}, Times(style->badgeBackgroundColor, tint));
+        DrawGlyph(style->badge, corners, centre, badge * BADGE_GLYPH, Times(style->badgeColor, tint), frame);
+    }
+}
+
+void CanvasRenderer::DrawText(const engine::Text& text, const engine::UiRect& rect, const Corners& corners,
+                              std::uint64_t frame) {
+    const float alpha = engine::UiGroup::EffectiveAlpha(text.Object());
+    // Screen pixels per unit of the element, from its drawn height.
+    const float unitHeight = rect.Size().y;
+    const float pixelsPerUnit = unitHeight > 0 ? Distance(corners[0], corners[3]) / unitHeight : 0;
+    const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
+    const TextCache::Texture& letters = texts_.Get(text.Content(), pixelSize, frame);
+    if (letters.id == 0) {
+        return;
+    }
+    const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    const auto faded = [&](engine::Color color) {
+        color.a *= alpha;
+        return color;
+    };
+    if (text.HasShadow()) {
+        DrawTexture(letters, centre + text.ShadowOffset() * pixelsPerUnit, faded(text.ShadowColor()));
+    }
+    if (text.OutlineWidth() > 0) {
+        const int outline = std::max(1, static_cast<int>(std::lround(text.OutlineWidth() * pixelsPerUnit)));
+        const TextCache::Texture& rim = texts_.Get(text.Content(), pixelSize, frame, outline);
+        if (rim.id != 0) {
+            DrawTexture(rim, centre, faded(text.OutlineColor()));
+        }
+    }
+    DrawTexture(letters, centre, faded(text.Color()));
+}
+
+void CanvasRenderer::DrawGlyph(const std::string& glyph, const Corners& corners, const Vec2& at, float side,
+                               const engine::Color& color, std::uint64_t frame) {
+    const TextCache::Texture& texture = icons_.Get(glyph, GlyphSize(side), frame);
+    if (texture.id == 0 || texture.height <= 0) {
+        return;
+    }
+    const float scale = side / static_cast<float>(texture.height);
+    const Vec2 half(static_cast<float>(texture.width) * scale * 0.5f, side * 0.5f);
+    const Vec2 centre = At(corners, at);
+    DrawQuad({centre - half, centre + Vec2(half.x, -half.y), centre + half, centre + Vec2(-half.x, half.y)},
+             color, texture.id);
+}
+
+void CanvasRenderer::DrawTexture(const TextCache::Texture& texture, const Vec2& centre,
+                                 const engine::Color& color) {
+    // Whole pixels keep small letters sharp.
+    const Vec2 half(static_cast<float>(texture.width) * 0.5f, static_cast<float>(texture.height) * 0.5f);
+    const Vec2 low(std::round(centre.x - half.x), std::round(centre.y - half.y));
+    const Vec2 high = low + half * 2.0f;
+    DrawQuad({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, color, texture.id);
 }
 
 void CanvasRenderer::DrawRect(const Vec2& min, const Vec2& max, const engine::Color& color) {
     program_.Use();
-    DrawQuad({min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}, color, 0);
+    DrawShape({min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}, {}, color);
 }
 
-void CanvasRenderer::DrawQuad(const std::array<Vec2, 4>& corners, const engine::Color& color,
-                              GLuint texture) {
+void CanvasRenderer::DrawShape(const Corners& corners, const ShapeLook& look, const engine::Color& color) {
+    program_.Set("shape", static_cast<int>(look.shape));
+    program_.Set("sizePixels", Vec2(Distance(corners[0], corners[1]), Distance(corners[0], corners[3])));
+    program_.Set("cornerPixels", look.cornerPixels);
+    program_.Set("ringPixels", look.ringPixels);
+    program_.Set("fill", look.fill);
+    DrawQuad(corners, color, 0);
+}
+
+void CanvasRenderer::DrawQuad(const Corners& corners, const engine::Color& color, GLuint texture) {
     if (color.a <= 0) {
         return;
+    }
+    if (texture != 0) {
+        program_.Set("shape", 0);
+        program_.Set("fill", 1.0f);
     }
     // Texture rows run from the top of the text down.
     const std::array<Vec2, 4> uv{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};

@@ -13,7 +13,11 @@ const engine::Color MARKER_COLOR{1.0f, 0.45f, 0.1f, 0.9f};
 
 }  // namespace
 
-FrameRenderer::FrameRenderer() : texts_(DefaultFontFile()), canvas_(texts_) {}
+FrameRenderer::FrameRenderer()
+    : texts_(DefaultFontFile()),
+      icons_(IconFontFile()),
+      scene_(icons_, styles_),
+      canvas_(texts_, icons_, styles_) {}
 
 void FrameRenderer::Draw(engine::World& world, int width, int height) {
     scene_.Draw(world, width, height);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/play/CanvasRenderer.h"
+#include "app/play/PictureStyles.h"
 #include "app/play/SceneRenderer.h"
 #include "app/play/TextCache.h"
 
@@ -24,6 +25,8 @@ private:
     void DrawPulseMarker(engine::World& world, int height);
 
     TextCache texts_;
+    TextCache icons_;
+    PictureStyles styles_;
     SceneRenderer scene_;
     CanvasRenderer canvas_;
     std::uint64_t pulsesSeen_ = 0;

@@ -51,6 +51,10 @@ GlProgram::~GlProgram() {
     glDeleteProgram(program_);
 }
 
+void GlProgram::Set(const char* name, int value) const {
+    glUniform1i(Location(name), value);
+}
+
 void GlProgram::Set(const char* name, float value) const {
     glUniform1f(Location(name), value);
 }

@@ -20,6 +20,7 @@ public:
     ~GlProgram();
 
     void Use() const { glUseProgram(program_); }
+    void Set(const char* name, int value) const;
     void Set(const char* name, float value) const;
     void Set(const char* name, const engine::Vec2& value) const;
     void Set(const char* name, const engine::Vec3& value) const;

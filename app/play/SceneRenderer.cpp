@@ -37,21 +37,40 @@ void main() {
 )";
 
 // A quad's border is where the shape position lies outside `borderInner` (half extents along x
-// and z); a negative `borderInner.x` means no border.
+// and z); a negative `borderInner.x` means no border. A dashed border (`dash` long, in shape units)
+// leaves every second dash in the quad's own colour. A printed glyph covers the square of half side
+// `glyphHalf` in the middle, its top towards +z.
 const char* const SHAPE_FRAGMENT = R"(#version 330 core
 in vec3 worldNormal;
 in vec3 shapePosition;
 uniform vec4 color;
 uniform vec4 borderColor;
 uniform vec2 borderInner;
+uniform float dash;
+uniform float textured;
+uniform sampler2D glyphs;
+uniform vec4 glyphColor;
+uniform vec2 glyphHalf;
 uniform vec3 towardLight;
 uniform float ambient;
 out vec4 fragColor;
 void main() {
     vec4 base = color;
-    if (borderInner.x >= 0.0 &&
-        (abs(shapePosition.x) > borderInner.x || abs(shapePosition.z) > borderInner.y)) {
-        base = borderColor;
+    vec2 ground = shapePosition.xz;
+    if (borderInner.x >= 0.0 && (abs(ground.x) > borderInner.x || abs(ground.y) > borderInner.y)) {
+        float along = abs(ground.x) > borderInner.x ? ground.y : ground.x;
+        if (dash <= 0.0 || mod(along + dash * 0.5, 2.0 * dash) < dash) {
+            base = borderColor;
+        }
+    } else if (textured > 0.5) {
+        vec2 g = ground / (2.0 * glyphHalf) + 0.5;
+        if (g.x >= 0.0 && g.y >= 0.0 && g.x <= 1.0 && g.y <= 1.0) {
+            float a = texture(glyphs, vec2(g.x, 1.0 - g.y)).a * glyphColor.a;
+            float over = a + base.a * (1.0 - a);
+            base = over > 0.0
+                ? vec4((glyphColor.rgb * a + base.rgb * base.a * (1.0 - a)) / over, over)
+                : base;
+        }
     }
     float diffuse = max(dot(normalize(worldNormal), towardLight), 0.0);
     fragColor = vec4(base.rgb * (ambient + (1.0 - ambient) * diffuse), base.a);
@@ -77,6 +96,11 @@ const engine::Color SHADOW_COLOR{0, 0, 0, 0.4f};
 constexpr float SHADOW_SPREAD = 1.3f;
 constexpr float SHADOW_LIFT = 0.02f;
 const engine::Color SKY{0.53f, 0.75f, 0.92f, 1};
+// Printed glyphs are rendered once at this size; ground prints are seldom larger on the screen.
+constexpr int PRINT_PIXELS = 128;
+// A shape seen through what hides it: its own colour, lightened and half see-through.
+constexpr float SILHOUETTE_LIGHTEN = 0.35f;
+constexpr float SILHOUETTE_ALPHA = 0.55f;
 
 glm::mat4 ShapeModel(const engine::SceneNode& node, const MeshShape& shape) {
     return glm::translate(glm::mat4(1), node.Position()) * glm::mat4_cast(node.Rotation()) *
@@ -89,8 +113,11 @@ bool SeeThrough(const MeshShape& shape) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer()
-    : shapeProgram_(SHAPE_VERTEX, SHAPE_FRAGMENT), shadowProgram_(SHAPE_VERTEX, SHADOW_FRAGMENT) {}
+SceneRenderer::SceneRenderer(TextCache& icons, PictureStyles& styles)
+    : icons_(icons),
+      styles_(styles),
+      shapeProgram_(SHAPE_VERTEX, SHAPE_FRAGMENT),
+      shadowProgram_(SHAPE_VERTEX, SHADOW_FRAGMENT) {}
 
 const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const Vec3& size) {
     auto& slot = meshes_[{primitive, size.x, size.y, size.z}];
@@ -106,9 +133,11 @@ const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const
     return *slot;
 }
 
-std::vector<SceneRenderer::Placed> SceneRenderer::Collect(engine::World& world, const glm::mat4& view) const {
-    std::vector<Placed> placed;
-    std::vector<const engine::SceneObject*> pending;
+void SceneRenderer::Collect(engine::World& world, const glm::mat4& view) {
+    std::vector<Placed>& placed = placed_;
+    std::vector<const engine::SceneObject*>& pending = pending_;
+    placed.clear();
+    pending.clear();
     for (const engine::SceneObject* root : world.RootObjects()) {
         pending.push_back(root);
     }
@@ -129,7 +158,6 @@ std::vector<SceneRenderer::Placed> SceneRenderer::Collect(engine::World& world, 
             pending.push_back(&child->Object());
         }
     }
-    return placed;
 }
 
 void SceneRenderer::Draw(engine::World& world, int width, int height) {
@@ -148,7 +176,8 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
                                                        static_cast<float>(width) / static_cast<float>(height),
                                                        camera->NearPlane(), camera->FarPlane());
 
-    std::vector<Placed> placed = Collect(world, view);
+    Collect(world, view);
+    std::vector<Placed>& placed = placed_;
     std::stable_partition(placed.begin(), placed.end(),
                           [](const Placed& p) { return !SeeThrough(*p.shape); });
     const auto seeThrough =
@@ -172,7 +201,7 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
     glDepthMask(GL_TRUE);
     for (auto it = placed.begin(); it != seeThrough; ++it) {
         DrawOutline(*it);
-        DrawShape(*it);
+        DrawShape(world, *it);
     }
     shadowProgram_.Use();
     shadowProgram_.Set("color", SHADOW_COLOR);
@@ -185,22 +214,44 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
     shapeProgram_.Use();
     for (auto it = seeThrough; it != placed.end(); ++it) {
         DrawOutline(*it);
-        DrawShape(*it);
+        DrawShape(world, *it);
     }
+    // Where something stands in front of a shape that shows through, its silhouette is laid over.
+    glDepthFunc(GL_GREATER);
+    for (const Placed& p : placed) {
+        if (p.shape->showsThrough) {
+            DrawSilhouette(p);
+        }
+    }
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawShape(const Placed& placed) {
+void SceneRenderer::DrawShape(engine::World& world, const Placed& placed) {
     const MeshShape& shape = *placed.shape;
     const bool flat = shape.primitive == MeshPrimitive::Quad;
     Vec3 inner{-1, 0, 0};
+    const Vec3 scale = glm::max(glm::abs(shape.Node().LossyScale()), Vec3(1e-6f));
     if (flat && shape.HasOutline()) {
-        const Vec3 scale = placed.shape->Node().LossyScale();
         const Vec3 half = glm::abs(shape.size) * 0.5f;
-        inner = {std::max(0.0f, half.x - shape.outlineWidth / std::max(std::abs(scale.x), 1e-6f)), 0,
-                 std::max(0.0f, half.z - shape.outlineWidth / std::max(std::abs(scale.z), 1e-6f))};
+        inner = {std::max(0.0f, half.x - shape.outlineWidth / scale.x), 0,
+                 std::max(0.0f, half.z - shape.outlineWidth / scale.z)};
     }
+    const engine::PictureStyle* print = flat ? styles_.Find(world, shape.picture) : nullptr;
+    GLuint glyph = 0;
+    if (print != nullptr && !print->glyph.empty()) {
+        const TextCache::Texture& texture = icons_.Get(print->glyph, PRINT_PIXELS, world.FrameCount());
+        glyph = texture.id;
+        const float side = print->glyphScale * std::min(std::abs(shape.size.x), std::abs(shape.size.z));
+        const float wide =
+            texture.height > 0 ? static_cast<float>(texture.width) / static_cast<float>(texture.height) : 1;
+        shapeProgram_.Set("glyphHalf", engine::Vec2(side * wide * 0.5f, side * 0.5f));
+        shapeProgram_.Set("glyphColor", print->glyphColor);
+    }
+    shapeProgram_.Set("textured", glyph != 0 ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, glyph);
+    shapeProgram_.Set("dash", shape.outlineDash / scale.x);
     shapeProgram_.Set("model", placed.model);
     shapeProgram_.Set("normalMatrix", glm::transpose(glm::inverse(placed.model)));
     shapeProgram_.Set("color", shape.color);
@@ -229,12 +280,28 @@ void SceneRenderer::DrawOutline(const Placed& placed) {
     shapeProgram_.Set("normalMatrix", glm::transpose(glm::inverse(placed.model)));
     shapeProgram_.Set("color", shape.outlineColor);
     shapeProgram_.Set("borderInner", engine::Vec2(-1, 0));
+    shapeProgram_.Set("textured", 0.0f);
     shapeProgram_.Set("ambient", 1.0f);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     const Mesh& mesh = MeshFor(shape.primitive, grown);
     mesh.vertices.Draw(GL_TRIANGLES, mesh.count);
     glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawSilhouette(const Placed& placed) {
+    const MeshShape& shape = *placed.shape;
+    const engine::Color& own = shape.color;
+    const auto lighter = [](float channel) { return channel + (1 - channel) * SILHOUETTE_LIGHTEN; };
+    shapeProgram_.Set("model", placed.model);
+    shapeProgram_.Set("normalMatrix", glm::transpose(glm::inverse(placed.model)));
+    shapeProgram_.Set("color",
+                      engine::Color{lighter(own.r), lighter(own.g), lighter(own.b), SILHOUETTE_ALPHA});
+    shapeProgram_.Set("borderInner", engine::Vec2(-1, 0));
+    shapeProgram_.Set("textured", 0.0f);
+    shapeProgram_.Set("ambient", 1.0f);
+    const Mesh& mesh = MeshFor(shape.primitive, shape.size);
+    mesh.vertices.Draw(GL_TRIANGLES, mesh.count);
 }
 
 void SceneRenderer::DrawShadow(const Placed& placed) {

@@ -34,6 +34,13 @@ public:
         Outward(a, b, c);
         Outward(a, c, d);
     }
+    // Adds a triangle with a given normal, wound to face along it.
+    void Facing(const Vec3& a, Vec3 b, Vec3 c, const Vec3& normal) {
+        if (glm::dot(glm::cross(b - a, c - a), normal) < 0) {
+            std::swap(b, c);
+        }
+        Add(a, b, c, normal);
+    }
     void Add(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& normal) {
         mesh_.vertices.push_back({a, normal});
         mesh_.vertices.push_back({b, normal});
@@ -111,6 +118,41 @@ void WriteRoundSolid(MeshWriter& out, const Vec3& radius, float lift) {
     }
 }
 
+// The arrow's outline in the XZ plane, in order round its edge: the shaft from the tail, the head's
+// back edge, the tip and back down the other side. The head takes the front 45 % of the length.
+std::array<engine::Vec2, 7> ArrowOutline(const Vec3& half) {
+    const float shaft = half.x * 0.5f;
+    const float neck = half.z - 2 * half.z * 0.45f;
+    return {{{-shaft, -half.z},
+             {-shaft, neck},
+             {-half.x, neck},
+             {0, half.z},
+             {half.x, neck},
+             {shaft, neck},
+             {shaft, -half.z}}};
+}
+
+// Not convex, so every face is given its own normal: the caps face up and down, each side faces out
+// of the outline.
+void WriteArrow(MeshWriter& out, const Vec3& half) {
+    const auto outline = ArrowOutline(half);
+    const auto at = [&](int i, float y) { return Vec3(outline[i].x, y, outline[i].y); };
+    for (const float y : {half.y, -half.y}) {
+        const Vec3 normal{0, y > 0 ? 1.0f : -1.0f, 0};
+        out.Facing(at(0, y), at(1, y), at(5, y), normal);
+        out.Facing(at(0, y), at(5, y), at(6, y), normal);
+        out.Facing(at(2, y), at(3, y), at(4, y), normal);
+    }
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const int from = static_cast<int>(i);
+        const int to = static_cast<int>((i + 1) % outline.size());
+        const engine::Vec2 along = outline[to] - outline[from];
+        const Vec3 normal = glm::normalize(Vec3(-along.y, 0, along.x));
+        out.Facing(at(from, -half.y), at(to, -half.y), at(to, half.y), normal);
+        out.Facing(at(from, -half.y), at(to, half.y), at(from, half.y), normal);
+    }
+}
+
 }  // namespace
 
 ShapeMesh BuildShapeMesh(MeshPrimitive primitive, const Vec3& size) {
@@ -136,10 +178,13 @@ ShapeMesh BuildShapeMesh(MeshPrimitive primitive, const Vec3& size) {
         }
         case MeshPrimitive::Quad: {
             const Vec3 up{0, 1, 0};
-            out.Add({-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, up);
-            out.Add({-half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}, up);
+            out.Facing({-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, up);
+            out.Facing({-half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}, up);
             break;
         }
+        case MeshPrimitive::Arrow:
+            WriteArrow(out, half);
+            break;
     }
     return out.Take();
 }

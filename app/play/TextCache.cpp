@@ -17,6 +17,10 @@ std::filesystem::path DefaultFontFile() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+std::filesystem::path IconFontFile() {
+    return "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+}
+
 TextCache::TextCache(const std::filesystem::path& fontFile) {
     // Counted: every cache starts the renderer once and stops it once.
     if (TTF_Init() != 0) {
@@ -38,10 +42,11 @@ TextCache::~TextCache() {
     TTF_Quit();
 }
 
-const TextCache::Texture& TextCache::Get(const std::string& text, int pixelSize, std::uint64_t frame) {
-    auto [it, added] = textures_.try_emplace({text, pixelSize});
+const TextCache::Texture& TextCache::Get(const std::string& text, int pixelSize, std::uint64_t frame,
+                                         int outlinePixels) {
+    auto [it, added] = textures_.try_emplace({text, pixelSize, outlinePixels});
     if (added) {
-        it->second = Render(text, pixelSize);
+        it->second = Render(text, pixelSize, outlinePixels);
     }
     it->second.lastUsedFrame = frame;
     return it->second;
@@ -58,13 +63,32 @@ void TextCache::DropUnusedSince(std::uint64_t frame) {
     }
 }
 
-TextCache::Texture TextCache::Render(const std::string& text, int pixelSize) {
-    if (text.empty() || pixelSize <= 0) {
-        return {};
-    }
+void TextCache::UseSize(int pixelSize, int outlinePixels) {
     if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) {
         fontSize_ = pixelSize;
     }
+    if (outlinePixels != outline_) {
+        TTF_SetFontOutline(font_, outlinePixels);
+        outline_ = outlinePixels;
+    }
+}
+
+engine::Vec2 TextCache::Measure(const std::string& text, int pixelSize) {
+    if (text.empty() || pixelSize <= 0) {
+        return {0, 0};
+    }
+    UseSize(pixelSize, 0);
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font_, text.c_str(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+TextCache::Texture TextCache::Render(const std::string& text, int pixelSize, int outlinePixels) {
+    if (text.empty() || pixelSize <= 0) {
+        return {};
+    }
+    UseSize(pixelSize, outlinePixels);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) {
         return {};

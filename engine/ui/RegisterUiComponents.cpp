@@ -35,12 +35,19 @@ void RegisterUiComponents(types::TypeRegistry& registry) {
         .Field("color", &UiGraphic::color_)
         .Field("raycastTarget", &UiGraphic::raycastTarget_)
         .Field("picture", &Image::picture_)
-        .Field("fillAmount", &Image::fillAmount_);
+        .Field("fillAmount", &Image::fillAmount_)
+        .Field("shape", &Image::shape_)
+        .Field("cornerRadius", &Image::cornerRadius_, types::FieldRange::NonNegative)
+        .Field("ringWidth", &Image::ringWidth_, types::FieldRange::NonNegative);
     registry.Component<Text>("Text")
         .Field("color", &UiGraphic::color_)
         .Field("raycastTarget", &UiGraphic::raycastTarget_)
         .Field("text", &Text::content_)
-        .Field("fontSize", &Text::fontSize_, types::FieldRange::NonNegative);
+        .Field("fontSize", &Text::fontSize_, types::FieldRange::NonNegative)
+        .Field("outlineWidth", &Text::outlineWidth_, types::FieldRange::NonNegative)
+        .Field("outlineColor", &Text::outlineColor_)
+        .Field("shadowOffset", &Text::shadowOffset_)
+        .Field("shadowColor", &Text::shadowColor_);
     registry.Component<Button>("Button").Field("interactable", &Button::interactable_);
     registry.Component<UiGroup>("UiGroup")
         .Field("alpha", &UiGroup::alpha_)

@@ -149,8 +149,9 @@ engine::Routine CameraShaker::ShakeRoutine() {
         Shake_Tick(UP);
         Shake_Tick(FORWARD);
         noiseOffset += engine::Vec3(1, 1, 1) * noiseSpeed;
-        // Each step stands for one physics step, including the first, which runs at the call.
-        trauma -= magnitudeReduction * engine::World::PHYSICS_STEP;
+        // The time step of the moment: the first step runs inside the caller (a frame's length when
+        // called from a frame hook), every later one after a physics step.
+        trauma -= magnitudeReduction * World().DeltaTime();
         co_await Yield_Utilities::FixedStep();
     }
     isShaking = false;

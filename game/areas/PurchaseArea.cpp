@@ -7,6 +7,7 @@
 #include "framework/pooling/PoolController.h"
 #include "game/services/GameStatsController.h"
 #include "game/services/PrefsWrapper.h"
+#include "game/services/SavedInt.h"
 #include "game/services/VibrationController.h"
 
 namespace game {
@@ -207,7 +208,7 @@ void PurchaseArea::SaveData() {
 }
 
 void PurchaseArea::LoadData() {
-    purchaseProgress = PrefsWrapper::GetInt(ProgressKey(), 0);
+    purchaseProgress = SavedInt::Read(ProgressKey());
 }
 
 }  // namespace game

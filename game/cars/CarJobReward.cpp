@@ -15,6 +15,7 @@ void CarJobReward::AddGoldReward() {
     GameStatsController* stats = GameStatsController::Instance();
     if (stats != nullptr && stats->TryChangeGoldCount(tempReward)) {
         CarServiceTally::Of(World()).goldEarned += tempReward;
+        OnRewardPaid.Invoke();
     }
 }
 

@@ -169,7 +169,7 @@ void LevelEventTracker::OnCarRepaired(const std::any& payload) {
     levelProgressController->RegisterCompletedJob(
         std::any_cast<const CarRepairedData&>(payload).completedJobTypes);
     const auto showPartsRoom = [this] { ShowPartsRoom(); };
-    UnlockArea(wheelStandArea.Get());
+    UnlockArea(wheelStandArea.Get(), nullptr);
     UnlockArea(fuelTankArea.Get(), wheelStandArea.Get());
     UnlockArea(carSlotOneArea.Get(), fuelTankArea.Get());
     UnlockArea(wheelHelperArea.Get(), carSlotOneArea.Get());
@@ -182,20 +182,16 @@ void LevelEventTracker::OnCarRepaired(const std::any& payload) {
     levelProgressController->RefreshData();
 }
 
-void LevelEventTracker::UnlockArea(engine::SceneObject* unlockableArea) {
-    if (unlockableArea != nullptr && IsHidden(unlockableArea)) {
-        unlockableArea->SetActive(true);
-        IPointingArrow::PointAt(unlockableArea->Node());
-    }
-}
-
 void LevelEventTracker::UnlockArea(engine::SceneObject* unlockableArea, engine::SceneObject* previousArea,
                                    const std::function<void()>& unlockAction) {
-    if (unlockableArea == nullptr || !IsHidden(unlockableArea) || !IsBought(previousArea)) {
+    if (unlockableArea == nullptr || !IsHidden(unlockableArea)) {
+        return;
+    }
+    if (previousArea != nullptr && !IsBought(previousArea)) {
         return;
     }
     unlockableArea->SetActive(true);
-    if (unlockAction) {
+    if (previousArea != nullptr && unlockAction) {
         unlockAction();
     }
     IPointingArrow::PointAt(unlockableArea->Node());

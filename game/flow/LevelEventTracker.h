@@ -71,9 +71,9 @@ public:
     std::vector<CarJobType> GetPartJobs(CarJobType partJob);
     std::vector<CarJobType> GetWheelFuelJobs();
 
-    // Reveals `unlockableArea` when it is hidden and points the arrow at it.
-    void UnlockArea(engine::SceneObject* unlockableArea);
-    // The same once `previousArea` is bought (never while it is unset); runs `unlockAction` too.
+    // Reveals `unlockableArea` when it is hidden and points the arrow at it. With a `previousArea`,
+    // only once that one is bought, and then `unlockAction` runs too; without one the action is
+    // never run.
     void UnlockArea(engine::SceneObject* unlockableArea, engine::SceneObject* previousArea,
                     const std::function<void()>& unlockAction = {});
     void UpdateFuelAreaBlock();

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
+#include "game/player/PlayerHoseController.h"
 #include "game/player/PlayerStackController.h"
 #include "game/services/IPointingArrow.h"
 
@@ -20,6 +21,9 @@ void LevelTutorialController::OnCreate() {
     progressController = Object().Get<LevelProgressController>();
     levelEventTracker = Object().Get<LevelEventTracker>();
     playerStackController = World().FindFirstActive<PlayerStackController>();
+    if (playerStackController) {
+        playerHoseController = playerStackController->Object().Get<PlayerHoseController>();
+    }
     for (const auto& area : removeWheelAreas) {
         if (area) {
             area->ToggleAutoEnabled(true);
@@ -37,15 +41,15 @@ void LevelTutorialController::OnFirstFrame() {
     }
     if (progressController->CompletedFuelJobs() == 0) {
         if (fuelTank) {
-            // A tank whose first announcement came before this hook still tells its saved fill.
-            if (fuelTank->tankCapacity > 0) {
-                fuelTankFillRate = fuelTank->currentFillValue / fuelTank->tankCapacity;
-            }
             fuelTank->OnFillValueChanged.Subscribe(
                 engine::Callback<float>::Of<&LevelTutorialController::OnFuelTankFillChanged>(this));
         }
         playerStackController->OnStackItemCountChanged.Subscribe(
             engine::Callback<int, int>::Of<&LevelTutorialController::OnFuelStackChanged>(this));
+        if (playerHoseController) {
+            playerHoseController->OnHoseGrabbed.Subscribe(
+                engine::Callback<>::Of<&LevelTutorialController::ManageFuelTutorial_Hose>(this));
+        }
     }
 }
 

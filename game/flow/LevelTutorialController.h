@@ -12,6 +12,7 @@ namespace game {
 
 class LevelEventTracker;
 class LevelProgressController;
+class PlayerHoseController;
 class PlayerStackController;
 
 // Guides a new player by moving the arrow as the number of carried items changes: through the
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::SceneObject> fuelJobTarget;
 
     engine::Ref<PlayerStackController> playerStackController;
+    // On the player's object.
+    engine::Ref<PlayerHoseController> playerHoseController;
     LevelProgressController* progressController = nullptr;
     LevelEventTracker* levelEventTracker = nullptr;
 
@@ -48,13 +51,16 @@ public:
     bool grabbedFuel = false;
     bool grabbedHose = false;
     int playerItemCount = 0;
-    // The tank's last reported fill, as a fraction of its capacity.
+    // The tank's last reported fill, as a fraction of its capacity. Learnt only from the tank's
+    // reports: a report made before this component listens is not seen.
     float fuelTankFillRate = 0;
 
     // `count` is the player's new item count.
     void ManageFirstTutorial(int count);
     void ManageWheelStandTutorial(int count);
     void ManageFuelTutorial_Stack(int count);
+    // Taking the hose is the last step of the fuel guidance; the arrow stays on the hose.
+    void ManageFuelTutorial_Hose() {}
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/play/ShapeMesh.h"
@@ -31,9 +33,12 @@ TEST_P(ShapeMeshBounds, FillTheirSizeAndFaceOutwards) {
             3.0f;
         const Vec3 normal = mesh.vertices[i].normal;
         EXPECT_NEAR(glm::length(normal), 1, 1e-4f);
+        const Vec3 winding = glm::cross(mesh.vertices[i + 1].position - mesh.vertices[i].position,
+                                        mesh.vertices[i + 2].position - mesh.vertices[i].position);
+        EXPECT_GT(glm::dot(winding, normal), 0) << "triangle " << i / 3 << " is wound against its normal";
         if (primitive == MeshPrimitive::Quad) {
             EXPECT_EQ(normal, Vec3(0, 1, 0));
-        } else {
+        } else if (primitive != MeshPrimitive::Arrow) {  // not convex: its faces are checked below
             EXPECT_GT(glm::dot(normal, centroid), 0) << "triangle " << i / 3;
         }
         for (int k = 0; k < 3; ++k) {
@@ -53,9 +58,29 @@ INSTANTIATE_TEST_SUITE_P(Primitives, ShapeMeshBounds,
                                          Case{"Sphere", MeshPrimitive::Sphere, {1, 1, 1}},
                                          Case{"Capsule", MeshPrimitive::Capsule, {0.6f, 1.8f, 0.6f}},
                                          Case{"CapsuleShorterThanWide", MeshPrimitive::Capsule, {2, 1, 2}},
-                                         Case{"Quad", MeshPrimitive::Quad, {4, 0, 3}}),
+                                         Case{"Quad", MeshPrimitive::Quad, {4, 0, 3}},
+                                         Case{"Arrow", MeshPrimitive::Arrow, {1, 0.2f, 2}}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// The arrow points along +Z: only its tip reaches the front, and the back of its head faces the tail
+// on both sides of the shaft.
+TEST(ShapeMeshArrow, PointsAlongZWithItsHeadInFront) {
+    const app::ShapeMesh mesh = app::BuildShapeMesh(MeshPrimitive::Arrow, {1, 0.2f, 2});
+    float widestAtFront = 0;
+    int backOfHead = 0;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vec3& p = mesh.vertices[i].position;
+        if (p.z > 0.999f) {
+            widestAtFront = std::max(widestAtFront, std::abs(p.x));
+        }
+        if (i % 3 == 0 && mesh.vertices[i].normal.z < -0.99f && p.z > -0.9f) {
+            ++backOfHead;
+        }
+    }
+    EXPECT_LT(widestAtFront, 1e-4f) << "a point, not a blunt end";
+    EXPECT_EQ(backOfHead, 4) << "two triangles on each side of the shaft";
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/level/types/TypeRegistry.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
@@ -26,6 +27,7 @@ protected:
     UiLevelData() {
         engine::RegisterCameraComponents(registry);
         engine::RegisterUiComponents(registry);
+        engine::RegisterRenderComponents(registry);  // the shapes images take
         registry.Verify();
     }
 

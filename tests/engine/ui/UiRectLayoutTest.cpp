@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/level/types/TypeRegistry.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -157,6 +158,7 @@ TEST_F(UiRectLayout, ACopyIsLaidOutAsItJoinsTheScene) {
     engine::types::TypeRegistry registry;  // copying needs the registered component types
     engine::RegisterCameraComponents(registry);
     engine::RegisterUiComponents(registry);
+    engine::RegisterRenderComponents(registry);  // the shapes images take
     auto& canvas = MakeCanvas();
     auto& original = world.CreateTemplateObject("Marker");
     original.Add<UiRect>();

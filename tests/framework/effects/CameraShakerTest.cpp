@@ -16,6 +16,22 @@ using framework::CameraShaker;
 using framework::ShakeMethod;
 using framework::ShakeReductionType;
 
+// Starts a full shake from its first per-frame hook, as a scene event would, and notes the trauma
+// that the call left.
+class ShakeOnFirstFrameHook : public engine::Component {
+public:
+    CameraShaker* shaker = nullptr;
+    float traumaAfterCall = -1;
+
+protected:
+    void OnFrame() override {
+        if (traumaAfterCall < 0) {
+            shaker->AddShake(1);
+            traumaAfterCall = shaker->trauma;
+        }
+    }
+};
+
 class CameraShakerTest : public testing_support::TestWorld {
 protected:
     // A shaker on "Rig" shaking its child "Camera", configured before its creation hook runs.
@@ -131,8 +147,9 @@ TEST_F(CameraShakerTest, TraumaDecaysOverTwoSecondsAndTheRestingRotationComesBac
     EXPECT_TRUE(shaker.isShaking);
 
     Seconds(1);
-    // 0.5 per second over the step at the call and the 50 physics steps since.
-    EXPECT_NEAR(shaker.trauma, 1 - 0.5f * 0.02f * 51, 1e-4f);
+    // 0.5 per second over the 50 physics steps since the call; the step at the call, made before
+    // the first frame, had no time to take off.
+    EXPECT_NEAR(shaker.trauma, 1 - 0.5f * 0.02f * 50, 1e-4f);
     EXPECT_GT(TurnFrom(resting), 1e-6f);
 
     Seconds(0.96f);
@@ -141,6 +158,19 @@ TEST_F(CameraShakerTest, TraumaDecaysOverTwoSecondsAndTheRestingRotationComesBac
     EXPECT_FALSE(shaker.isShaking);
     EXPECT_LE(shaker.trauma, 0);
     EXPECT_LT(TurnFrom(resting), 1e-6f);
+}
+
+// The first step runs inside the caller and takes off the time step of that moment; the later
+// ones run after physics steps.
+TEST_F(CameraShakerTest, AShakeStartedFromAFrameHookFirstDecaysByTheFrameTime) {
+    auto& shaker = MakeShaker();
+    auto& caller = Object("Caller").Add<ShakeOnFirstFrameHook>();
+    caller.shaker = &shaker;
+    Frames(1, 1.0f / 60);
+    EXPECT_FLOAT_EQ(caller.traumaAfterCall, 1 - 0.5f / 60);
+    // Two physics steps fall into the next two frames.
+    Frames(2, 1.0f / 60);
+    EXPECT_FLOAT_EQ(shaker.trauma, 1 - 0.5f / 60 - 2 * 0.5f * 0.02f);
 }
 
 TEST_F(CameraShakerTest, TheFrameTickLeavesTheCameraAtRestOnceTheShakeHasEnded) {

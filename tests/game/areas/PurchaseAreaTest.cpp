@@ -10,12 +10,16 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/events/AreaUnlockedData.h"
 #include "framework/events/EventController.h"
+#include "game/services/PrefsWrapper.h"
 #include "tests/game/areas/PurchaseAreaFixture.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // Notes the moments of a completing purchase in one list: the bus event, the level data callback
 // and the area's deactivation.
@@ -51,8 +55,8 @@ protected:
 
 class PurchaseAreaTest : public test_support::PurchaseAreaFixture {
 protected:
-    const engine::types::MemberMethod<PurchaseJournal, void, void (PurchaseJournal::*)()> onPurchased{
-        "OnAreaPurchased", nullptr, &PurchaseJournal::OnAreaPurchased};
+    const engine::types::MemberMethod<PurchaseJournal, void (PurchaseJournal::*)()> onPurchased{
+        "OnAreaPurchased", {}, &PurchaseJournal::OnAreaPurchased};
     PurchaseJournal* journal = nullptr;
 
     // Wires the journal to the area's completion moments.
@@ -126,6 +130,17 @@ TEST_F(PurchaseAreaTest, FromASavedProgressOfSevenTheNextCoinThrowsABlockAndTheO
     Seconds(0.1f);
     EXPECT_EQ(area.purchaseProgress, 9);
     EXPECT_EQ(FlownCashBlocks(), 1);
+}
+
+TEST_F(PurchaseAreaTest, ItsSavedProgressIsReadByKeyAlone) {
+    world.Preferences().SetInt("UnlockableAreaProgress_3", 12);
+    PrefsWrapper::Fields().showPrefsChange = true;
+    PurchaseArea& area = MakeArea(3, 100);
+    log.Clear();
+    area.Object().SetActive(true);
+    EXPECT_EQ(area.purchaseProgress, 12);
+    EXPECT_THAT(log.Texts(), Contains("PP.GetInt(UnlockableAreaProgress_3)"));
+    EXPECT_THAT(log.Texts(), Not(Contains(HasSubstr("PP.GetInt(UnlockableAreaProgress_3,"))));
 }
 
 TEST_F(PurchaseAreaTest, ACashBlockLandsOnTheDestinationWhileThePlayerWalksOnAndGoesBackToThePool) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ protected:
     engine::SceneObject* wheelStand = nullptr;
     std::vector<FakeArrowTarget*> removePlaces;
     std::vector<FakeArrowTarget*> installPlaces;
+    std::size_t hoseListenersOfThePlayer = 0;
 
     void Build(int wheelJobs = 0, int fuelJobs = 0, bool fuelStationBought = false) {
         world.Preferences().SetInt(LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY, wheelJobs);
         world.Preferences().SetInt(LevelProgressController::FUEL_JOB_COUNT_PREFS_KEY, fuelJobs);
         player = MakePlayer();
+        hoseListenersOfThePlayer = player.hose->OnHoseGrabbed.Count();
         arrow = &Object("Arrow").Add<test_support::FakeArrow>();
         camera = &Object("CameraRig").Add<test_support::FakeCameraPreview>();
         engine::SceneObject& tankObject = Object("FuelTank");
@@ -95,6 +98,7 @@ TEST_F(LevelTutorialTest, OnCreationTheFirstCarsRemovalPlacesShowTheirPopupsAsTh
         EXPECT_FALSE(place->autoEnabled);
     }
     EXPECT_EQ(tutorial->playerStackController.Get(), player.stack);
+    EXPECT_EQ(tutorial->playerHoseController.Get(), player.hose);
 }
 
 TEST_F(LevelTutorialTest, TheFirstCarGoesFromTheOldWheelsToTheDumpsterTheSupplyAndBack) {
@@ -150,14 +154,30 @@ TEST_F(LevelTutorialTest, TheFuelPartGoesToTheTankAndOnceItHoldsFuelToTheHose) {
     Carry({0});
     EXPECT_THAT(arrow->targets, ElementsAre("Tank", "Hose"));
     Carry({1, 0});
+    // Taking the hose is heard and moves nothing.
+    EXPECT_EQ(player.hose->OnHoseGrabbed.Count(), hoseListenersOfThePlayer + 1);
+    player.hose->OnHoseGrabbed.Invoke();
     EXPECT_EQ(arrow->targets.size(), 2u);
 }
 
-TEST_F(LevelTutorialTest, ATankThatAlreadyHoldsFuelSendsTheArrowOnToTheHoseAtOnce) {
-    world.Preferences().SetFloat("FuelTankFill_0", 2);
+TEST_F(LevelTutorialTest, ATankFilledBeforeTheFirstPickupSendsTheArrowOnToTheHoseAtOnce) {
     Build(1, 0, true);
+    tank->FillTank();
     Carry({1});
     EXPECT_THAT(arrow->targets, ElementsAre("Tank", "Hose"));
+}
+
+// The tank announces its saved fill on its own first frame, before the tutorial listens; the
+// tutorial learns the fill from the tank's next report and reads it at the next count change.
+TEST_F(LevelTutorialTest, ASavedFillAnnouncedBeforeTheTutorialListensIsNotSeen) {
+    world.Preferences().SetFloat("FuelTankFill_0", 2);
+    Build(1, 0, true);
+    Carry({1, 2});
+    EXPECT_THAT(arrow->targets, ElementsAre("Tank", "Tank"));
+    tank->FillTank();
+    EXPECT_EQ(arrow->targets.size(), 2u);
+    Carry({1});
+    EXPECT_THAT(arrow->targets, ElementsAre("Tank", "Tank", "Tank", "Hose"));
 }
 
 TEST_F(LevelTutorialTest, ARunAfterTheFirstRepairAndFuelJobSkipsBothParts) {
@@ -166,6 +186,7 @@ TEST_F(LevelTutorialTest, ARunAfterTheFirstRepairAndFuelJobSkipsBothParts) {
     Carry({4, 0, 4, 1});
     EXPECT_THAT(arrow->targets, IsEmpty());
     EXPECT_THAT(camera->previews, IsEmpty());
+    EXPECT_EQ(player.hose->OnHoseGrabbed.Count(), hoseListenersOfThePlayer);
 }
 
 // The flags are not saved: a run that starts in the middle of the first car starts over.

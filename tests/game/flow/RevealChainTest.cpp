@@ -138,6 +138,33 @@ TEST_F(Chain, EveryBoughtPartAreaOrdersOnePartsCar) {
     EXPECT_EQ(sequence->partsCarRemainingAmount, 3);
 }
 
+// Without a previous area only the area's own status counts: a hidden one is revealed and pointed
+// at, a shown or bought one is left alone, and a passed action never runs.
+TEST_F(Chain, WithoutAPreviousAreaOnlyAHiddenAreaIsRevealedAndNoActionRuns) {
+    Save({{FuelTank, 1}, {CarSlotOne, 2}});
+    Build();
+    Start();
+    int actionRuns = 0;
+    const auto action = [&actionRuns] { ++actionRuns; };
+    for (const Area area : {FuelTank, CarSlotOne}) {
+        SCOPED_TRACE(AREA_NAMES[area]);
+        engine::SceneObject& object = areas[area]->Object();
+        const bool wasActive = object.IsActive();
+        tracker->UnlockArea(&object, nullptr, action);
+        EXPECT_EQ(object.IsActive(), wasActive);
+    }
+    EXPECT_THAT(arrow->targets, IsEmpty());
+    EXPECT_FALSE(arrow->shown);
+
+    tracker->UnlockArea(&areas[WheelHelper]->Object(), nullptr, action);
+    EXPECT_TRUE(areas[WheelHelper]->Object().IsActive());
+    EXPECT_EQ(Status(WheelHelper), 1);
+    EXPECT_THAT(arrow->targets, ElementsAre("WheelHelperArea"));
+    EXPECT_TRUE(arrow->shown);
+    EXPECT_EQ(actionRuns, 0);
+    EXPECT_EQ(AreaStatuses(), (Statuses{0, 1, 2, 1, 0, 0, 0, 0, 0}));
+}
+
 // A restart goes on from the saved statuses: no preview and no arrow move until something new
 // is revealed or bought.
 TEST_F(Chain, ARestartReplaysNoPreviewAndNoArrowMove) {

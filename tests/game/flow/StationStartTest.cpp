@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/log/CaptureLogSink.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -14,6 +15,7 @@
 #include "game/flow/SimSummary.h"
 #include "game/services/GameStatsController.h"
 #include "game/services/Level.h"
+#include "game/services/PrefsWrapper.h"
 #include "tests/game/flow/SaveFile.h"
 #include "tests/support/DefaultStation.h"
 #include "ui/screen/UIController.h"
@@ -21,15 +23,20 @@
 namespace game {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // One start of the game on the embedded station level and a save file, as the headless runner does
 // it: the save is opened first, so that the creation hooks of the level read it.
 class StationRun {
 public:
-    explicit StationRun(const test::SaveFile& save) {
+    explicit StationRun(const test::SaveFile& save, bool showPrefsChange = false) {
         world.MakeCurrent();
+        PrefsWrapper::Fields().showPrefsChange = showPrefsChange;
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));
@@ -99,6 +106,27 @@ TEST(StationStartTest, ASecondRunStartsFromTheSavedState) {
         "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
     EXPECT_EQ(second.Ui().levelPanel.goldText->Content(), "80$");
     EXPECT_EQ(second.levelsInitialized, 1);
+}
+
+// Every reader of the save asks by key alone, so that a key the save lacks reads as 0.
+TEST(StationStartTest, EveryReadOfTheSaveNamesTheKeyAlone) {
+    test::SaveFile save("station-reads");
+    engine::CaptureLogSink log;
+    StationRun run(save, true);
+    run.Frames(2);
+
+    std::vector<std::string> reads;
+    for (const std::string& line : log.Texts()) {
+        if (line.starts_with("PP.Get")) {
+            reads.push_back(line);
+        }
+    }
+    for (const char* read : {"PP.GetInt(CurrentLevel)", "PP.GetInt(GoldCount)", "PP.GetInt(UnlockableArea_8)",
+                             "PP.GetInt(DoorJobsCompleted)", "PP.GetInt(UnlockableAreaProgress_0)",
+                             "PP.GetFloat(FuelTankFill_0)"}) {
+        EXPECT_THAT(reads, Contains(read));
+    }
+    EXPECT_THAT(reads, Each(Not(HasSubstr(","))));
 }
 
 TEST(StationStartTest, ValuesTheGameNeverWritesAreCorrectedWithOneLineEach) {
