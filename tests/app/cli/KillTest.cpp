@@ -105,6 +105,18 @@ pid_t StartAutopilot(const fs::path& save, int seed) {
     return error == 0 ? child : -1;
 }
 
+// Until the save's log was written after `since`, or a few seconds have passed.
+void WaitForACommitSince(const fs::path& save, fs::file_time_type since) {
+    const fs::path log = fs::path(save) += "-wal";
+    for (int tries = 0; tries < 500; ++tries) {
+        std::error_code error;
+        if (fs::file_size(log, error) > 0 && !error && fs::last_write_time(log, error) > since && !error) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 // STATION_KILLS kills (20 when unset) at random moments of one autopilot game, each run started again
 // from the save the killed one left.
 TEST(KillTest, AGameKilledAtRandomMomentsOpensEveryTimeAndNeverLosesEarnedGold) {
@@ -117,11 +129,14 @@ TEST(KillTest, AGameKilledAtRandomMomentsOpensEveryTimeAndNeverLosesEarnedGold) 
     const EarnedGold earned;
 
     std::mt19937 random(24);
-    std::uniform_int_distribution<int> waitMs(150, 1500);
+    std::uniform_int_distribution<int> waitMs(0, 1200);
     std::int64_t last = 0;
     for (int round = 1; round <= killCount; ++round) {
+        const auto started = fs::file_time_type::clock::now();
         const pid_t child = StartAutopilot(save, round);
         ASSERT_GT(child, 0);
+        // A moment while the run plays, however loaded the machine: after its first commit.
+        WaitForACommitSince(save, started);
         std::this_thread::sleep_for(std::chrono::milliseconds(waitMs(random)));
         kill(child, SIGKILL);
         int status = 0;
