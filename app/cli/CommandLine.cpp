@@ -56,6 +56,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddSeed();
     simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
     simOptions.AddLevel();
+    simOptions.AddEvents();
     simOptions.AddRepair();
     bool autopilot = false;
     simCommand->add_flag("--autopilot", autopilot,
@@ -68,6 +69,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddSeed();
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
+    playOptions.AddEvents();
     playOptions.AddRepair();
     std::string playSize;
     std::string screenshotPath;
@@ -103,15 +105,17 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
     try {
         if (simCommand->parsed()) {
-            return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
-                                     simOptions.LevelPath(), autopilot, simOptions.Repair()},
-                          out);
+            return RunSim(
+                SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
+                           simOptions.LevelPath(), autopilot, simOptions.EventsPath(), simOptions.Repair()},
+                out);
         }
         if (playCommand->parsed()) {
             PlayOptions play;
             play.level = playOptions.LevelPath();
             play.savePath = playOptions.SavePath();
             play.seed = playOptions.Seed();
+            play.events = playOptions.EventsPath();
             play.repair = playOptions.Repair();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();

@@ -31,6 +31,8 @@ public:
     void AddLevel();
     // A level path given as the command's argument, `LEVEL`.
     void AddLevelArgument();
+    // `--events FILE`.
+    void AddEvents();
     // `--repair`: a damaged save is moved aside and the run starts from what can be read of it.
     void AddRepair();
 
@@ -42,6 +44,8 @@ public:
     std::filesystem::path SavePath() const;
     // The given level path, or none for the built-in station.
     std::optional<std::filesystem::path> LevelPath() const;
+    // The events file as given, or none; checked where it is opened (OutputFile).
+    std::optional<std::string> EventsPath() const;
     bool Repair() const { return repair_; }
 
 private:
@@ -53,6 +57,8 @@ private:
     bool repair_ = false;
     CLI::Option* saveOption_ = nullptr;
     CLI::Option* levelOption_ = nullptr;
+    std::string events_;
+    CLI::Option* eventsOption_ = nullptr;
 };
 
 }  // namespace app

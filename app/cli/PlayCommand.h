@@ -19,6 +19,7 @@ struct PlayOptions {
     std::optional<double> seconds;
     // The path as given; checked before the game starts.
     std::optional<std::string> screenshot;
+    std::optional<std::string> events;
     // --repair: a damaged save is moved aside and the game starts from what can be read of it.
     bool repair = false;
 };

@@ -18,6 +18,11 @@ public:
     // so the gold is in before the car moves on.
     void RegisterReward(CarJobControllerBase& carJobController);
     void AddGoldReward();
+    // The gold this car's jobs have paid so far.
+    int PaidGold() const { return paidGold_; }
+
+private:
+    int paidGold_ = 0;
 };
 
 }  // namespace game
