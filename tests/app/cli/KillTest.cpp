@@ -87,7 +87,7 @@ private:
 
 pid_t StartAutopilot(const fs::path& save, int seed) {
     const std::string seedText = std::to_string(seed);
-    const std::vector<std::string> args = {STATION_EXECUTABLE, "sim",    "--autopilot",
+    const std::vector<std::string> args = {STATION_BINARY, "sim",    "--autopilot",
                                            "--seconds",        "100000", "--seed",
                                            seedText,           "--save", save.string()};
     std::vector<char*> argv;
