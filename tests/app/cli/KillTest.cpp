@@ -87,9 +87,8 @@ private:
 
 pid_t StartAutopilot(const fs::path& save, int seed) {
     const std::string seedText = std::to_string(seed);
-    const std::vector<std::string> args = {STATION_BINARY, "sim",    "--autopilot",
-                                           "--seconds",        "100000", "--seed",
-                                           seedText,           "--save", save.string()};
+    const std::vector<std::string> args = {STATION_BINARY, "sim",    "--autopilot", "--seconds",  "100000",
+                                           "--seed",       seedText, "--save",      save.string()};
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));

@@ -41,9 +41,12 @@ std::vector<engine::SaveFileReader::Entry> Sorted(std::vector<engine::SaveFileRe
     return entries;
 }
 
-// The summary without the save's path.
-std::string Summary(const std::string& out) {
-    return out.substr(0, out.find("; saved to "));
+// The summary with the save's path left out.
+std::string Summary(std::string out, const std::string& save) {
+    for (std::size_t at = out.find(save); at != std::string::npos; at = out.find(save, at)) {
+        out.replace(at, save.size(), "SAVE");
+    }
+    return out;
 }
 
 // Shorter in CI than the 3,000 s that show it in full; the small disk filled up long before 600 s when
@@ -84,7 +87,8 @@ TEST(SaveUnderFaults, ALongAutopilotRunOnHalfAMegabyteEndsWellWithTheSaveOfARunW
 
     EXPECT_EQ(onSmall.code, 0) << onSmall.err;
     EXPECT_THAT(onSmall.out, StartsWith("sim: " + std::to_string(SmallDiskSeconds() * 60) + " frames"));
-    EXPECT_EQ(Summary(onSmall.out), Summary(ReadText(roomy / "out.txt")));
+    EXPECT_EQ(Summary(onSmall.out, small.string()),
+              Summary(ReadText(roomy / "out.txt"), (roomy / "save.sqlite").string()));
     EXPECT_EQ(Sorted(engine::SaveFileReader::Read(small)),
               Sorted(engine::SaveFileReader::Read(roomy / "save.sqlite")));
     fs::remove_all(roomy);
