@@ -73,6 +73,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
     playOptions.AddEvents();
+    playOptions.AddVerbose();
     playOptions.AddRepair();
     std::string playSize;
     std::string screenshotPath;
@@ -89,6 +90,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
     simOptions.AddLevel();
     simOptions.AddEvents();
+    simOptions.AddVerbose();
     simOptions.AddRepair();
     bool autopilot = false;
     bool json = false;
@@ -129,8 +131,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         if (simCommand->parsed()) {
             return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
                                      simOptions.LevelPath(), autopilot, simOptions.EventsPath(), json,
-                                     outIsTerminal, simOptions.Repair()},
-                          out);
+                                     outIsTerminal, simOptions.Verbose(), simOptions.Repair()},
+                          out, err);
         }
         if (playCommand->parsed()) {
             PlayOptions play;
@@ -138,6 +140,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             play.savePath = playOptions.SavePath();
             play.seed = playOptions.Seed();
             play.events = playOptions.EventsPath();
+            play.verbose = playOptions.Verbose();
             play.repair = playOptions.Repair();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();

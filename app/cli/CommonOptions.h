@@ -33,6 +33,9 @@ public:
     void AddLevelArgument();
     // `--events FILE`.
     void AddEvents();
+    // `--verbose`: the game's log lines on the terminal too.
+    void AddVerbose();
+    bool Verbose() const { return verbose_; }
     // `--repair`: a damaged save is moved aside and the run starts from what can be read of it.
     void AddRepair();
 
@@ -58,6 +61,7 @@ private:
     CLI::Option* saveOption_ = nullptr;
     CLI::Option* levelOption_ = nullptr;
     std::string events_;
+    bool verbose_ = false;
     CLI::Option* eventsOption_ = nullptr;
 };
 

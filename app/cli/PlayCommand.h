@@ -20,6 +20,8 @@ struct PlayOptions {
     // The path as given; checked before the game starts.
     std::optional<std::string> screenshot;
     std::optional<std::string> events;
+    // The game's log lines on `err` as well as in the log file.
+    bool verbose = false;
     // --repair: a damaged save is moved aside and the game starts from what can be read of it.
     bool repair = false;
 };
