@@ -86,6 +86,7 @@ TEST(DamagedSaveRepair, RepairMovesTheSaveAsideAndPlaysOnFromItsGold) {
     ASSERT_EQ(repaired.code, 0) << repaired.err;
     EXPECT_THAT(repaired.out, StartsWith("sim: 60 frames"));
     std::set<std::string> names = FileNames(directory.Path());
+    names.erase("station.log");
     ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
     names.erase("save.sqlite");
     const fs::path movedTo = directory.Path() / *names.begin();
@@ -103,7 +104,7 @@ TEST(DamagedSaveRepair, RepairMovesTheSaveAsideAndPlaysOnFromItsGold) {
     EXPECT_EQ(engine::SqlitePreferenceStore(save).Int("GoldCount"), engine::test::DAMAGED_SAVE_GOLD);
     // A save that is sound is never moved by --repair.
     EXPECT_EQ(Station({"sim", "--seconds", "0", "--save", save.string(), "--repair"}).code, 0);
-    EXPECT_EQ(FileNames(directory.Path()).size(), 2u);
+    EXPECT_EQ(FileNames(directory.Path()).size(), 3u) << "the save, the one moved aside and the log";
 }
 
 }  // namespace
