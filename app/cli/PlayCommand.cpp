@@ -18,14 +18,19 @@ namespace app {
 
 namespace {
 
-constexpr double SCREENSHOT_SECONDS = 2;
+// Without --seconds the screenshot shows the first car waiting for its first job; a level whose
+// cars do not come by then is shown as it stands.
+constexpr double FIRST_CAR_LIMIT_SECONDS = 30;
 
 int Screenshot(const PlayOptions& options, const GameStart& start, OutputFile& screenshot,
                std::ostream& out) {
     OffscreenGame game(start);
-    const double seconds = options.seconds.value_or(SCREENSHOT_SECONDS);
-    // The captured frame is the last one of the span.
-    game.Run(std::max(0.0, seconds - game.FrameTime()));
+    if (options.seconds) {
+        // The captured frame is the last one of the span.
+        game.Run(std::max(0.0, *options.seconds - game.FrameTime()));
+    } else {
+        game.RunUntilFirstCarWaits(FIRST_CAR_LIMIT_SECONDS);
+    }
     const RgbaImage image = game.Capture();
     game.World().Shutdown();
     screenshot.Write(EncodePng(image));
