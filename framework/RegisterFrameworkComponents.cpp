@@ -18,7 +18,10 @@
 #include "framework/effects/UI_BurstEntity.h"
 #include "framework/effects/UI_BurstObjectPoolItem.h"
 #include "framework/effects/UI_ProgressBarController.h"
+#include "framework/effects/UiPulse.h"
 #include "framework/events/EventController.h"
+#include "framework/events/EventReaction.h"
+#include "framework/events/ObservedEventType.h"
 #include "framework/pooling/ObjectPoolItemBase.h"
 #include "framework/pooling/PoolController.h"
 #include "framework/pooling/PoolItem.h"
@@ -66,6 +69,20 @@ void RegisterWeightedStorage(engine::types::TypeRegistry& registry, std::string 
 void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
     // Bus and routine host: no editor values; a scene may hold them or leave them to their first use.
     registry.Component<EventController>("EventController");
+    registry.Enum<ObservedEventType>("ObservedEventType",
+                                     {{"InputCommencing", ObservedEventType::InputCommencing},
+                                      {"InputStarted", ObservedEventType::InputStarted},
+                                      {"InputStopped", ObservedEventType::InputStopped},
+                                      {"LevelInitialized", ObservedEventType::LevelInitialized},
+                                      {"StackItemCountChanged", ObservedEventType::StackItemCountChanged},
+                                      {"AreaUnlocked", ObservedEventType::AreaUnlocked},
+                                      {"CarRepaired", ObservedEventType::CarRepaired},
+                                      {"CarGenerated", ObservedEventType::CarGenerated},
+                                      {"InputPanelToggled", ObservedEventType::InputPanelToggled},
+                                      {"FuelJobToggled", ObservedEventType::FuelJobToggled}});
+    registry.Component<EventReaction>("EventReaction")
+        .Field("observedEvent", &EventReaction::observedEvent)
+        .Field("reactions", &EventReaction::reactions);
     registry.Component<RoutineHost>("RoutineHost");
 
     registry.Record<ObjectPoolItemBase>("ObjectPoolItemBase")
@@ -118,7 +135,14 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
         .Field("magnitudeReduction", &CameraShaker::magnitudeReduction, NON_NEGATIVE)
         .Field("noiseSpeed", &CameraShaker::noiseSpeed, NON_NEGATIVE)
         .Field("m_testShakeAmount", &CameraShaker::m_testShakeAmount, NON_NEGATIVE)
-        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration, NON_NEGATIVE);
+        .Field("m_testShakeDuration", &CameraShaker::m_testShakeDuration, NON_NEGATIVE)
+        .Method("AddShake", &CameraShaker::AddShake)
+        .Method("AddClampShake", &CameraShaker::AddClampShake)
+        .Method("AddLimitedShake", &CameraShaker::AddLimitedShake)
+        .Method("SetShake", &CameraShaker::SetShake)
+        .Method("ShakeFor", &CameraShaker::ShakeFor)
+        .Method("ShakeForTest", &CameraShaker::ShakeForTest)
+        .Method("Shake", &CameraShaker::Shake);
 
     registry.Record<UI_BurstObjectPoolItem>("UI_BurstObjectPoolItem")
         .Inherits<ObjectPoolItemBase>()
@@ -130,8 +154,17 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
     registry.Component<UI_BurstController>("UI_BurstController")
         .Field("randomData", &UI_BurstController::randomData)
         .Field("itemsToPool", &UI_BurstController::itemsToPool)
-        .Field("previewIndex", &UI_BurstController::previewIndex);
+        .Field("previewIndex", &UI_BurstController::previewIndex)
+        .Field("OnAllImagesReached", &UI_BurstController::OnAllImagesReachedCallbacks)
+        .Method("Burst", &UI_BurstController::Burst)
+        .Method("PreviewBurst", &UI_BurstController::PreviewBurst)
+        .Method("BurstFrom", &UI_BurstController::BurstFrom);
     registry.Component<UI_BurstEntity>("UI_BurstEntity");
+
+    registry.Component<UiPulse>("UiPulse")
+        .Field("scaleFactor", &UiPulse::scaleFactor)
+        .Field("halfDuration", &UiPulse::halfDuration, NON_NEGATIVE)
+        .Method("Pulse", &UiPulse::Pulse);
 
     registry.Enum<EasingFunctionType>("EasingFunctionType", {{"Linear", EasingFunctionType::Linear},
                                                              {"Quadratic", EasingFunctionType::Quadratic},
@@ -139,7 +172,11 @@ void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
     registry.Component<UI_ProgressBarController>("UI_ProgressBarController")
         .Field("fillImage", &UI_ProgressBarController::fillImage)
         .Field("fillSpeed", &UI_ProgressBarController::fillSpeed, NON_NEGATIVE)
-        .Field("targetProgress", &UI_ProgressBarController::targetProgress);
+        .Field("targetProgress", &UI_ProgressBarController::targetProgress)
+        .Method("SetFillRate", &UI_ProgressBarController::SetFillRate)
+        .Method("Fill", &UI_ProgressBarController::Fill)
+        .Method("StartFillRoutine", &UI_ProgressBarController::StartFillRoutine)
+        .Method("StartFillOverTimeRoutine", &UI_ProgressBarController::StartFillOverTimeRoutine);
 }
 
 }  // namespace framework

@@ -132,7 +132,9 @@ void RegisterCarComponents(engine::types::TypeRegistry& registry) {
     registry.Component<CarRefuelJobController>("CarRefuelJobController")
         .Inherits<CarJobControllerBase>()
         .Field("refuelArea", &CarRefuelJobController::refuelArea);
-    registry.Component<CarJobReward>("CarJobReward").Field("tempReward", &CarJobReward::tempReward);
+    registry.Component<CarJobReward>("CarJobReward")
+        .Field("tempReward", &CarJobReward::tempReward)
+        .Field("OnRewardPaid", &CarJobReward::OnRewardPaid);
     registry.Component<CarController>("CarController")
         .Field("wheelJob", &CarController::wheelJob)
         .Field("refuelJob", &CarController::refuelJob)

@@ -1,6 +1,7 @@
 #include "ui/RegisterUiComponents.h"
 
 #include "engine/level/types/TypeRegistry.h"
+#include "ui/screen/AreasBoughtBar.h"
 #include "ui/screen/AxisOptions.h"
 #include "ui/screen/FixedJoystick.h"
 #include "ui/screen/Joystick.h"
@@ -64,7 +65,14 @@ void RegisterUpgradeButton(engine::types::TypeRegistry& registry) {
         .Field("linkedStat", &UpgradeButton::linkedStat)
         .Field("visualElements", &UpgradeButton::visualElements)
         .Field("statName", &UpgradeButton::statName)
-        .Field("inactiveAlphaValue", &UpgradeButton::inactiveAlphaValue);
+        .Field("inactiveAlphaValue", &UpgradeButton::inactiveAlphaValue)
+        .Field("OnUpgradeBought", &UpgradeButton::OnUpgradeBought);
+    registry.Component<AreasBoughtBar>("AreasBoughtBar")
+        .Field("progressBar", &AreasBoughtBar::progressBar)
+        .Field("levelProgress", &AreasBoughtBar::levelProgress)
+        .Field("fillDuration", &AreasBoughtBar::fillDuration, engine::types::FieldRange::NonNegative)
+        .Field("easing", &AreasBoughtBar::easing)
+        .Method("ShowAreasBought", &AreasBoughtBar::ShowAreasBought);
 }
 
 void RegisterScreenOverlay(engine::types::TypeRegistry& registry) {

@@ -45,6 +45,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddSeed();
     simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
     simOptions.AddLevel();
+    simOptions.AddEvents();
     bool autopilot = false;
     simCommand->add_flag("--autopilot", autopilot,
                          "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
@@ -57,6 +58,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddSeed();
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
+    playOptions.AddEvents();
     std::string playSize;
     std::string screenshotPath;
     playCommand->add_option("--size", playSize,
@@ -92,7 +94,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         if (simCommand->parsed()) {
             return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
-                                     simOptions.LevelPath(), autopilot},
+                                     simOptions.LevelPath(), autopilot, simOptions.EventsPath()},
                           out);
         }
         if (playCommand->parsed()) {
@@ -100,6 +102,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             play.level = playOptions.LevelPath();
             play.savePath = playOptions.SavePath();
             play.seed = playOptions.Seed();
+            play.events = playOptions.EventsPath();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();
             }

@@ -75,6 +75,19 @@ void CommonOptions::AddLevelArgument() {
         command_.add_option("LEVEL", level_, "Level file to check (default: the built-in station)");
 }
 
+void CommonOptions::AddEvents() {
+    eventsOption_ = command_.add_option("--events", events_,
+                                        "Write every game event to this file, one JSON object a line "
+                                        "(docs/events.md); the file appears when the run ends");
+}
+
+std::optional<std::string> CommonOptions::EventsPath() const {
+    if (eventsOption_ == nullptr || eventsOption_->count() == 0) {
+        return std::nullopt;
+    }
+    return events_;
+}
+
 std::uint64_t CommonOptions::Seed() const {
     std::uint64_t seed = 0;
     const char* end = seed_.data() + seed_.size();

@@ -31,6 +31,8 @@ public:
     void AddLevel();
     // A level path given as the command's argument, `LEVEL`.
     void AddLevelArgument();
+    // `--events FILE`.
+    void AddEvents();
 
     // 0 to 2^64 - 1 in decimal; 0 when not given.
     std::uint64_t Seed() const;
@@ -40,6 +42,8 @@ public:
     std::filesystem::path SavePath() const;
     // The given level path, or none for the built-in station.
     std::optional<std::filesystem::path> LevelPath() const;
+    // The events file as given, or none; checked where it is opened (OutputFile).
+    std::optional<std::string> EventsPath() const;
 
 private:
     CLI::App& command_;
@@ -49,6 +53,8 @@ private:
     std::string level_;
     CLI::Option* saveOption_ = nullptr;
     CLI::Option* levelOption_ = nullptr;
+    std::string events_;
+    CLI::Option* eventsOption_ = nullptr;
 };
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #include "app/cli/PlayCommand.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <regex>
+#include <vector>
 
+#include "app/cli/EventsFile.h"
 #include "app/cli/GameFiles.h"
 #include "app/cli/OutputFile.h"
 #include "app/cli/SimCommand.h"
@@ -22,9 +25,37 @@ namespace {
 // cars do not come by then is shown as it stands.
 constexpr double FIRST_CAR_LIMIT_SECONDS = 30;
 
-int Screenshot(const PlayOptions& options, const GameStart& start, OutputFile& screenshot,
-               std::ostream& out) {
+// The files a play run writes, checked before the game starts so that a refused path changes nothing;
+// neither may be the other.
+struct PlayOutputs {
+    std::unique_ptr<OutputFile> screenshot;
+    std::unique_ptr<OutputFile> events;
+
+    explicit PlayOutputs(const PlayOptions& options) {
+        std::vector<OutputFile::Guarded> guarded = GameFiles(options.savePath, options.level);
+        if (options.screenshot) {
+            std::vector<OutputFile::Guarded> forScreenshot = guarded;
+            if (options.events) {
+                forScreenshot.push_back({*options.events, "the events file"});
+            }
+            screenshot = std::make_unique<OutputFile>("--screenshot", *options.screenshot, "screenshot",
+                                                      std::move(forScreenshot));
+            guarded.push_back({*options.screenshot, "the screenshot"});
+        }
+        if (options.events) {
+            events =
+                std::make_unique<OutputFile>("--events", *options.events, "events file", std::move(guarded));
+        }
+    }
+};
+
+int Screenshot(const PlayOptions& options, const GameStart& start, PlayOutputs& outputs, std::ostream& out) {
     OffscreenGame game(start);
+    std::unique_ptr<EventsFile> events;
+    if (outputs.events) {
+        events = std::make_unique<EventsFile>(game.World(), *outputs.events);
+    }
+    OutputFile& screenshot = *outputs.screenshot;
     if (options.seconds) {
         // The captured frame is the last one of the span.
         game.Run(std::max(0.0, *options.seconds - game.FrameTime()));
@@ -33,6 +64,9 @@ int Screenshot(const PlayOptions& options, const GameStart& start, OutputFile& s
     }
     const RgbaImage image = game.Capture();
     game.World().Shutdown();
+    if (events) {
+        events->Commit();
+    }
     screenshot.Write(EncodePng(image));
     out << "play: " << game.World().FrameCount() << " frames, " << game.World().Time()
         << " s simulated, screenshot " << image.width << "x" << image.height << " written to "
@@ -65,11 +99,9 @@ void ParseWindowSize(const std::string& text, PlayOptions& options) {
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const GameStart start{options.level, options.savePath, options.seed, {options.width, options.height}};
-    if (options.screenshot) {
-        // Checked before the game starts, so that a refused path costs nothing and changes nothing.
-        OutputFile screenshot("--screenshot", *options.screenshot, "screenshot",
-                              GameFiles(options.savePath, options.level));
-        return Screenshot(options, start, screenshot, out);
+    PlayOutputs outputs(options);
+    if (outputs.screenshot) {
+        return Screenshot(options, start, outputs, out);
     }
     if (!DisplayAvailable()) {
         err << "play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); running "
@@ -80,10 +112,18 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         sim.seed = options.seed;
         sim.savePath = options.savePath;
         sim.level = options.level;
+        sim.events = options.events;
         return RunSim(sim, out);
     }
     const std::unique_ptr<engine::World> world = StartGame(start);
+    std::unique_ptr<EventsFile> events;
+    if (outputs.events) {
+        events = std::make_unique<EventsFile>(*world, *outputs.events);
+    }
     PlayInWindow(*world, options.width, options.height, options.seconds, out);
+    if (events) {
+        events->Commit();
+    }
     return 0;
 }
 

@@ -19,6 +19,7 @@ struct PlayOptions {
     std::optional<double> seconds;
     // The path as given; checked before the game starts.
     std::optional<std::string> screenshot;
+    std::optional<std::string> events;
 };
 
 // The largest picture the window or a screenshot may have: a screenshot is held in memory a few times

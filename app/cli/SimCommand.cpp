@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/autopilot/Autopilot.h"
+#include "app/cli/EventsFile.h"
+#include "app/cli/GameFiles.h"
+#include "app/cli/OutputFile.h"
 #include "app/start/GameStart.h"
 #include "engine/scene/World.h"
 #include "game/areas/FuelSummary.h"
@@ -23,9 +26,19 @@ constexpr int FRAMES_PER_SECOND = 60;
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out) {
+    // Checked before the game starts, so that a refused path changes nothing.
+    std::unique_ptr<OutputFile> eventsTarget;
+    if (options.events) {
+        eventsTarget = std::make_unique<OutputFile>("--events", *options.events, "events file",
+                                                    GameFiles(options.savePath, options.level));
+    }
     const std::unique_ptr<engine::World> started =
         StartGame({options.level, options.savePath, options.seed, {}});
     engine::World& world = *started;
+    std::unique_ptr<EventsFile> events;
+    if (eventsTarget) {
+        events = std::make_unique<EventsFile>(world, *eventsTarget);
+    }
     if (options.autopilot) {
         world.CreateObject("Autopilot").Add<Autopilot>();
     }
@@ -42,6 +55,9 @@ int RunSim(const SimOptions& options, std::ostream& out) {
                                 std::to_string(items.thrownAway) + ", " + game::FuelSummary(world) + ", " +
                                 game::ProgressionSummary(world);
     world.Shutdown();
+    if (events) {
+        events->Commit();
+    }
 
     out << "sim: " << world.FrameCount() << " frames, " << world.Time() << " s simulated, seed "
         << options.seed << ": " << summary << "; saved to " << options.savePath.string() << "\n";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -15,6 +16,8 @@ struct SimOptions {
     std::optional<std::filesystem::path> level;
     // The autopilot plays instead of leaving the player standing.
     bool autopilot = false;
+    // The events file as given.
+    std::optional<std::string> events;
 };
 
 // Runs the game headless for a span of simulated time at 60 frames per second, saving through the

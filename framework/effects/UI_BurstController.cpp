@@ -1,11 +1,16 @@
 #include "framework/effects/UI_BurstController.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/World.h"
 #include "framework/core/RoutineHost.h"
 #include "framework/effects/UI_BurstEntity.h"
+#include "framework/random/PresentationRandom.h"
 
 namespace framework {
 
@@ -26,13 +31,43 @@ void UI_BurstController::InitializePool() {
     }
 }
 
+float UI_BurstController::Draw(float min, float max) {
+    if (randomData.useSeed) {
+        return randomData.GetRandomValue(min, max);
+    }
+    // The bounds come in either order (the delay's do).
+    return PresentationRandom::Of(World()).Range(std::min(min, max), std::max(min, max));
+}
+
+engine::Vec2 UI_BurstController::Spread(const UI_BurstObjectPoolItem& item) {
+    const engine::UiRect* bounds = item.originBounds.Get();
+    const engine::Vec2 size = bounds != nullptr ? bounds->Size() : engine::Vec2(0, 0);
+    const float x = Draw(-size.x / 2, size.x / 2);
+    const float y = Draw(-size.y / 2, size.y / 2);
+    return {x, y};
+}
+
 engine::Vec3 UI_BurstController::GetImagePosition(UI_BurstObjectPoolItem& burstObjectPoolItem) {
     const engine::UiRect* bounds = burstObjectPoolItem.originBounds.Get();
     const engine::Vec2 anchored = bounds != nullptr ? bounds->AnchoredPosition() : engine::Vec2(0, 0);
-    const engine::Vec2 size = bounds != nullptr ? bounds->Size() : engine::Vec2(0, 0);
-    const float x = randomData.GetRandomValue(-size.x / 2, size.x / 2);
-    const float y = randomData.GetRandomValue(-size.y / 2, size.y / 2);
-    return {anchored.x + x, anchored.y + y, 0};
+    return {anchored + Spread(burstObjectPoolItem), 0};
+}
+
+std::optional<engine::Vec3> UI_BurstController::CanvasPointOf(const engine::SceneObject& origin) const {
+    if (const engine::UiRect* rect = origin.Get<engine::UiRect>()) {
+        const auto corners = rect->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    const engine::Camera* camera = engine::Camera::Main(World());
+    const engine::Canvas* canvas = Object().GetInParents<engine::Canvas>();
+    if (camera == nullptr || canvas == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vec3 screen = camera->WorldToScreenPoint(origin.Node().Position());
+    if (screen.z <= 0) {
+        return std::nullopt;
+    }
+    return canvas->ScreenToPlane(engine::Vec2(screen), Node());
 }
 
 engine::Vec3 UI_BurstController::TargetCentre(const UI_BurstObjectPoolItem& item) {
@@ -50,6 +85,14 @@ engine::Vec3 UI_BurstController::TargetCentre(const UI_BurstObjectPoolItem& item
 }
 
 void UI_BurstController::Burst(int burstEntityIndex) {
+    BurstAround(burstEntityIndex, std::nullopt);
+}
+
+void UI_BurstController::BurstFrom(int burstEntityIndex, engine::Ref<engine::SceneObject> origin) {
+    BurstAround(burstEntityIndex, origin ? CanvasPointOf(*origin) : std::nullopt);
+}
+
+void UI_BurstController::BurstAround(int burstEntityIndex, const std::optional<engine::Vec3>& origin) {
     if (!HasPool(burstEntityIndex)) {
         return;
     }
@@ -61,14 +104,15 @@ void UI_BurstController::Burst(int burstEntityIndex) {
             continue;
         }
         image->SetActive(true);
-        const engine::Vec2 start(GetImagePosition(item));
+        auto* entity = image->Get<UI_BurstEntity>();
+        const engine::Vec2 start = origin && entity != nullptr
+                                       ? entity->AnchoredPositionOf(*origin) + Spread(item)
+                                       : engine::Vec2(GetImagePosition(item));
         if (auto* rect = image->Get<engine::UiRect>()) {
             rect->SetAnchoredPosition(start);
         }
-        const float delay =
-            randomData.GetRandomValue(longestDelay, item.transitionTime - item.transitionTimeOffset);
+        const float delay = Draw(longestDelay, item.transitionTime - item.transitionTimeOffset);
         // The image flies for as long as it is shown; the move goes when the image is hidden.
-        auto* entity = image->Get<UI_BurstEntity>();
         if (entity != nullptr && item.target) {
             entity->MoveToTarget(entity->AnchoredPositionOf(TargetCentre(item)), delay);
         }
@@ -81,6 +125,7 @@ void UI_BurstController::Burst(int burstEntityIndex) {
     RoutineHost::Execute(longestDelay, [controller = engine::Ref<UI_BurstController>(this)] {
         if (controller) {
             controller->OnAllImagesReached.Invoke();
+            controller->OnAllImagesReachedCallbacks.Invoke();
         }
     });
 }

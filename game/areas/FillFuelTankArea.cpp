@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSequence.h"
 #include "framework/core/Yield_Utilities.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 
@@ -26,13 +27,13 @@ engine::Routine FillFuelTankArea::FillFuelRoutine(engine::Ref<StackControllerBas
         if (!target->TryRetrieveStackedItem(StackItemType::FuelCanister, canister)) {
             co_return;
         }
-        TipIntoTank(*canister, *tank);
+        TipIntoTank(*canister, *tank, target->HolderName());
         target->TryVibrate();
         co_await framework::Yield_Utilities::Get(canisterExistenceDuration * 2);
     }
 }
 
-void FillFuelTankArea::TipIntoTank(StackItem& canister, FuelTank& tank) {
+void FillFuelTankArea::TipIntoTank(StackItem& canister, FuelTank& tank, std::string_view by) {
     engine::SceneNode& node = canister.Node();
     node.SetParent(&tank.Node());
     const engine::SceneNode& inlet = canisterTargetArea != nullptr ? canisterTargetArea->Node() : tank.Node();
@@ -42,9 +43,13 @@ void FillFuelTankArea::TipIntoTank(StackItem& canister, FuelTank& tank) {
         .Join(engine::Tween::Rotate(node, inlet.Euler(), CANISTER_FLIGHT_DURATION))
         .AppendWait(canisterExistenceDuration)
         .WhenCompleted([&world, tankRef = engine::Ref<FuelTank>(tank),
-                        used = engine::Ref<engine::SceneObject>(canister.Object())] {
+                        used = engine::Ref<engine::SceneObject>(canister.Object()),
+                        pourer = std::string(by)] {
             if (FuelTank* filled = tankRef.Get()) {
+                const float before = filled->currentFillValue;
                 filled->FillTank();
+                PlayEvents::Of(world).Raise("canister_poured",
+                                            {{"by", pourer}, {"amount", filled->currentFillValue - before}});
             }
             if (used != nullptr) {
                 world.Destroy(*used);

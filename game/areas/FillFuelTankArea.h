@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Ref.h"
@@ -30,7 +32,8 @@ public:
 private:
     engine::Routine FillFuelRoutine(engine::Ref<StackControllerBase> target);
     // Flies the canister to the inlet; when it is used up the tank gains it and it is destroyed.
-    void TipIntoTank(StackItem& canister, FuelTank& tank);
+    // `by` names who poured it, for the play events.
+    void TipIntoTank(StackItem& canister, FuelTank& tank, std::string_view by);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "framework/events/EventController.h"
 #include "framework/pooling/PoolController.h"
 #include "game/services/GameStatsController.h"
+#include "game/services/PlayEvents.h"
 #include "game/services/PrefsWrapper.h"
 #include "game/services/SavedInt.h"
 #include "game/services/VibrationController.h"
@@ -95,7 +96,7 @@ engine::Routine PurchaseArea::PurchaseRoutine(engine::Ref<PlayerStackController>
         }
         // Without gold the routine keeps retrying every interval.
         GameStatsController* stats = GameStatsController::Instance();
-        if (stats != nullptr && stats->TryChangeGoldCount(-1)) {
+        if (stats != nullptr && stats->TryChangeGoldCount(-1, "area")) {
             TickProgress(player.Get());
         }
         co_await framework::Yield_Utilities::Get(purchaseInterval);
@@ -150,6 +151,8 @@ void PurchaseArea::CompletePurchase() {
     for (const auto& target : purchaseTargets) {
         targets.push_back(target.Get());
     }
+    PlayEvents::Of(World()).Raise(
+        "area_unlocked", {{"index", purchaseAreaIndex}, {"name", Object().Name()}, {"price", areaPrice}});
     framework::EventController::TriggerEvent(framework::ObservedEventType::AreaUnlocked,
                                              framework::AreaUnlockedData(std::move(targets)));
     OnAreaPurchased.Invoke();

@@ -15,28 +15,9 @@
 #include "game/cars/CarRepairedData.h"
 #include "game/cars/CarServiceTally.h"
 #include "game/services/Level.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
-
-namespace {
-
-std::string JobTypeName(CarJobType jobType) {
-    switch (jobType) {
-        case CarJobType::Wheels:
-            return "Wheels";
-        case CarJobType::Fuel:
-            return "Fuel";
-        case CarJobType::Door:
-            return "Door";
-        case CarJobType::Spoiler:
-            return "Spoiler";
-        case CarJobType::Mirror:
-            return "Mirror";
-    }
-    return "job type " + std::to_string(static_cast<int>(jobType));
-}
-
-}  // namespace
 
 void CarController::OnCreate() {
     level = World().FindFirstActive<Level>();
@@ -93,7 +74,7 @@ void CarController::InitializeCarData() {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (jobs[i] == nullptr) {
             engine::Log::Error("Car \"" + Object().Name() + "\" has no job component for " +
-                               JobTypeName(availableJobTypes[i]) + "; the job is skipped");
+                               CarJobTypeName(availableJobTypes[i]) + "; the job is skipped");
             continue;
         }
         carJobs.push_back(jobs[i]);
@@ -130,6 +111,7 @@ void CarController::InitializeCarJobPopup() {
 }
 
 void CarController::InitializeCarVisuals() {
+    PlayEvents::Of(World()).Raise("car_stopped", {{"car", carNumber_}, {"slot", usedCarSlotIndex}});
     OnCarStopped.Invoke();
     StartRoutine(InitializeCarRoutine());
 }
@@ -165,8 +147,10 @@ void CarController::TryCompleteCarJob() {
     if (currentCompletedJobCount >= carTargetJobCount) {
         return;  // every job is counted already
     }
-    CarServiceTally::Of(World()).CountCompletedJob(
-        jobTypesInService_[static_cast<std::size_t>(currentCompletedJobCount)]);
+    const CarJobType completed = jobTypesInService_[static_cast<std::size_t>(currentCompletedJobCount)];
+    CarServiceTally::Of(World()).CountCompletedJob(completed);
+    const std::string jobName = CarJobTypeName(completed);
+    PlayEvents::Of(World()).Raise("job_completed", {{"car", carNumber_}, {"job", jobName}});
     ++currentCompletedJobCount;
     if (ICarJobPopup* popup = linkedCarJobPopup.Get()) {
         popup->ChangeJobCount(currentCompletedJobCount, carTargetJobCount);
@@ -194,10 +178,20 @@ void CarController::OnDriverSat() {
     // away and makes the next one. A car that had nothing to do was not repaired.
     if (carTargetJobCount > 0) {
         ++CarServiceTally::Of(World()).carsServed;
+        const auto* reward = Object().Get<CarJobReward>();
+        PlayEvents::Of(World()).Raise("car_repaired",
+                                      {{"car", carNumber_},
+                                       {"jobs", carTargetJobCount},
+                                       {"reward", reward != nullptr ? reward->PaidGold() : 0}});
         framework::EventController::TriggerEvent(framework::ObservedEventType::CarRepaired,
                                                  std::any(CarRepairedData(jobTypesInService_)));
     }
     OnCarJobsCompleted.Invoke();
+}
+
+void CarController::Depart() {
+    PlayEvents::Of(World()).Raise("car_departed", {{"car", carNumber_}});
+    OnCarDeparted.Invoke();
 }
 
 void CarController::OpenDriverDoor() {

@@ -52,12 +52,15 @@ public:
     engine::Event<> OnCarDeparted;
 
     void SetCarSlotIndex(int _usedCarSlotIndex) { usedCarSlotIndex = _usedCarSlotIndex; }
+    // The car's place in the order its world generated cars, from 1; what the play events call it.
+    int CarNumber() const { return carNumber_; }
+    void SetCarNumber(int number) { carNumber_ = number; }
     void SetAvailableCarJobs(std::vector<CarJobType> _avaiableJobTypes);
     // The entrance path starts.
     void InitializeCarData();
     // The entrance path is done: the car has stopped.
     void InitializeCarVisuals();
-    void Depart() { OnCarDeparted.Invoke(); }
+    void Depart();
 
     // The job component of every entry of availableJobTypes, in order; none for a type the car has
     // no component for.
@@ -86,6 +89,7 @@ private:
     // The types of the jobs in carJobs, which are what the car reports as repaired.
     std::vector<CarJobType> jobTypesInService_;
     engine::Ref<engine::SceneObject> linkedCarJobPopupObject_;
+    int carNumber_ = 0;
 };
 
 }  // namespace game

@@ -13,8 +13,10 @@ void CarJobReward::RegisterReward(CarJobControllerBase& carJobController) {
 
 void CarJobReward::AddGoldReward() {
     GameStatsController* stats = GameStatsController::Instance();
-    if (stats != nullptr && stats->TryChangeGoldCount(tempReward)) {
+    if (stats != nullptr && stats->TryChangeGoldCount(tempReward, "reward")) {
         CarServiceTally::Of(World()).goldEarned += tempReward;
+        paidGold_ += tempReward;
+        OnRewardPaid.Invoke();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -13,5 +14,8 @@ enum class CarJobType : std::int32_t {
     Spoiler = 3,
     Mirror = 4,
 };
+
+// "Wheels", "Fuel", "Door", "Spoiler", "Mirror"; "job type N" for a value that is none of them.
+std::string CarJobTypeName(CarJobType jobType);
 
 }  // namespace game

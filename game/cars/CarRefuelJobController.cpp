@@ -5,6 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "framework/events/EventController.h"
+#include "game/cars/CarController.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 
@@ -41,6 +43,11 @@ void CarRefuelJobController::InitializeCarJobAreas() {
 }
 
 void CarRefuelJobController::UpdateJobProgress(float value) {
+    if (const auto* car = Object().GetInParents<CarController>()) {
+        PlayEvents::Of(World()).Raise("fuel_refuelled",
+                                      {{"car", car->CarNumber()}, {"amount", value - reportedProgress_}});
+    }
+    reportedProgress_ = value;
     if (ICarJobPopup* popup = Popup()) {
         popup->ChangeJobProgress(static_cast<int>(std::floor(value * PERCENT)), PERCENT);
     }

@@ -21,11 +21,14 @@ public:
     void IncrementCompletedActivityCount() override;
 
     void ToggleJobAreas(bool value);
-    // Shows a fill fraction rounded down to whole percent.
+    // Shows a fill fraction rounded down to whole percent, and tells the play events how much fuel went in.
     void UpdateJobProgress(float value);
 
 protected:
     void OnCreate() override;
+
+private:
+    float reportedProgress_ = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/cars/CarGeneratedData.h"
 #include "game/services/IOpenCarSlots.h"
 #include "game/services/IRepairedCarCount.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 
@@ -105,6 +106,9 @@ void CarSequenceController::GenerateCar_Internal(int carAreaIndex) {
     ++generatedCars_[carAreaIndex];
     carObject->Node().SetLocalEuler(generatedCarTargetRotation);
     car->SetCarSlotIndex(carAreaIndex);
+    car->SetCarNumber(++carsGenerated_);
+    PlayEvents::Of(World()).Raise(
+        "car_generated", {{"slot", carAreaIndex}, {"car", carsGenerated_}, {"kind", carObject->Name()}});
     framework::EventController::TriggerEvent(framework::ObservedEventType::CarGenerated,
                                              CarGeneratedData(car));
 

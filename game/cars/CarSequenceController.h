@@ -86,6 +86,7 @@ private:
 
     std::list<CarInSlot> carsInSlots_;
     std::map<int, int> generatedCars_;
+    int carsGenerated_ = 0;
 };
 
 }  // namespace game

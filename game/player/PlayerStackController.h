@@ -23,6 +23,7 @@ public:
 
     bool TryRegisterStackedItem(StackItem& stackItem) override;
     bool TryVibrate() override;
+    std::string_view HolderName() const override { return "player"; }
     void ManageCapacityPopup(int currentStackItemCount, int maxStackItemCount);
 
 protected:

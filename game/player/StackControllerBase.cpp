@@ -10,6 +10,7 @@
 #include "engine/tween/TweenSequence.h"
 #include "framework/core/Math_Utilities.h"
 #include "framework/core/RoutineHost.h"
+#include "game/services/PlayEvents.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     // The item counts at once, while it still flies.
     stackItems.emplace_back(&stackItem);
     ++pickedUpCount_;
+    RaiseItemEvent("item_picked_up", stackItem);
     UpdateStackItemCount();
     return true;
 }
@@ -55,6 +57,7 @@ bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemTy
             StopFlight(*item);
             stackItems.erase(std::next(it).base());
             ++putDownCount_;
+            RaiseItemEvent("item_put_down", *item);
             UpdateStackItemCount();
             return true;
         }
@@ -93,6 +96,7 @@ void StackControllerBase::ClearDisposedItems() {
         if (item != nullptr) {
             World().Destroy(item->Object());
             ++thrownAwayCount_;
+            RaiseItemEvent("item_thrown_away", *item);
         }
     }
     stackItems.clear();
@@ -115,6 +119,15 @@ void StackControllerBase::UpdateStackCapacity(int /*level*/, UpgradeData data) {
 
 void StackControllerBase::UpdateStackItemCount() {
     OnStackItemCountChanged.Invoke(StackItemCount(), stackCapacity);
+}
+
+std::string_view StackControllerBase::HolderName() const {
+    return Object().Name();
+}
+
+void StackControllerBase::RaiseItemEvent(std::string_view event, const StackItem& item) const {
+    PlayEvents::Of(World()).Raise(event,
+                                  {{"item", StackItemTypeName(item.StackItemType())}, {"by", HolderName()}});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     int PickedUpCount() const { return pickedUpCount_; }
     int PutDownCount() const { return putDownCount_; }
     int ThrownAwayCount() const { return thrownAwayCount_; }
+    // Who carries the stack, as the play events name it: the helper's object name, "player" for the player.
+    virtual std::string_view HolderName() const;
 
     static constexpr float ITEM_JUMP_POWER = 0.15f;
     static constexpr float DISPOSAL_DURATION = 0.5f;
@@ -66,6 +69,7 @@ private:
     // Stops, where it stands, the flight this stack last sent the item on, so that whoever takes the
     // item next moves it alone.
     void StopFlight(const StackItem& item);
+    void RaiseItemEvent(std::string_view event, const StackItem& item) const;
 
     std::unordered_map<const StackItem*, engine::TweenSequence> flights_;
 

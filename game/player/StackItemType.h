@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -16,5 +17,30 @@ enum class StackItemType : std::int32_t {
     OldDoor = 7,
     NewDoor = 8,
 };
+
+// The type's name as the level data spells it ("OldWheel"); empty for a value that is none of them.
+constexpr std::string_view StackItemTypeName(StackItemType type) {
+    switch (type) {
+        case StackItemType::OldWheel:
+            return "OldWheel";
+        case StackItemType::NewWheel:
+            return "NewWheel";
+        case StackItemType::FuelCanister:
+            return "FuelCanister";
+        case StackItemType::OldSpoiler:
+            return "OldSpoiler";
+        case StackItemType::NewSpoiler:
+            return "NewSpoiler";
+        case StackItemType::OldMirror:
+            return "OldMirror";
+        case StackItemType::NewMirror:
+            return "NewMirror";
+        case StackItemType::OldDoor:
+            return "OldDoor";
+        case StackItemType::NewDoor:
+            return "NewDoor";
+    }
+    return {};
+}
 
 }  // namespace game

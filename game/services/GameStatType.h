@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -10,5 +11,18 @@ enum class GameStatType : std::int32_t {
     HelperSpeed = 1,
     HelperStackCapacity = 2,
 };
+
+// "StackCapacity", "HelperSpeed", "HelperStackCapacity"; empty for a value that is none of them.
+constexpr std::string_view GameStatTypeName(GameStatType statType) {
+    switch (statType) {
+        case GameStatType::StackCapacity:
+            return "StackCapacity";
+        case GameStatType::HelperSpeed:
+            return "HelperSpeed";
+        case GameStatType::HelperStackCapacity:
+            return "HelperStackCapacity";
+    }
+    return {};
+}
 
 }  // namespace game

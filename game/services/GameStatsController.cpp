@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "game/services/PlayEvents.h"
 #include "game/services/PrefsWrapper.h"
 #include "game/services/SavedInt.h"
 
@@ -95,17 +97,20 @@ void GameStatsController::SaveData() {
     PrefsWrapper::SetInt(HELPER_STACK_CAPACITY_PREFS_KEY, statsState.helperStackCapacityLevel);
 }
 
-bool GameStatsController::TryChangeGoldCount(int delta) {
-    return TryChangeGoldCountBy(delta);
+bool GameStatsController::TryChangeGoldCount(int delta, std::string_view cause) {
+    return TryChangeGoldCountBy(delta, cause);
 }
 
-bool GameStatsController::TryChangeGoldCountBy(std::int64_t delta) {
+bool GameStatsController::TryChangeGoldCountBy(std::int64_t delta, std::string_view cause) {
     // Wide arithmetic: a saved gold near the integer limit must not wrap into a negative count.
     const std::int64_t newGoldCount = statsState.goldCount + delta;
     if (newGoldCount < 0 || newGoldCount > std::numeric_limits<int>::max()) {
         return false;
     }
+    const int oldGoldCount = statsState.goldCount;
     statsState.goldCount = static_cast<int>(newGoldCount);
+    PlayEvents::Of(World()).Raise("gold_changed",
+                                  {{"old", oldGoldCount}, {"new", statsState.goldCount}, {"cause", cause}});
     OnGoldCountChanged.Invoke(statsState.goldCount);
     SaveData();
     return true;
@@ -115,10 +120,14 @@ bool GameStatsController::TryBuyStatUpgrade(GameStatType statType, int price) {
     if (GetStatLevel(statType) == GetStatMaxLevel(statType)) {
         return false;
     }
-    if (!TryChangeGoldCountBy(-static_cast<std::int64_t>(price))) {
+    if (!TryChangeGoldCountBy(-static_cast<std::int64_t>(price), "upgrade")) {
         return false;
     }
     ChangeStatValue(statType);
+    // Named as the upgrade panel shows it: Lvl.1 before the first upgrade.
+    PlayEvents::Of(World()).Raise(
+        "upgrade_bought",
+        {{"stat", GameStatTypeName(statType)}, {"level", GetStatLevel(statType) + 1}, {"price", price}});
     return true;
 }
 
@@ -173,7 +182,7 @@ void GameStatsController::ResetUpgradesLevel() {
 }
 
 void GameStatsController::AddGoldTest() {
-    TryChangeGoldCount(TEST_GOLD);
+    TryChangeGoldCount(TEST_GOLD, "test");
 }
 
 const UpgradeValueStorage* GameStatsController::TableOf(GameStatType statType) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/callback/Event.h"
 #include "framework/core/Singleton.h"
@@ -55,8 +56,9 @@ public:
     void SaveData() override;
 
     // Adds `delta` to the gold; refuses (changing nothing) when the gold would become negative or
-    // leave the integer range.
-    bool TryChangeGoldCount(int delta);
+    // leave the integer range. `cause` is what the play events say paid or took the gold ("reward",
+    // "area", "upgrade").
+    bool TryChangeGoldCount(int delta, std::string_view cause = "other");
     bool TryBuyStatUpgrade(GameStatType statType, int price);
     void ChangeStatValue(GameStatType statType);
     bool TryIncreaseStatLevel(GameStatType statType);
@@ -75,7 +77,7 @@ protected:
 
 private:
     // Takes a wide delta so that the negated price of a purchase cannot overflow either.
-    bool TryChangeGoldCountBy(std::int64_t delta);
+    bool TryChangeGoldCountBy(std::int64_t delta, std::string_view cause);
     // The table of a stat; none for a value outside GameStatType.
     const UpgradeValueStorage* TableOf(GameStatType statType) const;
     // Brings values the game never writes (negative gold, levels outside their tables) back into

@@ -37,6 +37,7 @@ void UpgradeButton::OnClicked() {
         if (VibrationController* vibration = VibrationController::Instance()) {
             vibration->VibrateMedium();
         }
+        OnUpgradeBought.Invoke();
     }
 }
 

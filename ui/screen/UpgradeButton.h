@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/level/types/LevelCallbackList.h"
 #include "engine/scene/Component.h"
 #include "game/services/GameStatType.h"
 #include "ui/screen/UpgradeButtonVisualElements.h"
@@ -24,6 +25,8 @@ public:
     engine::Button* button = nullptr;
     int currentUpgradeGoldCost = 0;
     bool isMaxLevel = false;
+    // Called each time a click buys the next level.
+    engine::types::LevelCallbackList OnUpgradeBought;
 
     int CurrentUpgradeGoldCost() const { return currentUpgradeGoldCost; }
 

@@ -64,7 +64,10 @@ std::shared_ptr<const FieldKind> KindOf(TypeTable& table, FieldRange range = Fie
             throw std::logic_error("only numbers, vectors and lists of them take a range");
         }
     }
-    if constexpr (IS_SCALAR<M>) {
+    if constexpr (requires { M::LevelKind(table); }) {
+        // A value type with a written form of its own, checked as a whole.
+        return M::LevelKind(table);
+    } else if constexpr (IS_SCALAR<M>) {
         return std::make_shared<ScalarKind<M>>(range);
     } else if constexpr (std::is_enum_v<M>) {
         return std::make_shared<EnumKind<M>>(*table.Enum<M>());

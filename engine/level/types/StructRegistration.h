@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/level/types/CallableMethod.h"
 #include "engine/level/types/FieldRange.h"
@@ -30,22 +31,20 @@ public:
         return *this;
     }
 
-    // A method that callback lists in level data may call: `void C::method()` or `void C::method(A)`
-    // with A a bool, int, float, std::string or Ref<SceneObject> (or a const reference to one).
+    // A method that callback lists in level data may call: `void C::method(Args...)`, each argument
+    // a bool, int, float, std::string, registered enumeration or Ref<SceneObject> (or a const
+    // reference to one).
     template <class C, class... Args>
     StructRegistration& Method(std::string name, void (C::*method)(Args...)) {
         static_assert(std::is_base_of_v<C, T>,
                       "the method must belong to the registered type or a base of it");
-        static_assert(sizeof...(Args) <= 1, "a method called from level data takes one argument at most");
-        using Arg = std::remove_cvref_t<typename callable_detail::FirstOrVoid<Args...>::type>;
-        std::shared_ptr<const FieldKind> argumentKind;
-        if constexpr (!std::is_void_v<Arg>) {
-            static_assert(callable_detail::IS_ARGUMENT<Arg>,
-                          "the argument is a bool, int, float, std::string or Ref<SceneObject>");
-            argumentKind = KindOf<Arg>(table_);
-        }
-        table_.AddMethod(type_, std::make_shared<MemberMethod<C, Arg, void (C::*)(Args...)>>(
-                                    std::move(name), std::move(argumentKind), method));
+        static_assert((callable_detail::IS_ARGUMENT<std::remove_cvref_t<Args>> && ...),
+                      "each argument is a bool, int, float, std::string, enumeration or Ref<SceneObject>");
+        std::vector<std::shared_ptr<const FieldKind>> argumentKinds = {
+            KindOf<std::remove_cvref_t<Args>>(table_)...};
+        table_.AddMethod(
+            type_, std::make_shared<MemberMethod<C, void (C::*)(Args...), std::remove_cvref_t<Args>...>>(
+                       std::move(name), std::move(argumentKinds), method));
         return *this;
     }
 

@@ -32,8 +32,9 @@
 //
 // A LevelCallbackList field holds calls that level data wires to a moment of the component; the
 // types it may call register those methods (`.Method("GenerateCarAtIndex",
-// &CarSequenceController::GenerateCarAtIndex)`, no argument or one bool, int, float, text or
-// object reference). Bases pass their methods on with `.Inherits<Base>()` as they pass fields.
+// &CarSequenceController::GenerateCarAtIndex)`, with no arguments or some bools, ints, floats,
+// texts, enumerations or object references). Bases pass their methods on with `.Inherits<Base>()` as they
+// pass fields.
 //
 // Registering a component also registers it with engine::ComponentTypes, with a copier that
 // copies exactly the registered fields when World::Instantiate copies a tree; references into

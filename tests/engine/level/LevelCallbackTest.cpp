@@ -37,6 +37,10 @@ public:
     void Show(engine::Ref<engine::SceneObject> object) {
         Note("Show(" + (object ? object->Name() : "none") + ")");
     }
+    void Send(Fuel fuel, float amount, const engine::Ref<engine::SceneObject>& to) {
+        Note("Send(" + std::to_string(static_cast<int>(fuel)) + "," + std::to_string(amount) + "," +
+             (to ? to->Name() : "none") + ")");
+    }
 };
 
 class Caller : public engine::Component {
@@ -55,7 +59,8 @@ protected:
             .Method("Scale", &Called::Scale)
             .Method("Toggle", &Called::Toggle)
             .Method("Say", &Called::Say)
-            .Method("Show", &Called::Show);
+            .Method("Show", &Called::Show)
+            .Method("Send", &Called::Send);
         registry.Component<Caller>("TestCaller").Field("onDone", &Caller::onDone);
     }
 
@@ -69,7 +74,9 @@ protected:
                      R"({"Kit": {"components": [{"type": "TestCalled"},
                                    {"type": "TestCaller", "fields": {"onDone": [
                                      {"object": ".", "component": "TestCalled", "method": "Show",
-                                      "argument": {"object": "Part"}}]}}],
+                                      "argument": {"object": "Part"}},
+                                     {"object": ".", "component": "TestCalled", "method": "Send",
+                                      "arguments": ["Electric", 2, {"object": "Part"}]}]}}],
                          "children": [{"name": "Part"}]}})");
     }
 
@@ -106,11 +113,19 @@ TEST_F(LevelCallbackTest, ACopiedTemplateCallsIntoTheCopyWithReferencesIntoIt) {
     engine::SceneObject& copy = world.Instantiate(*level.Template("Kit"));
     copy.SetName("KitCopy");
     copy.Get<Caller>()->onDone.Invoke();
-    ASSERT_THAT(Calls(), ElementsAre("KitCopy.Show(Part)"));
+    ASSERT_THAT(Calls(), ElementsAre("KitCopy.Show(Part)", "KitCopy.Send(2,2.000000,Part)"));
     const engine::types::LevelCallback& callback = copy.Get<Caller>()->onDone.callbacks.at(0);
     EXPECT_EQ(callback.target.Get(), copy.Get<Called>());
     EXPECT_EQ(static_cast<engine::Ref<engine::SceneObject>*>(callback.argument.get())->Get(),
               &copy.Node().Child(0).Object());
+}
+
+TEST_F(LevelCallbackTest, AMethodOfSeveralArgumentsTakesThemAsAListInOrder) {
+    const auto level = Load(WithCallbacks(R"([
+        {"object": "/A", "component": "TestCalled", "method": "Send", "arguments": ["Diesel", 0.5, {"object": "/B/Inner"}]},
+        {"object": "/B", "component": "TestCalled", "method": "Send", "arguments": ["Petrol", -1, null]}])"));
+    world.FindObject("Caller")->Get<Caller>()->onDone.Invoke();
+    EXPECT_THAT(Calls(), ElementsAre("A.Send(1,0.500000,Inner)", "B.Send(0,-1.000000,none)"));
 }
 
 struct CallbackError {
@@ -166,6 +181,26 @@ INSTANTIATE_TEST_SUITE_P(
             "wrong argument",
             R"([{"object": "/A", "component": "TestCalled", "method": "Count", "argument": "two"}])",
             R"(/0/argument: expected an integer, found "two")"},
+        CallbackError{"one argument as a list",
+                      R"([{"object": "/A", "component": "TestCalled", "method": "Count", "arguments": [1]}])",
+                      R"(/0/arguments: TestCalled.Count takes one argument, written as "argument")"},
+        CallbackError{"several arguments as one",
+                      R"([{"object": "/A", "component": "TestCalled", "method": "Send", "argument": 1}])",
+                      R"(/0/argument: TestCalled.Send takes 3 arguments, written as a list in "arguments")"},
+        CallbackError{"missing arguments",
+                      R"([{"object": "/A", "component": "TestCalled", "method": "Send"}])",
+                      R"(/0: missing "arguments" of TestCalled.Send: expected [a Fuel name, a number, )"
+                      R"(an object reference {"object": PATH} or {"template": NAME}])"},
+        CallbackError{
+            "too few arguments",
+            R"([{"object": "/A", "component": "TestCalled", "method": "Send", "arguments": ["Petrol", 1]}])",
+            R"(/0/arguments: expected a list of 3 arguments [a Fuel name, a number, an object )"
+            R"(reference {"object": PATH} or {"template": NAME}], found)",
+            true},
+        CallbackError{"a wrong one of several arguments",
+                      R"([{"object": "/A", "component": "TestCalled", "method": "Send",
+                           "arguments": ["Petrol", "lots", null]}])",
+                      R"(/0/arguments/1: expected a number, found "lots")"},
         CallbackError{
             "wrong object argument",
             R"([{"object": "/A", "component": "TestCalled", "method": "Show", "argument": {"object": "/Nope"}}])",

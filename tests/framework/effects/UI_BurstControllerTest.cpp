@@ -1,11 +1,13 @@
 #include "framework/effects/UI_BurstController.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/start/RegisterAllComponents.h"
 #include "engine/callback/Callback.h"
 #include "engine/level/types/TypeRegistry.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Image.h"
 #include "framework/effects/UI_BurstEntity.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -113,6 +115,39 @@ TEST_F(UI_BurstControllerTest, ImagesStartInsideTheOriginAndTakeThreeDrawsEach) 
         EXPECT_LE(start.x, 100);
         EXPECT_GE(start.y, -50);
         EXPECT_LE(start.y, 50);
+    }
+}
+
+TEST_F(UI_BurstControllerTest, ABurstFromAnElementStartsAroundItsCentreAndStillFliesToTheTarget) {
+    auto& burst = MakeBurst(1, 0);
+    auto& row = MakeBox("Row", canvas->Node(), {150, -200}, {60, 20});
+    burst.BurstFrom(0, &row.Object());
+    EXPECT_EQ(burst.randomData.Rng().GetPosition(), 3 * IMAGES);
+    for (engine::SceneObject* coin : Coins(burst)) {
+        const Vec2 start = Rect(coin).AnchoredPosition();
+        EXPECT_GE(start.x, 50);
+        EXPECT_LE(start.x, 250);
+        EXPECT_GE(start.y, -250);
+        EXPECT_LE(start.y, -150);
+    }
+    const Vec2 before = Rect(Coins(burst)[0]).AnchoredPosition();
+    Seconds(0.5f);
+    // Halfway there: closer to the counter in the top right than where it began.
+    EXPECT_GT(Rect(Coins(burst)[0]).AnchoredPosition().x, before.x);
+    EXPECT_GT(Rect(Coins(burst)[0]).AnchoredPosition().y, before.y);
+}
+
+TEST_F(UI_BurstControllerTest, AnUnseededBurstLeavesTheGamesRandomStreamAlone) {
+    auto& burst = MakeBurst(1, 0.25f);
+    burst.randomData.useSeed = false;
+    engine::Random untouched = world.Random();
+    burst.Burst(0);
+    burst.BurstFrom(0, nullptr);
+    EXPECT_EQ(world.Random().NextUInt(), untouched.NextUInt());
+    for (engine::SceneObject* coin : Coins(burst)) {
+        const Vec2 start = Rect(coin).AnchoredPosition();
+        EXPECT_LE(std::abs(start.x), 100);
+        EXPECT_LE(std::abs(start.y), 50);
     }
 }
 

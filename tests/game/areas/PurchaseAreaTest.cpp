@@ -55,8 +55,8 @@ protected:
 
 class PurchaseAreaTest : public test_support::PurchaseAreaFixture {
 protected:
-    const engine::types::MemberMethod<PurchaseJournal, void, void (PurchaseJournal::*)()> onPurchased{
-        "OnAreaPurchased", nullptr, &PurchaseJournal::OnAreaPurchased};
+    const engine::types::MemberMethod<PurchaseJournal, void (PurchaseJournal::*)()> onPurchased{
+        "OnAreaPurchased", {}, &PurchaseJournal::OnAreaPurchased};
     PurchaseJournal* journal = nullptr;
 
     // Wires the journal to the area's completion moments.

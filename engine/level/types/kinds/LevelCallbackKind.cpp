@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace engine::types {
 
 namespace {
 
-const std::vector<std::string> KEYS = {"object", "component", "method", "argument"};
+const std::vector<std::string> KEYS = {"object", "component", "method", "argument", "arguments"};
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -44,7 +45,8 @@ std::optional<std::string> RequiredText(const level::Json& value, const std::str
 struct LevelCallbackKind::Entry {
     int target = -1;
     const CallableMethod* method = nullptr;
-    ValueWriter writeArgument;
+    // One per argument, in order.
+    std::vector<ValueWriter> writeArguments;
 };
 
 std::string LevelCallbackKind::Expected() const {
@@ -73,8 +75,8 @@ ValueWriter LevelCallbackKind::Read(const level::Json& value, const level::JsonP
             callback.target = resolver.ComponentOf(entry.target);
             callback.method = entry.method;
             callback.argument = entry.method->MakeArgument();
-            if (entry.writeArgument) {
-                entry.writeArgument(callback.argument.get(), resolver);
+            for (std::size_t i = 0; i < entry.writeArguments.size(); ++i) {
+                entry.writeArguments[i](entry.method->Element(callback.argument.get(), i), resolver);
             }
         }
     };
@@ -117,23 +119,8 @@ bool LevelCallbackKind::ReadEntry(const level::Json& value, const level::JsonPla
                           level::NameSuggestion::DidYouMean(*methodName, type->MethodNames()));
         return false;
     }
-    const FieldKind* argumentKind = entry.method->ArgumentKind();
-    if (argumentKind == nullptr && value.contains("argument")) {
-        context.Error(level::JsonPlace(place, "argument"),
-                      *componentName + "." + *methodName + " takes no argument");
+    if (!ReadArguments(value, place, context, *componentName + "." + *methodName, entry)) {
         return false;
-    }
-    if (argumentKind != nullptr) {
-        if (!value.contains("argument")) {
-            context.Error(place, "missing \"argument\" of " + *componentName + "." + *methodName +
-                                     ": expected " + argumentKind->Expected());
-            return false;
-        }
-        entry.writeArgument =
-            argumentKind->Read(value.at("argument"), level::JsonPlace(place, "argument"), context);
-        if (!entry.writeArgument) {
-            return false;
-        }
     }
     const level::Json target = {{"object", value.at("object")}, {"component", *componentName}};
     const auto reference = level::ValueReader::ComponentReference(target, place, context, &AcceptsAny, *type);
@@ -142,6 +129,59 @@ bool LevelCallbackKind::ReadEntry(const level::Json& value, const level::JsonPla
     }
     entry.target = *reference;
     return true;
+}
+
+bool LevelCallbackKind::ReadArguments(const level::Json& value, const level::JsonPlace& place,
+                                      level::ReadContext& context, const std::string& methodName,
+                                      Entry& entry) const {
+    const auto& kinds = entry.method->ArgumentKinds();
+    // One argument is written as it is, several as a list, so each key fits one kind of method.
+    const std::string key = kinds.size() > 1 ? "arguments" : "argument";
+    const std::string otherKey = kinds.size() > 1 ? "argument" : "arguments";
+    if (kinds.empty()) {
+        for (const std::string& given : {key, otherKey}) {
+            if (value.contains(given)) {
+                context.Error(level::JsonPlace(place, given), methodName + " takes no argument");
+                return false;
+            }
+        }
+        return true;
+    }
+    if (value.contains(otherKey)) {
+        context.Error(level::JsonPlace(place, otherKey),
+                      kinds.size() == 1 ? methodName + " takes one argument, written as \"argument\""
+                                        : methodName + " takes " + std::to_string(kinds.size()) +
+                                              " arguments, written as a list in \"arguments\"");
+        return false;
+    }
+    std::string expected;
+    for (const auto& kind : kinds) {
+        expected += (expected.empty() ? "" : ", ") + kind->Expected();
+    }
+    if (!value.contains(key)) {
+        context.Error(place, "missing " + Quoted(key) + " of " + methodName + ": expected " +
+                                 (kinds.size() > 1 ? "[" + expected + "]" : expected));
+        return false;
+    }
+    const level::Json& written = value.at(key);
+    const level::JsonPlace writtenPlace(place, key);
+    if (kinds.size() == 1) {
+        entry.writeArguments.push_back(kinds[0]->Read(written, writtenPlace, context));
+        return static_cast<bool>(entry.writeArguments.back());
+    }
+    if (!written.is_array() || written.size() != kinds.size()) {
+        context.Mismatch(writtenPlace,
+                         "a list of " + std::to_string(kinds.size()) + " arguments [" + expected + "]",
+                         written);
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        entry.writeArguments.push_back(
+            kinds[i]->Read(written[i], level::JsonPlace(writtenPlace, i), context));
+        ok = static_cast<bool>(entry.writeArguments.back()) && ok;
+    }
+    return ok;
 }
 
 void LevelCallbackKind::Copy(const void* from, void* to, const CloneMap& map) const {

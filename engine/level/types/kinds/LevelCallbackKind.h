@@ -24,6 +24,9 @@ private:
     // One call; false after reporting what is wrong with it.
     bool ReadEntry(const level::Json& value, const level::JsonPlace& place, level::ReadContext& context,
                    Entry& entry) const;
+    // The arguments the entry's method takes; false after reporting what is wrong with them.
+    bool ReadArguments(const level::Json& value, const level::JsonPlace& place, level::ReadContext& context,
+                       const std::string& methodName, Entry& entry) const;
 
     const TypeTable& table_;
 };
