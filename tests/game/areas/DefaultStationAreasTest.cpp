@@ -39,7 +39,7 @@ TEST_F(DefaultStationAreasTest, ThePlayerAndTheWheelRoundAreReady) {
     auto* deposit = world.FindFirstActive<DepositItemArea>();
     ASSERT_NE(deposit, nullptr);
     ASSERT_NE(deposit->linkedItemStand, nullptr);
-    EXPECT_EQ(deposit->linkedItemStand->GetRemainingJobTicksCount(), 4);
+    EXPECT_EQ(deposit->linkedItemStand->GetRemainingJobTicksCount(), 8);
     EXPECT_EQ(deposit->linkedItemStand->StandItemType(), StackItemType::NewWheel);
 
     auto* dumpster = world.FindFirstActive<DumpsterArea>();

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(DefaultStationFuelTest, CanistersFromTheSupplyFillTheTankAndTheHoseServesAWaitingCar) {
-    EXPECT_EQ(tank->GetRemainingJobTicksCount(), 4);
+    EXPECT_EQ(tank->GetRemainingJobTicksCount(), 8);
     const RegenerativeItemGrabArea* supply = CanisterSupply();
     ASSERT_NE(supply, nullptr);
     EXPECT_TRUE(supply->linkedItemStand->IsFull());
@@ -64,7 +64,7 @@ TEST_F(DefaultStationFuelTest, CanistersFromTheSupplyFillTheTankAndTheHoseServes
     GoTo(*world.FindFirstActive<FillFuelTankArea>(), 4.5f);
     EXPECT_EQ(player->StackItemCount(), 0);
     EXPECT_FLOAT_EQ(tank->currentFillValue, 4);
-    EXPECT_EQ(tank->Object().Get<FuelTankProgress>()->fillText->Content(), "100%");
+    EXPECT_EQ(tank->Object().Get<FuelTankProgress>()->fillText->Content(), "50%");
 
     framework::EventController::TriggerEvent(framework::ObservedEventType::FuelJobToggled, true);
     const HosePickupArea* pickup = world.FindFirstActive<HosePickupArea>();

@@ -166,8 +166,8 @@ TEST(FuelTankSaveTest, ALevelSurvivesARestartThroughTheSaveFile) {
     EXPECT_FLOAT_EQ(tank.currentFillValue, 2.5f);
 }
 
-// Two worlds in one process: the store is reached through the current world, so a tank that goes
-// with its own world's shutdown while another world is current leaves that one's save alone.
+// Two worlds in one process: a tank that goes with its own world's shutdown while another world
+// was made later saves into its own world and leaves the other one's save alone.
 TEST(FuelTankSaveTest, ATankShutDownWhileAnotherWorldIsCurrentWritesNothingThere) {
     auto first = std::make_unique<engine::World>();
     first->CreateObject("Fuel tank").Add<FuelTank>().FillTank();
@@ -177,7 +177,7 @@ TEST(FuelTankSaveTest, ATankShutDownWhileAnotherWorldIsCurrentWritesNothingThere
         first->Shutdown();
         EXPECT_FALSE(second.Preferences().HasKey("FuelTankFill_0"));
     }
-    EXPECT_FALSE(engine::World::HasCurrent());
+    EXPECT_EQ(&engine::World::Current(), first.get());
     EXPECT_FLOAT_EQ(first->Preferences().Float("FuelTankFill_0"), 1);
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/types/TypeRegistry.h"
-#include "game/RegisterGameComponents.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarGeneratedData.h"
 #include "game/flow/ProgressionSummary.h"
@@ -92,7 +92,7 @@ protected:
 
     void SetUp() override {
         engine::types::TypeRegistry registry;
-        RegisterGameComponents(registry);
+        app::RegisterAllComponents(registry);
         watcher = &Object("Watcher").Add<CarGenerationWatcher>();
         Build();
         tutorialCar = &Object("TutorialCar");

@@ -24,7 +24,6 @@ class CarServiceSceneTest : public testing_support::DefaultStationWorld,
                             public testing_support::StationPlaces {
 protected:
     void SetUp() override {
-        world.MakeCurrent();
         framework::EventController::AddListener(framework::ObservedEventType::CarRepaired,
                                                 framework::GameEventHandler::Of(countRepaired));
         LoadStation({}, 3);

@@ -17,6 +17,7 @@
 #include "game/cars/CarSequenceController.h"
 #include "game/flow/LevelEventTracker.h"
 #include "game/flow/LevelProgressController.h"
+#include "game/flow/LevelTutorialController.h"
 #include "game/player/PlayerStackController.h"
 #include "game/services/GameStatsController.h"
 #include "tests/game/flow/SaveFile.h"
@@ -24,6 +25,7 @@
 #include "tests/support/StationSave.h"
 #include "tests/support/Steering.h"
 #include "ui/world/ArrowController.h"
+#include "ui/world/PointingArrowTarget.h"
 
 namespace game {
 namespace {
@@ -192,6 +194,41 @@ TEST_F(DefaultStationProgressionTest, TheTutorialCarPaysForTheWheelStandAndTheCh
     AwaitRepair();
     EXPECT_EQ(AreaStatuses(), (Statuses{2, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ArrowTarget(), &Area(StationArea::FuelStation));
+}
+
+TEST_F(DefaultStationProgressionTest,
+       TheTutorialCarsRemovalArrowsGoWithTheRemovalAndItsInstallArrowsComeWithTheNewWheels) {
+    Start();
+    const auto* tutorial = world->FindFirstActive<LevelTutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+    // Whether each of the places shows its arrow popup.
+    const auto shown = [](const std::vector<engine::Ref<IPointingArrowTarget>>& places) {
+        std::vector<bool> popups;
+        for (const auto& place : places) {
+            const auto* target = dynamic_cast<const PointingArrowTarget*>(place.Get());
+            popups.push_back(target != nullptr && target->linkedPopup != nullptr &&
+                             target->linkedPopup->Object().IsActive());
+        }
+        return popups;
+    };
+
+    Seconds(7.2f);
+    EXPECT_THAT(shown(tutorial->removeWheelAreas), Each(true)) << "the wheel job open";
+    EXPECT_THAT(shown(tutorial->installWheelAreas), Each(false));
+    for (const engine::Vec3& wheel : WHEELS) {
+        WalkTo(wheel, 0.6f);
+    }
+    EXPECT_THAT(shown(tutorial->removeWheelAreas), Each(false)) << "all four wheels off";
+    EXPECT_THAT(shown(tutorial->installWheelAreas), Each(false));
+    WalkTo(DUMPSTER, 1);
+    EXPECT_THAT(shown(tutorial->installWheelAreas), Each(false)) << "nothing to fit yet";
+    WalkTo(WHEEL_SUPPLY, 1.5f);
+    EXPECT_THAT(shown(tutorial->installWheelAreas), Each(true)) << "four new wheels carried";
+    for (const engine::Vec3& wheel : WHEELS) {
+        WalkTo(wheel, 0.4f);
+    }
+    AwaitRepair();
+    EXPECT_THAT(shown(tutorial->installWheelAreas), Each(false));
 }
 
 TEST_F(DefaultStationProgressionTest, BuyingCarSlotOneBringsItsFirstCarAfterTheEntranceDelay) {

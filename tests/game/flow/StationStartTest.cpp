@@ -35,7 +35,6 @@ using testing::Not;
 class StationRun {
 public:
     explicit StationRun(const test::SaveFile& save, bool showPrefsChange = false) {
-        world.MakeCurrent();
         PrefsWrapper::Fields().showPrefsChange = showPrefsChange;
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,

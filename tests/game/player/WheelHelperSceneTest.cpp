@@ -20,10 +20,10 @@ TEST_F(WheelHelperSceneTest, TheWheelHelperFillsTheDepositStandAndThenWaitsAtIts
     auto* helper = world.FindFirstActive<FSMAgent>();
     ASSERT_NE(helper, nullptr);
     ASSERT_NE(helper->linkedInteractableItem, nullptr);
-    EXPECT_EQ(helper->RemainingFreeSlots(), 4);
+    EXPECT_EQ(helper->RemainingFreeSlots(), 8);
     EXPECT_EQ(helper->Agent()->speed, 2) << "the helper-speed stat";
 
-    Seconds(25);
+    Seconds(50);
     EXPECT_EQ(helper->RemainingFreeSlots(), 0);
     EXPECT_EQ(helper->Fsm().CurrentState(), nullptr) << "standing, checking for room";
     EXPECT_LT(glm::distance(helper->Node().Position(), helper->IdlePosition()), FSMAgent::ARRIVAL_DISTANCE);
