@@ -104,7 +104,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return Screenshot(options, start, outputs, out);
     }
     if (!DisplayAvailable()) {
-        err << "play: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); running "
+        err << "station: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); running "
                "station sim "
                "instead\n";
         SimOptions sim;
@@ -120,11 +120,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     if (outputs.events) {
         events = std::make_unique<EventsFile>(*world, *outputs.events);
     }
-    PlayInWindow(*world, options.width, options.height, options.seconds, out);
+    const int code = PlayInWindow(*world, options.width, options.height, options.seconds, out);
     if (events) {
         events->Commit();
     }
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -216,7 +216,7 @@ TEST_F(PlayCommand, WithoutADisplayItSaysSoAndRunsTheSimulation) {
     EXPECT_THAT(run.err, HasSubstr("no display"));
     EXPECT_THAT(run.err, HasSubstr("station sim"));
     EXPECT_EQ(Lines(run.err), 1);
-    EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 5"));
+    EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 5, saved to "));
 }
 
 }  // namespace
