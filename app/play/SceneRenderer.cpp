@@ -183,8 +183,11 @@ const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const
     if (slot == nullptr) {
         const IndexedShapeMesh built = ShareCorners(BuildShapeMesh(primitive, meshSize));
         slot = std::make_unique<Mesh>();
-        slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
-        slot->vertices.UploadIndices(built.indices.data(), built.indices.size());
+        // A shape of size 0 has no triangles and nothing to upload.
+        if (!built.vertices.empty()) {
+            slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
+            slot->vertices.UploadIndices(built.indices.data(), built.indices.size());
+        }
         slot->count = static_cast<int>(built.indices.size());
         slot->id = nextMeshId_++;
     }
@@ -402,6 +405,9 @@ void SceneRenderer::AddShadow(const Placed& placed) {
 }
 
 void SceneRenderer::Add(Pass pass, Kind kind, const Mesh& mesh, Instance instance, GLuint texture) {
+    if (mesh.count == 0) {
+        return;
+    }
     Batch* last = batches_.empty() ? nullptr : &batches_.back();
     const bool joins = last != nullptr && last->pass == pass && last->kind == kind && last->mesh == &mesh;
     int slot = -1;
@@ -432,7 +438,6 @@ void SceneRenderer::Submit(const glm::mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPolygonOffset(-1, -4);
     const Batch* previous = nullptr;
     for (const Batch& batch : batches_) {
         Use(batch, previous);
@@ -457,19 +462,25 @@ void SceneRenderer::Use(const Batch& batch, const Batch* previous) {
     // show where something nearer was drawn.
     glDepthMask(batch.pass == Pass::Opaque ? GL_TRUE : GL_FALSE);
     glDepthFunc(batch.pass == Pass::Silhouettes ? GL_GREATER : GL_LEQUAL);
-    // An outline shows the hull's inside, behind the shape; an opaque solid's inside is never seen.
+    // An outline shows the hull's inside, behind the shape; an opaque solid's inside is never seen,
+    // nor a silhouette's (its back faces would cover the shape itself).
     if (batch.kind == Kind::Outline) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
-    } else if (batch.kind == Kind::Solid && batch.pass == Pass::Opaque) {
+    } else if ((batch.kind == Kind::Solid && batch.pass == Pass::Opaque) || batch.kind == Kind::Silhouette) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     } else {
         glDisable(GL_CULL_FACE);
     }
-    // Flat shapes lie on other surfaces (the ground): they win the depth test where they touch.
+    // Flat shapes lie on other surfaces (the ground): they win the depth test where they touch. A
+    // silhouette shows only its front faces that lie behind what was drawn.
     if (batch.kind == Kind::Flat) {
         glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -4);
+    } else if (batch.kind == Kind::Silhouette) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-2, -8);
     } else {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
