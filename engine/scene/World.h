@@ -135,14 +135,11 @@ public:
         }
         return static_cast<T&>(*slot);
     }
-    template <class T>
-    T* FindSystem() const {
-        const auto it = systemsByType_.find(typeid(T));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
-    }
 
     RoutineScheduler& Routines() { return routines_; }
-    // Qualified where the accessors hide the types of the same names.
+    // Qualified where the accessors hide the types of the same names. ComponentTypes: the types
+    // Instantiate can copy, those of the levels built into this world and any registered here.
+    engine::ComponentTypes& ComponentTypes() { return componentTypes_; }
     engine::Random& Random() { return random_; }
     engine::Haptics& Haptics() { return haptics_; }
     PreferenceStore& Preferences() { return *preferences_; }
@@ -188,6 +185,7 @@ private:
     std::vector<SceneObject*>& Scratch();
     void ReleaseScratch() { --scratchDepth_; }
 
+    // Every object, in creation order; destroyed ones leave a hole, closed once holes are half of it.
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::size_t objectCount_ = 0;
     std::uint32_t nextCreationOrder_ = 0;
@@ -201,7 +199,6 @@ private:
     // waits for the next one.
     std::uint64_t runningPass_ = 0;
     std::uint64_t passCount_ = 0;
-    // Every object, in creation order; destroyed ones leave a hole, closed once holes are half of it.
     // Destroyed objects stay allocated until the end of the tick, so that no list holds a dangling entry.
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Ref<Component>> firstFrameQueue_;
@@ -215,6 +212,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
     RoutineScheduler routines_;
+    engine::ComponentTypes componentTypes_;
     engine::Random random_;
     engine::Haptics haptics_;
     std::unique_ptr<PreferenceStore> preferences_;
