@@ -227,7 +227,7 @@ int RunBalance(const BalanceOptions& options, std::ostream& out, std::ostream& e
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (codes[i] != 0) {
-            err << "station balance: the run with seed " << runs[i].seed << " failed (exit " << codes[i]
+            err << "station: the balance run with seed " << runs[i].seed << " failed (exit " << codes[i]
                 << "): " << ReadAll(runs[i].Log());
             return 1;
         }

@@ -27,7 +27,7 @@ int RunCheck(const std::optional<std::filesystem::path>& level, std::ostream& ou
     }
     if (!check.Ok()) {
         for (const std::string& line : check.errors) {
-            err << line << '\n';
+            err << "station: " << line << '\n';
         }
         return EXIT_BAD_INPUT;
     }

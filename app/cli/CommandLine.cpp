@@ -33,24 +33,28 @@ int ExitCodeOf(const engine::SaveFileError& error) {
                                                                        : EXIT_BAD_INPUT;
 }
 
+// A first word that names no command: CLI11 would call it an unexpected argument.
+std::optional<std::string> UnknownCommand(const CLI::App& cli, int argc, const char* const* argv) {
+    if (argc < 2 || argv[1][0] == '-') {
+        return std::nullopt;
+    }
+    std::string names;
+    for (const CLI::App* command : cli.get_subcommands({})) {
+        if (command->check_name(argv[1])) {
+            return std::nullopt;
+        }
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    }
+    return "unknown command '" + std::string(argv[1]) + "'; the commands are " + names;
+}
+
 }  // namespace
 
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   bool outIsTerminal) {
     CLI::App cli("Station: run a roadside car service station.", "station");
     cli.set_version_flag("--version", std::string("station ") + STATION_VERSION);
     cli.require_subcommand(1);
-
-    auto* simCommand = cli.add_subcommand("sim", "Run the game headless for a span of simulated time");
-    CommonOptions simOptions(*simCommand);
-    simOptions.AddSeconds();
-    simOptions.AddSeed();
-    simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
-    simOptions.AddLevel();
-    simOptions.AddEvents();
-    bool autopilot = false;
-    simCommand->add_flag("--autopilot", autopilot,
-                         "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
-                         "(default: nobody plays)");
 
     auto* playCommand = cli.add_subcommand("play", "Play the game in a window");
     CommonOptions playOptions(*playCommand);
@@ -59,6 +63,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
     playOptions.AddEvents();
+    playOptions.AddVerbose();
     std::string playSize;
     std::string screenshotPath;
     playCommand->add_option("--size", playSize,
@@ -66,6 +71,21 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playCommand->add_option(
         "--screenshot", screenshotPath,
         "Draw the frame after --seconds (default 2) into this PNG file, without a display");
+
+    auto* simCommand = cli.add_subcommand("sim", "Run the game headless for a span of simulated time");
+    CommonOptions simOptions(*simCommand);
+    simOptions.AddSeconds();
+    simOptions.AddSeed();
+    simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
+    simOptions.AddLevel();
+    simOptions.AddEvents();
+    simOptions.AddVerbose();
+    bool autopilot = false;
+    bool json = false;
+    simCommand->add_flag("--json", json, "Print the summary as one JSON object (for scripts)");
+    simCommand->add_flag("--autopilot", autopilot,
+                         "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
+                         "(default: nobody plays)");
 
     auto* balanceCommand = cli.add_subcommand(
         "balance", "Measure the economy: many autopilot runs from fresh saves, and a report");
@@ -88,6 +108,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     CommonOptions resetOptions(*resetCommand);
     resetOptions.AddSave("Save file to delete (default as for sim)");
 
+    if (std::optional<std::string> unknown = UnknownCommand(cli, argc, argv)) {
+        err << "station: " << *unknown << "\n";
+        return EXIT_BAD_INPUT;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -107,8 +131,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         if (simCommand->parsed()) {
             return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
-                                     simOptions.LevelPath(), autopilot, simOptions.EventsPath()},
-                          out);
+                                     simOptions.LevelPath(), autopilot, simOptions.EventsPath(), json,
+                                     outIsTerminal, simOptions.Verbose()},
+                          out, err);
         }
         if (playCommand->parsed()) {
             PlayOptions play;
@@ -116,6 +141,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             play.savePath = playOptions.SavePath();
             play.seed = playOptions.Seed();
             play.events = playOptions.EventsPath();
+            play.verbose = playOptions.Verbose();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();
             }
@@ -144,7 +170,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return RunReset(resetOptions.SavePath(), out);
     } catch (const engine::level::LevelLoadError& e) {
         for (const std::string& line : e.Lines()) {
-            err << line << "\n";
+            err << "station: " << line << "\n";
         }
         return EXIT_BAD_INPUT;
     } catch (const engine::SaveFileError& e) {

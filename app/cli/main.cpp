@@ -1,7 +1,9 @@
+#include <unistd.h>
+
 #include <iostream>
 
 #include "app/cli/CommandLine.h"
 
 int main(int argc, char** argv) {
-    return app::RunCommandLine(argc, argv, std::cout, std::cerr);
+    return app::RunCommandLine(argc, argv, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
 }

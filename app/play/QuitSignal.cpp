@@ -6,17 +6,18 @@ namespace app {
 
 namespace {
 
-std::atomic<bool> raised{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+// The number of the signal that asked to stop, 0 while none has.
+std::atomic<int> raised{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
-void OnSignal(int) {
-    raised.store(true);
+void OnSignal(int signal) {
+    raised.store(signal);
 }
 
 }  // namespace
 
 QuitSignal::QuitSignal() {
-    raised.store(false);
+    raised.store(0);
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -30,7 +31,12 @@ QuitSignal::~QuitSignal() {
 }
 
 bool QuitSignal::Raised() const {
-    return raised.load();
+    return raised.load() != 0;
+}
+
+int QuitSignal::ExitCode() const {
+    const int signal = raised.load();
+    return signal != 0 ? 128 + signal : 0;
 }
 
 }  // namespace app

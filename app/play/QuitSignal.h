@@ -14,6 +14,9 @@ public:
     ~QuitSignal();
 
     bool Raised() const;
+    // What the process exits with after stopping for the signal, as a shell reports a process the
+    // signal ended: 130 for Ctrl+C, 143 for SIGTERM; 0 while none arrived.
+    int ExitCode() const;
 
 private:
     struct sigaction previousInterrupt_ {};

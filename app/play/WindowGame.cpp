@@ -58,8 +58,8 @@ bool DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
 }
 
-void PlayInWindow(engine::World& world, int width, int height, std::optional<double> seconds,
-                  std::ostream& out) {
+int PlayInWindow(engine::World& world, int width, int height, std::optional<double> seconds,
+                 std::ostream& out) {
     const QuitSignal quit;
     GameWindow window("Station", width, height);
     FrameRenderer renderer;
@@ -94,6 +94,7 @@ void PlayInWindow(engine::World& world, int width, int height, std::optional<dou
     world.Shutdown();
     out << "play: " << frames << " frames, " << world.Time() << " s simulated, average frame time "
         << pacer.MeasuredFrameTime() * 1000 << " ms\n";
+    return quit.ExitCode();
 }
 
 }  // namespace app

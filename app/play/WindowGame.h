@@ -13,8 +13,9 @@ namespace app {
 // (when given) `seconds` of simulated time have passed; then saves through World::Shutdown and
 // prints a one-line summary. One fixed step of simulated time per frame, frames paced at the
 // world's target frame rate. Throws std::runtime_error when no window can be opened.
-void PlayInWindow(engine::World& world, int width, int height, std::optional<double> seconds,
-                  std::ostream& out);
+// Returns the exit code: 0, or 130 / 143 when Ctrl+C / SIGTERM ended it.
+int PlayInWindow(engine::World& world, int width, int height, std::optional<double> seconds,
+                 std::ostream& out);
 
 // Whether a desktop session is there to open a window on.
 bool DisplayAvailable();

@@ -9,6 +9,8 @@
 namespace engine::level {
 
 LoadedLevel LevelBuilder::Build() {
+    // Creation hooks and the assets' set-up reach this world through Current(), whatever else exists.
+    const World::RunningScope running(world_);
     LoadedLevel level;
     std::vector<void*> assets;
     LevelAssetStore& store = world_.ClassState<LevelAssetStore>();

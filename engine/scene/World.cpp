@@ -11,7 +11,13 @@ namespace engine {
 
 namespace {
 
-World* currentWorld = nullptr;
+// The innermost world running now, if any; the previous ones are kept by the scopes.
+World* runningWorld = nullptr;
+// Every world that exists, in the order they were made.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 
 // A delayed destruction is due once the clock is within this of its time.
 constexpr double TIME_TOLERANCE = 1e-6;
@@ -20,7 +26,7 @@ constexpr double TIME_TOLERANCE = 1e-6;
 
 World::World(WorldSettings settings)
     : routines_(*this), random_(settings.seed), preferences_(std::make_unique<MemoryPreferenceStore>()) {
-    currentWorld = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -32,23 +38,28 @@ World::~World() {
         }
     }
     routines_.StopAll();
-    if (currentWorld == this) {
-        currentWorld = nullptr;
-    }
+    std::erase(LiveWorlds(), this);
 }
 
 World& World::Current() {
-    if (currentWorld == nullptr) {
-        throw std::logic_error(
-            "World::Current: there is no world (none was made yet, or the current one was destroyed)");
+    if (runningWorld != nullptr) {
+        return *runningWorld;
     }
-    return *currentWorld;
+    if (LiveWorlds().empty()) {
+        throw std::logic_error(
+            "World::Current: there is no world (none was made yet, or all were destroyed)");
+    }
+    return *LiveWorlds().back();
 }
 bool World::HasCurrent() {
-    return currentWorld != nullptr;
+    return runningWorld != nullptr || !LiveWorlds().empty();
 }
-void World::MakeCurrent() {
-    currentWorld = this;
+
+World::RunningScope::RunningScope(World& world) : previous_(runningWorld) {
+    runningWorld = &world;
+}
+World::RunningScope::~RunningScope() {
+    runningWorld = previous_;
 }
 
 void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store) {
@@ -71,6 +82,7 @@ SceneObject& World::MakeObject(std::string name, bool inScene, SceneNode* parent
 }
 
 SceneObject& World::CreateObject(std::string name, SceneNode* parent) {
+    const RunningScope running(*this);
     SceneObject& object = MakeObject(std::move(name), true, parent);
     UpdateActivation(object);
     return object;
@@ -127,6 +139,7 @@ SceneObject& World::CopyTree(const SceneObject& original, SceneNode* parent) {
 }
 
 SceneObject& World::Instantiate(const SceneObject& original, SceneNode* parent) {
+    const RunningScope running(*this);
     SceneObject& copy = CopyTree(original, parent);
     MarkInScene(copy);
     UpdateActivation(copy);
@@ -135,6 +148,7 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneNode* parent) 
 
 SceneObject& World::Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                                 SceneNode* parent) {
+    const RunningScope running(*this);
     // Placed before it joins the scene, so that creation hooks see the final placement.
     SceneObject& copy = CopyTree(original, parent);
     copy.node_.SetPositionAndRotation(position, rotation);
@@ -147,6 +161,7 @@ void World::AddToScene(SceneObject& root) {
     if (root.inScene_ || root.node_.parent_ != nullptr) {
         return;
     }
+    const RunningScope running(*this);
     MarkInScene(root);
     UpdateActivation(root);
 }
@@ -160,6 +175,7 @@ void World::MarkInScene(SceneObject& root) {
 
 void World::OnComponentAttached(Component& component) {
     if (component.object_->activeInScene_) {
+        const RunningScope running(*this);
         Create(component);
         RefreshEnabled(component);
     }
@@ -199,6 +215,7 @@ void World::CollectActivationChanges(SceneObject& object, std::vector<SceneObjec
 }
 
 void World::UpdateActivation(SceneObject& root) {
+    const RunningScope running(*this);
     // Flags first, for the whole subtree, then the hooks: a hook sees the final state of the tree.
     std::vector<SceneObject*>& changed = Scratch();
     CollectActivationChanges(root, changed);
@@ -241,6 +258,7 @@ void World::RefreshEnabled(Component& component) {
     if (enabled == component.enabledNow_) {
         return;
     }
+    const RunningScope running(*this);
     component.enabledNow_ = enabled;
     if (enabled) {
         component.enabledInPass_ = runningPass_;
@@ -290,6 +308,7 @@ void World::Tick(float deltaTime) {
     if (shutDown_) {
         return;
     }
+    const RunningScope running(*this);
     ++frameCount_;
     frameTime_ = deltaTime;
     time_ += deltaTime;
@@ -524,6 +543,7 @@ void World::Shutdown() {
         return;
     }
     shutDown_ = true;
+    const RunningScope running(*this);
     // Destroy hooks may make new objects (a singleton asked for late); a few rounds take those too.
     for (int round = 0; round < 8 && objectCount_ > 0; ++round) {
         for (SceneObject* root : RootObjects()) {

@@ -40,11 +40,25 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
-    // The world that game code without a reference reaches (the latest one made, unless changed).
-    // Throws std::logic_error while there is none; HasCurrent says whether there is.
+    // The world that game code without a reference reaches: the one running now (a frame, a
+    // shutdown, a level being built, a copy, hooks of a change made from outside), else the latest
+    // one made that still exists. Throws std::logic_error while there is none; HasCurrent says
+    // whether there is.
     static World& Current();
     static bool HasCurrent();
-    void MakeCurrent();
+
+    // Makes a world the running one for the scope's lifetime and then restores the one before, so
+    // that what a world's code reaches through Current() is that world even while others exist.
+    class RunningScope {
+    public:
+        explicit RunningScope(World& world);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        World* previous_;
+    };
 
     SceneObject& CreateObject(std::string name, SceneNode* parent = nullptr);
     // An object outside the scene: its components never run and searches never find it.

@@ -39,18 +39,13 @@ float UI_BurstController::Draw(float min, float max) {
     return PresentationRandom::Of(World()).Range(std::min(min, max), std::max(min, max));
 }
 
-engine::Vec2 UI_BurstController::Spread(const UI_BurstObjectPoolItem& item) {
-    const engine::UiRect* bounds = item.originBounds.Get();
-    const engine::Vec2 size = bounds != nullptr ? bounds->Size() : engine::Vec2(0, 0);
-    const float x = Draw(-size.x / 2, size.x / 2);
-    const float y = Draw(-size.y / 2, size.y / 2);
-    return {x, y};
-}
-
 engine::Vec3 UI_BurstController::GetImagePosition(UI_BurstObjectPoolItem& burstObjectPoolItem) {
     const engine::UiRect* bounds = burstObjectPoolItem.originBounds.Get();
     const engine::Vec2 anchored = bounds != nullptr ? bounds->AnchoredPosition() : engine::Vec2(0, 0);
-    return {anchored + Spread(burstObjectPoolItem), 0};
+    const engine::Vec2 size = bounds != nullptr ? bounds->Size() : engine::Vec2(0, 0);
+    const float x = Draw(-size.x / 2, size.x / 2);
+    const float y = Draw(-size.y / 2, size.y / 2);
+    return {anchored.x + x, anchored.y + y, 0};
 }
 
 std::optional<engine::Vec3> UI_BurstController::CanvasPointOf(const engine::SceneObject& origin) const {
@@ -105,9 +100,10 @@ void UI_BurstController::BurstAround(int burstEntityIndex, const std::optional<e
         }
         image->SetActive(true);
         auto* entity = image->Get<UI_BurstEntity>();
-        const engine::Vec2 start = origin && entity != nullptr
-                                       ? entity->AnchoredPositionOf(*origin) + Spread(item)
-                                       : engine::Vec2(GetImagePosition(item));
+        engine::Vec2 start(GetImagePosition(item));
+        if (origin && entity != nullptr) {
+            start += entity->AnchoredPositionOf(*origin);
+        }
         if (auto* rect = image->Get<engine::UiRect>()) {
             rect->SetAnchoredPosition(start);
         }

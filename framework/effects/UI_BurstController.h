@@ -35,10 +35,10 @@ public:
     // does not exist.
     void Burst(int burstEntityIndex);
     void PreviewBurst();
-    // A burst of pool `burstEntityIndex` from where `origin` shows on the screen: the centre of
-    // its rectangle for a UI element, else the point where the main camera shows it; the start
-    // points spread over the size of the pool's origin rectangle around it. A plain Burst when
-    // the origin is gone or cannot be seen.
+    // A burst of pool `burstEntityIndex` from where `origin` shows on the screen (the centre of its
+    // rectangle for a UI element, else the point where the main camera shows it): the pool's origin
+    // rectangle is placed over that point, its anchored position kept as an offset from it (a
+    // popup's height over a car, say). A plain Burst when the origin is gone or cannot be seen.
     void BurstFrom(int burstEntityIndex, engine::Ref<engine::SceneObject> origin);
     // A random start point in the origin rectangle, as an anchored position.
     engine::Vec3 GetImagePosition(UI_BurstObjectPoolItem& burstObjectPoolItem);
@@ -53,8 +53,6 @@ private:
     std::optional<engine::Vec3> CanvasPointOf(const engine::SceneObject& origin) const;
     // One number of a burst between the bounds.
     float Draw(float min, float max);
-    // A random offset within the origin rectangle's size, centred on zero.
-    engine::Vec2 Spread(const UI_BurstObjectPoolItem& item);
     // The centre of the bounds of the target, measured against the target canvas, as a world point.
     static engine::Vec3 TargetCentre(const UI_BurstObjectPoolItem& item);
 };

@@ -24,11 +24,7 @@ void FuelTank::OnFirstFrame() {
 }
 
 void FuelTank::OnDestroyed() {
-    // The store is reached through the current world. A tank of another world (two worlds in one
-    // process) must not write into that world's save; its own save got its level at the last change.
-    if (PrefsWrapper::ReachesStoreOf(World())) {
-        SaveData();
-    }
+    SaveData();
 }
 
 int FuelTank::GetRemainingJobTicksCount() const {

@@ -54,10 +54,7 @@ void PurchaseArea::OnDisabled() {
 }
 
 void PurchaseArea::OnDestroyed() {
-    // Only into this area's own world's save; the paid gold is also written with every coin.
-    if (PrefsWrapper::ReachesStoreOf(World())) {
-        SaveData();
-    }
+    SaveData();
 }
 
 void PurchaseArea::Interact(PlayerStackController& player) {

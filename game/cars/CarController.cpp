@@ -178,6 +178,7 @@ void CarController::OnDriverSat() {
     // away and makes the next one. A car that had nothing to do was not repaired.
     if (carTargetJobCount > 0) {
         ++CarServiceTally::Of(World()).carsServed;
+        repaired_ = true;
         const auto* reward = Object().Get<CarJobReward>();
         PlayEvents::Of(World()).Raise("car_repaired",
                                       {{"car", carNumber_},

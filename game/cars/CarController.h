@@ -69,6 +69,8 @@ public:
     CarJobControllerBase* GetJobObject(CarJobType jobType) const;
     // From the start of the entrance until the last job is done.
     bool HasJobsToDo() const { return currentCompletedJobCount < carTargetJobCount; }
+    // The driver got back in after the last job, and the car was reported repaired.
+    bool IsRepaired() const { return repaired_; }
     void InitializeCarJobPopup();
     void InitializeNextCarJob();
     void TryCompleteCarJob();
@@ -90,6 +92,7 @@ private:
     std::vector<CarJobType> jobTypesInService_;
     engine::Ref<engine::SceneObject> linkedCarJobPopupObject_;
     int carNumber_ = 0;
+    bool repaired_ = false;
 };
 
 }  // namespace game

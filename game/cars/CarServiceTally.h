@@ -24,6 +24,12 @@ struct CarServiceTally {
 
     static CarServiceTally& Of(engine::World& world);
 
+    // Cars from the start of their entrance until their last job is done.
+    static int CarsWaiting(const engine::World& world);
+    // Jobs done on cars whose driver is not back in yet: counted here already, but counted by the level
+    // progress (and so in the save) only once the car is repaired.
+    static int JobsOnCarsNotRepaired(const engine::World& world);
+
     void CountCompletedJob(CarJobType jobType);
 };
 

@@ -37,10 +37,6 @@ void Trace(std::string_view operation, const std::string& key, const Value&... v
 
 }  // namespace
 
-bool PrefsWrapper::ReachesStoreOf(const engine::World& world) {
-    return engine::World::HasCurrent() && &engine::World::Current() == &world;
-}
-
 PrefsWrapper::ClassFields& PrefsWrapper::Fields() {
     return engine::World::Current().ClassState<ClassFields>();
 }

@@ -2,15 +2,11 @@
 
 #include <string>
 
-namespace engine {
-class World;
-}
-
 namespace game {
 
-// The one way the game reaches the preference store of the current world. Booleans are kept as the
-// integers 1 and 0, and only a stored 1 reads as true. With `showPrefsChange` on, every operation
-// writes a "PP." line to the log before it forwards.
+// The one way the game reaches the preference store of the current world (the one running the
+// calling code). Booleans are kept as the integers 1 and 0, and only a stored 1 reads as true. With
+// `showPrefsChange` on, every operation writes a "PP." line to the log before it forwards.
 class PrefsWrapper {
 public:
     PrefsWrapper() = delete;
@@ -34,10 +30,6 @@ public:
     static float GetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key);
     static void DeleteKey(const std::string& key);
-
-    // Whether the calls above reach the store of `world`: false while no world or another one is
-    // current, as when a world of two in one process shuts down after the other was made.
-    static bool ReachesStoreOf(const engine::World& world);
 };
 
 }  // namespace game

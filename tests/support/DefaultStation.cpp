@@ -8,7 +8,6 @@
 namespace testing_support {
 
 engine::level::LoadedLevel LoadDefaultStation(engine::World& world) {
-    world.MakeCurrent();
     engine::types::TypeRegistry registry;
     app::RegisterAllComponents(registry);
     return engine::level::LevelLoader(registry).Load(engine::level::LevelText::Default(), world);

@@ -178,7 +178,7 @@ TEST_F(CommandLine, SeedsAndSecondsAreTakenInDecimalUpToTheirMaximum) {
     const Outcome run =
         Station({"sim", "--seed", "18446744073709551615", "--seconds", "0.5", "--save", save.string()});
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 18446744073709551615: "));
+    EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 18446744073709551615, saved to "));
 
     // Values that are only read here, not run.
     for (const auto& [given, expected] :
@@ -244,12 +244,14 @@ TEST_F(CommandLine, WithoutHomeOrDataHomeTheSavePathMustBeGiven) {
 TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
     const Outcome first = Station({"sim", "--seconds", "2", "--save", save.string()});
     ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_THAT(first.out, StartsWith("sim: 120 frames, 2 s simulated, seed 0: gold 0"));
-    EXPECT_THAT(first.out, HasSubstr(", canisters poured 0, fuel units refuelled 0, "));
+    EXPECT_THAT(first.out,
+                StartsWith("sim: 120 frames, 2 s simulated, seed 0, saved to " + save.string() + "\n"));
+    EXPECT_THAT(first.out, HasSubstr("\ngold owned: 0\n"));
+    EXPECT_THAT(first.out, HasSubstr("\nfuel: canisters poured 0, units refuelled 0\n"));
     EXPECT_TRUE(fs::exists(save));
     const Outcome second = Station({"sim", "--seconds", "1", "--save", save.string()});
     EXPECT_EQ(second.code, 0) << second.err;
-    EXPECT_EQ(FileNames(folder), std::set<std::string>{"save.sqlite"});
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"save.sqlite", "station.log"}));
 }
 
 TEST_F(CommandLine, TheAutopilotsErrandsShowInTheSummary) {
@@ -261,31 +263,33 @@ TEST_F(CommandLine, TheAutopilotsErrandsShowInTheSummary) {
     }
     const Outcome idle = Station({"sim", "--seconds", "1", "--save", save.string()});
     ASSERT_EQ(idle.code, 0) << idle.err;
-    EXPECT_THAT(idle.out, HasSubstr(", items picked up 0, put down 0, thrown away 0, canisters poured 0, "));
+    EXPECT_THAT(idle.out,
+                HasSubstr("\nitems: picked up 0, put down 0, thrown away 0\nfuel: canisters poured 0, "));
 
     // With the wheel stand and the fuel station bought: canisters into the fuel tank, the tutorial
     // car's old wheels into the dumpster, new wheels onto the stand and the car: every count moves.
     const Outcome round = Station({"sim", "--autopilot", "--seconds", "30", "--save", save.string()});
     ASSERT_EQ(round.code, 0) << round.err;
     EXPECT_THAT(round.out,
-                testing::ContainsRegex(", items picked up [1-9][0-9]*, put down [1-9][0-9]*, thrown away "
-                                       "[1-9][0-9]*, canisters poured [1-9][0-9]*, "));
+                testing::ContainsRegex("\nitems: picked up [1-9][0-9]*, put down [1-9][0-9]*, thrown away "
+                                       "[1-9][0-9]*\nfuel: canisters poured [1-9][0-9]*, "));
 }
 
 TEST_F(CommandLine, APlainRunShowsTheFirstCarWaiting) {
     const Outcome run = Station({"sim", "--seconds", "5", "--save", save.string()});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_THAT(run.out,
-                HasSubstr(", cars waiting 1, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 "
-                          "Mirror 0, gold earned 0, "));
-    EXPECT_THAT(run.out, HasSubstr(", areas bought 0 of 9, cars generated per slot 1/0/0; saved to "));
+                HasSubstr("\ncars served: 0\ncars waiting: 1\njobs completed: Wheels 0, Fuel 0, Door 0, "
+                          "Spoiler 0, Mirror 0\ngold earned: 0\n"));
+    EXPECT_THAT(run.out, HasSubstr("\nareas bought: 0 of 9\n"));
+    EXPECT_THAT(run.out, HasSubstr("\ncars generated per slot: 1/0/0\n"));
 }
 
 TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {
     const fs::path badLevel = Write("bad.json", "{\"format\": \"station-level\"");
     const Outcome level = Station({"sim", "--level", badLevel.string(), "--save", save.string()});
     EXPECT_EQ(level.code, 2);
-    EXPECT_THAT(level.err, StartsWith(badLevel.string() + ":"));
+    EXPECT_THAT(level.err, StartsWith("station: " + badLevel.string() + ":"));
     EXPECT_FALSE(fs::exists(save)) << "a bad level must not create the save";
 
     const fs::path garbage = Write("garbage.sqlite", "definitely not a save");
@@ -329,7 +333,7 @@ TEST_F(CommandLine, AFullDiskFailsTheRunSaysSoAndLeavesNothingBehind) {
         const Outcome later = Station({"sim", "--seconds", "0", "--save", onDisk.string()});
         EXPECT_EQ(later.code, 0) << later.err;
     }
-    EXPECT_EQ(FileNames(disk.Folder()).size(), before.size() + 1);
+    EXPECT_EQ(FileNames(disk.Folder()).size(), before.size() + 2) << "the save and its log";
 }
 
 TEST_F(CommandLine, CheckReportsTheDefaultLevelOrTheErrorsOfAFile) {
@@ -338,7 +342,7 @@ TEST_F(CommandLine, CheckReportsTheDefaultLevelOrTheErrorsOfAFile) {
     EXPECT_THAT(ok.out, StartsWith("ok: "));
     const Outcome missing = Station({"check", (folder / "missing.json").string()});
     EXPECT_EQ(missing.code, 2);
-    EXPECT_THAT(missing.err, StartsWith((folder / "missing.json").string() + ": "));
+    EXPECT_THAT(missing.err, StartsWith("station: " + (folder / "missing.json").string() + ": "));
 }
 
 TEST_F(CommandLine, ResetDeletesTheSaveWithTheFilesBesideItAndSaysWhich) {
@@ -355,12 +359,13 @@ TEST_F(CommandLine, ResetDeletesTheSaveWithTheFilesBesideItAndSaysWhich) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(FileNames(folder), (std::set<std::string>{"save.sqlite", "save.sqlite-wal", "save.sqlite-shm",
-                                                        "save.sqlite-lock"}));
+                                                        "save.sqlite-lock", "station.log"}));
 
     const Outcome reset = Station({"reset", "--save", save.string()});
     EXPECT_EQ(reset.code, 0) << reset.err;
     EXPECT_EQ(reset.out, "reset: deleted saved progress at " + save.string() + "\n");
-    EXPECT_TRUE(fs::is_empty(folder));
+    // The log of the runs stays: it is no progress.
+    EXPECT_EQ(FileNames(folder), std::set<std::string>{"station.log"});
     EXPECT_EQ(Station({"reset", "--save", save.string()}).out,
               "reset: no saved progress at " + save.string() + "\n");
 
@@ -369,7 +374,7 @@ TEST_F(CommandLine, ResetDeletesTheSaveWithTheFilesBesideItAndSaysWhich) {
     engine::SqliteConnection(save, engine::SqliteConnection::Mode::ReadWrite)
         .Execute("UPDATE station_meta SET value = '2' WHERE key = 'version'");
     EXPECT_EQ(Station({"reset", "--save", save.string()}).code, 0);
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(FileNames(folder), std::set<std::string>{"station.log"});
 }
 
 TEST_F(CommandLine, ResetRefusesAnythingButAStationSaveAndLeavesItAsItIs) {

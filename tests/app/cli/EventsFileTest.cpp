@@ -7,14 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
 
@@ -196,6 +199,53 @@ TEST_F(EventsFile, AnEventsFileNeverReplacesTheSaveOrTheLevelAndAFullDiskLeavesW
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.Folder()), {}), 2)
         << "the events file and the filler";
     disk.MakeRoom();
+}
+
+// The events of a run add up to its summary, and the summary's jobs to the save's job counts (those of
+// cars not repaired yet aside, which the save counts once they are).
+TEST_F(EventsFile, TheEventsOfARunAddUpToItsSummaryAndTheSummaryToTheSave) {
+    const fs::path save = folder / "save.sqlite";
+    const fs::path eventsFile = folder / "events.jsonl";
+    const Outcome run = Station({"sim", "--autopilot", "--seconds", "300", "--seed", "3", "--json", "--save",
+                                 save.string(), "--events", eventsFile.string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::json summary = nlohmann::json::parse(run.out);
+
+    int repaired = 0;
+    std::map<std::string, int> jobs;
+    std::map<std::string, int> gained;
+    std::map<std::string, int> spent;
+    for (const nlohmann::ordered_json& event : ReadEvents(eventsFile)) {
+        const std::string kind = event["event"];
+        repaired += kind == "car_repaired" ? 1 : 0;
+        if (kind == "job_completed") {
+            ++jobs[event["job"].get<std::string>()];
+        }
+        if (kind == "gold_changed") {
+            const int change = event["new"].get<int>() - event["old"].get<int>();
+            (change > 0 ? gained : spent)[event["cause"].get<std::string>()] += std::abs(change);
+        }
+    }
+    ASSERT_GT(summary["cars_served"].get<int>(), 5);
+    EXPECT_EQ(repaired, summary["cars_served"].get<int>());
+    int jobsInSummary = 0;
+    for (const auto& [type, count] : summary["jobs_completed"].items()) {
+        EXPECT_EQ(jobs[type], count.get<int>()) << type;
+        jobsInSummary += count.get<int>();
+    }
+    EXPECT_EQ(gained, (std::map<std::string, int>{{"reward", summary["gold_earned"].get<int>()}}));
+    EXPECT_EQ(spent["area"], summary["gold_spent_on_areas"].get<int>());
+    EXPECT_EQ(spent["upgrade"], summary["gold_spent_on_upgrades"].get<int>());
+    EXPECT_EQ(summary["gold_earned"].get<int>() - spent["area"] - spent["upgrade"],
+              summary["gold_owned"].get<int>());
+
+    engine::SqlitePreferenceStore store(save);
+    int jobsInSave = 0;
+    for (const char* key : {"WheelJobsCompleted", "FuelJobsCompleted", "DoorJobsCompleted",
+                            "SpoilerJobsCompleted", "MirrorJobsCompleted"}) {
+        jobsInSave += store.Int(key);
+    }
+    EXPECT_EQ(jobsInSave, jobsInSummary - summary["jobs_on_cars_not_repaired"].get<int>());
 }
 
 }  // namespace

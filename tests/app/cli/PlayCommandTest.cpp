@@ -203,8 +203,8 @@ TEST_F(PlayCommand, AScreenshotReplacesAPictureThatWasThereAndLeavesNothingElse)
     EXPECT_EQ(app::ReadPng(shot).width, 40);
     EXPECT_EQ(fs::status(shot).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_THAT(Contents(folder),
-                testing::ElementsAre(testing::Key("save.sqlite"), testing::Key("shot.png")));
+    EXPECT_THAT(Contents(folder), testing::ElementsAre(testing::Key("save.sqlite"), testing::Key("shot.png"),
+                                                       testing::Key("station.log")));
 }
 
 TEST_F(PlayCommand, WithoutADisplayItSaysSoAndRunsTheSimulation) {
@@ -216,7 +216,7 @@ TEST_F(PlayCommand, WithoutADisplayItSaysSoAndRunsTheSimulation) {
     EXPECT_THAT(run.err, HasSubstr("no display"));
     EXPECT_THAT(run.err, HasSubstr("station sim"));
     EXPECT_EQ(Lines(run.err), 1);
-    EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 5"));
+    EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 5, saved to "));
 }
 
 }  // namespace

@@ -166,7 +166,6 @@ TEST_F(SceneTree, ClassStateBelongsToOneWorld) {
     EXPECT_EQ(world.ClassState<Counter>().value, 3);
     engine::World other;
     EXPECT_EQ(other.ClassState<Counter>().value, 0);
-    world.MakeCurrent();
 }
 
 }  // namespace

@@ -117,7 +117,6 @@ TEST_F(Singletons, AFreshWorldStartsEveryTypeEmpty) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(&made->World(), &fresh);
     fresh.Shutdown();
-    world.MakeCurrent();
 }
 
 // The creation hook of a component that the scene search registered first keeps it registered.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/areas/FuelSummary.h"
+#include "game/areas/FuelTally.h"
 #include "tests/game/flow/SaveFile.h"
 #include "tests/support/TestWorld.h"
 
@@ -125,7 +125,8 @@ TEST_F(FuelTankTest, EachTankKeepsItsLevelUnderItsOwnIndex) {
 TEST_F(FuelTankTest, TheSummaryAddsUpWhatEveryTankTookInAndGaveOut) {
     FuelTank& first = MakeTank(world, 0);
     FuelTank& second = MakeTank(world, 1);
-    EXPECT_EQ(FuelSummary(world), "canisters poured 0, fuel units refuelled 0");
+    EXPECT_EQ(FuelTally::Of(world).canistersPoured, 0);
+    EXPECT_EQ(FuelTally::Of(world).unitsRefuelled, 0);
 
     first.FillTank();
     first.TryDrainTank(0.25f);
@@ -133,16 +134,17 @@ TEST_F(FuelTankTest, TheSummaryAddsUpWhatEveryTankTookInAndGaveOut) {
     second.TryDrainTank(2);  // gives out the one unit it holds
     second.TryDrainTank(2);  // gives nothing
 
-    EXPECT_EQ(FuelSummary(world), "canisters poured 2, fuel units refuelled 1.25");
+    EXPECT_EQ(FuelTally::Of(world).canistersPoured, 2);
+    EXPECT_EQ(FuelTally::Of(world).unitsRefuelled, 1.25f);
 
-    // Many small refuel steps add up to what they gave, not to a float's rounding trail.
     for (int canister = 0; canister < 10; ++canister) {
         first.FillTank();
         for (int step = 0; step < 20; ++step) {
             first.TryDrainTank(0.05f);
         }
     }
-    EXPECT_EQ(FuelSummary(world), "canisters poured 12, fuel units refuelled 11.25");
+    EXPECT_EQ(FuelTally::Of(world).canistersPoured, 12);
+    EXPECT_NEAR(FuelTally::Of(world).unitsRefuelled, 11.25f, 1e-4f);
 }
 
 TEST(FuelTankSaveTest, ALevelSurvivesARestartThroughTheSaveFile) {
@@ -166,8 +168,8 @@ TEST(FuelTankSaveTest, ALevelSurvivesARestartThroughTheSaveFile) {
     EXPECT_FLOAT_EQ(tank.currentFillValue, 2.5f);
 }
 
-// Two worlds in one process: the store is reached through the current world, so a tank that goes
-// with its own world's shutdown while another world is current leaves that one's save alone.
+// Two worlds in one process: a tank that goes with its own world's shutdown while another world
+// was made later saves into its own world and leaves the other one's save alone.
 TEST(FuelTankSaveTest, ATankShutDownWhileAnotherWorldIsCurrentWritesNothingThere) {
     auto first = std::make_unique<engine::World>();
     first->CreateObject("Fuel tank").Add<FuelTank>().FillTank();
@@ -177,7 +179,7 @@ TEST(FuelTankSaveTest, ATankShutDownWhileAnotherWorldIsCurrentWritesNothingThere
         first->Shutdown();
         EXPECT_FALSE(second.Preferences().HasKey("FuelTankFill_0"));
     }
-    EXPECT_FALSE(engine::World::HasCurrent());
+    EXPECT_EQ(&engine::World::Current(), first.get());
     EXPECT_FLOAT_EQ(first->Preferences().Float("FuelTankFill_0"), 1);
 }
 

@@ -287,8 +287,8 @@ TEST_F(PurchaseAreaTest, ThePopupFollowsTheAreaAndShrinksWhileTheAreaIsOff) {
     EXPECT_TRUE(PopupOf(area)->shown);
 }
 
-// Two worlds in one process: the store is reached through the current world, so an area that goes
-// with its own world's shutdown while another world is current leaves that one's save alone.
+// Two worlds in one process: an area that goes with its own world's shutdown while another world
+// was made later leaves the other one's save alone.
 TEST(PurchaseAreaSaveTest, AnAreaShutDownWhileAnotherWorldIsCurrentWritesNothingThere) {
     auto first = std::make_unique<engine::World>();
     first->CreateObject("Purchase area").Add<PurchaseArea>().purchaseAreaIndex = 3;

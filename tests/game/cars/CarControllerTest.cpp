@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/math/Quat.h"
-#include "game/cars/CarSummary.h"
 #include "tests/game/cars/CarFixture.h"
+#include "tests/game/cars/CarTallyLine.h"
 
 namespace game {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(CarControllerTest, ACarWithWheelsAndFuelRunsBothJobsInOrderUnderItsPopup)
     MakeCar({{CarJobType::Wheels, "wheels"}, {CarJobType::Fuel, "fuel"}},
             {CarJobType::Wheels, CarJobType::Fuel});
 
-    EXPECT_EQ(CarSummary(world),
+    EXPECT_EQ(test::CarTallyLine(world),
               "cars waiting 0, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 Mirror 0, gold "
               "earned 0");
     car->InitializeCarData();
@@ -51,7 +51,7 @@ TEST_F(CarControllerTest, ACarWithWheelsAndFuelRunsBothJobsInOrderUnderItsPopup)
     Seconds(3);
     EXPECT_THAT(journal, ElementsAre("car stopped", "open wheels with popup"));
     EXPECT_TRUE(jobs[0]->IsEnabled());
-    EXPECT_EQ(CarSummary(world),
+    EXPECT_EQ(test::CarTallyLine(world),
               "cars waiting 1, cars served 0, jobs completed Wheels 0 Fuel 0 Door 0 Spoiler 0 Mirror 0, gold "
               "earned 0");
 
@@ -66,11 +66,11 @@ TEST_F(CarControllerTest, ACarWithWheelsAndFuelRunsBothJobsInOrderUnderItsPopup)
     EXPECT_EQ(car->linkedCarJobPopup, nullptr);
     EXPECT_TRUE(driver->idleFired) << "called back";
 
-    EXPECT_EQ(CarSummary(world),
+    EXPECT_EQ(test::CarTallyLine(world),
               "cars waiting 0, cars served 0, jobs completed Wheels 1 Fuel 1 Door 0 Spoiler 0 Mirror 0, gold "
               "earned 10");
     driver->Drive();
-    EXPECT_EQ(CarSummary(world),
+    EXPECT_EQ(test::CarTallyLine(world),
               "cars waiting 0, cars served 1, jobs completed Wheels 1 Fuel 1 Door 0 Spoiler 0 Mirror 0, gold "
               "earned 10");
 }

@@ -72,7 +72,6 @@ protected:
     static constexpr engine::Vec3 WAIT_POSITION{4, 0.5f, 6};
 
     void SetUp() override {
-        world.MakeCurrent();
         MakeStats();
         framework::EventController::AddListener(framework::ObservedEventType::CarRepaired,
                                                 framework::GameEventHandler::Of(onCarRepaired));

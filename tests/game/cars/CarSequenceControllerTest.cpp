@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/types/TypeRegistry.h"
-#include "game/RegisterGameComponents.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarGeneratedData.h"
-#include "game/flow/ProgressionSummary.h"
+#include "game/flow/ProgressionTally.h"
 #include "tests/game/flow/ProgressionFixture.h"
 
 namespace game {
@@ -92,7 +92,7 @@ protected:
 
     void SetUp() override {
         engine::types::TypeRegistry registry;
-        RegisterGameComponents(registry);
+        app::RegisterAllComponents(registry);
         watcher = &Object("Watcher").Add<CarGenerationWatcher>();
         Build();
         tutorialCar = &Object("TutorialCar");
@@ -263,7 +263,10 @@ TEST_F(CarSequenceTest, ABoughtSlotGetsItsFirstCarAfterTheEntranceDelay) {
     Seconds(0.1f);
     EXPECT_EQ(sequence->GeneratedCarCount(2), 1);
     areas[WheelStand]->Unlock();
-    EXPECT_EQ(ProgressionSummary(world), "areas bought 1 of 9, cars generated per slot 1/0/1");
+    const ProgressionTally tally = ProgressionTally::Of(world);
+    EXPECT_EQ(tally.areasBought.size(), 1u);
+    EXPECT_EQ(tally.areaCount, 9);
+    EXPECT_THAT(tally.carsGeneratedPerSlot, ElementsAre(1, 0, 1));
 }
 
 }  // namespace

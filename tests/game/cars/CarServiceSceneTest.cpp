@@ -9,10 +9,10 @@
 #include "framework/events/EventController.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarSequenceController.h"
-#include "game/cars/CarSummary.h"
 #include "game/cars/DriverController.h"
 #include "game/player/PlayerStackController.h"
 #include "game/services/GameStatsController.h"
+#include "tests/game/cars/CarTallyLine.h"
 #include "tests/support/DefaultStation.h"
 #include "tests/support/Steering.h"
 
@@ -24,7 +24,6 @@ class CarServiceSceneTest : public testing_support::DefaultStationWorld,
                             public testing_support::StationPlaces {
 protected:
     void SetUp() override {
-        world.MakeCurrent();
         framework::EventController::AddListener(framework::ObservedEventType::CarRepaired,
                                                 framework::GameEventHandler::Of(countRepaired));
         LoadStation({}, 3);
@@ -100,7 +99,7 @@ TEST_F(CarServiceSceneTest, ACarWithAWheelJobIsServedEndToEnd) {
     Seconds(3);
     EXPECT_FALSE(leaving);
     EXPECT_EQ(repaired, 1);
-    EXPECT_EQ(CarSummary(world),
+    EXPECT_EQ(test::CarTallyLine(world),
               "cars waiting 1, cars served 1, jobs completed Wheels 1 Fuel 0 Door 0 Spoiler 0 Mirror 0, gold "
               "earned 5");
 }

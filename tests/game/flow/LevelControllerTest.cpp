@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/start/RegisterAllComponents.h"
 #include "engine/level/types/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/events/EventController.h"
-#include "game/RegisterGameComponents.h"
 #include "game/flow/GameSequenceController.h"
 #include "tests/support/TestWorld.h"
 
@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         engine::types::TypeRegistry registry;
-        RegisterGameComponents(registry);
+        app::RegisterAllComponents(registry);
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));
     }

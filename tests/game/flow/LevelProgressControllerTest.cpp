@@ -170,7 +170,6 @@ struct GameRun {
     engine::World world;
 
     explicit GameRun(const test::SaveFile& save) {
-        world.MakeCurrent();
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
     }
     ~GameRun() { world.Shutdown(); }

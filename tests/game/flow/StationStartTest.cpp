@@ -12,7 +12,6 @@
 #include "engine/scene/World.h"
 #include "framework/events/EventController.h"
 #include "game/flow/LevelController.h"
-#include "game/flow/SimSummary.h"
 #include "game/services/GameStatsController.h"
 #include "game/services/Level.h"
 #include "game/services/PrefsWrapper.h"
@@ -35,7 +34,6 @@ using testing::Not;
 class StationRun {
 public:
     explicit StationRun(const test::SaveFile& save, bool showPrefsChange = false) {
-        world.MakeCurrent();
         PrefsWrapper::Fields().showPrefsChange = showPrefsChange;
         world.SetPreferenceStore(std::make_unique<engine::SqlitePreferenceStore>(save.Path()));
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
@@ -63,6 +61,16 @@ private:
     };
 };
 
+// The gold, the stored upgrade levels and the level counter on one line, to compare in one expectation.
+std::string StatsLine(const engine::World& world) {
+    const auto& stats = *world.FindFirstActive<GameStatsController>();
+    return "gold " + std::to_string(stats.statsState.goldCount) + ", stack capacity level " +
+           std::to_string(stats.GetStatLevel(GameStatType::StackCapacity)) + ", helper speed level " +
+           std::to_string(stats.GetStatLevel(GameStatType::HelperSpeed)) + ", helper stack capacity level " +
+           std::to_string(stats.GetStatLevel(GameStatType::HelperStackCapacity)) + ", level " +
+           std::to_string(world.FindFirstActive<LevelController>()->CurrentLevelIndexRaw());
+}
+
 TEST(StationStartTest, AFreshInstallCreatesTheStationOnceAndShowsTheStartingState) {
     test::SaveFile save("station-fresh");
     engine::CaptureLogSink log;
@@ -75,7 +83,7 @@ TEST(StationStartTest, AFreshInstallCreatesTheStationOnceAndShowsTheStartingStat
     ASSERT_NE(levels.CurrentLevel(), nullptr);
     EXPECT_EQ(levels.CurrentLevel()->Object().Name(), "Station");
     EXPECT_EQ(run.world.TargetFrameRate(), 60);
-    EXPECT_EQ(SimSummary(run.world),
+    EXPECT_EQ(StatsLine(run.world),
               "gold 0, stack capacity level 0, helper speed level 0, helper stack capacity level 0, level 0");
     const UIController& ui = run.Ui();
     EXPECT_EQ(ui.levelPanel.goldText->Content(), "0$");
@@ -95,14 +103,14 @@ TEST(StationStartTest, ASecondRunStartsFromTheSavedState) {
         first.Ui().upgradePanel.upgradeStackCapacityButton->button->OnClick().Invoke();
         first.Frames(1);
         EXPECT_EQ(
-            SimSummary(first.world),
+            StatsLine(first.world),
             "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
     }
     StationRun second(save);
     second.Frames(2);
 
     EXPECT_EQ(
-        SimSummary(second.world),
+        StatsLine(second.world),
         "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
     EXPECT_EQ(second.Ui().levelPanel.goldText->Content(), "80$");
     EXPECT_EQ(second.levelsInitialized, 1);
@@ -147,7 +155,7 @@ TEST(StationStartTest, ValuesTheGameNeverWritesAreCorrectedWithOneLineEach) {
         ElementsAre("Save: \"GoldCount\" holds a text, not an integer; reading it as 0",
                     "Save: level 99 under \"StackCapacity\" lies outside its table of 6 rows; using level 5",
                     "Save: level -4 under \"HelperSpeed\" lies outside its table of 5 rows; using level 0"));
-    EXPECT_EQ(SimSummary(run.world),
+    EXPECT_EQ(StatsLine(run.world),
               "gold 0, stack capacity level 5, helper speed level 0, helper stack capacity level 0, level 0");
     EXPECT_EQ(run.Ui().upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(),
               "MAX");

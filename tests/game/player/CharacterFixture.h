@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/start/RegisterAllComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/level/types/TypeRegistry.h"
 #include "engine/math/Vec.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
 #include "framework/events/EventController.h"
-#include "game/RegisterGameComponents.h"
 #include "game/player/HelperStackController.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerHoseController.h"
@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         // Copies of templates need the game's component types.
         engine::types::TypeRegistry registry;
-        RegisterGameComponents(registry);
+        app::RegisterAllComponents(registry);
         engine::SceneObject& object = Object("GameStatsController");
         object.SetActive(false);
         auto& stats = object.Add<GameStatsController>();

@@ -1,10 +1,9 @@
-#include "framework/RegisterFrameworkComponents.h"
+#include "framework/effects/RegisterEffectComponents.h"
 
 #include <string>
 #include <utility>
 
 #include "engine/level/types/TypeRegistry.h"
-#include "framework/core/RoutineHost.h"
 #include "framework/effects/AbstractObjectFollow.h"
 #include "framework/effects/CameraShaker.h"
 #include "framework/effects/EasingFunctionType.h"
@@ -19,33 +18,12 @@
 #include "framework/effects/UI_BurstObjectPoolItem.h"
 #include "framework/effects/UI_ProgressBarController.h"
 #include "framework/effects/UiPulse.h"
-#include "framework/events/EventController.h"
-#include "framework/events/EventReaction.h"
-#include "framework/events/ObservedEventType.h"
-#include "framework/pooling/ObjectPoolItemBase.h"
-#include "framework/pooling/PoolController.h"
-#include "framework/pooling/PoolItem.h"
-#include "framework/random/RandomFloatData.h"
-#include "framework/random/RandomIntData.h"
-#include "framework/random/RandomVector3Data.h"
-#include "framework/storages/StringSeededStorage.h"
-#include "framework/storages/StringWeightedStorage.h"
-#include "framework/storages/WeightedObjectStorage.h"
 
 namespace framework {
+
 namespace {
 
 constexpr auto NON_NEGATIVE = engine::types::FieldRange::NonNegative;
-
-// Random value descriptors: nested records in their owners' fields.
-template <class Data>
-void RegisterRandomData(engine::types::TypeRegistry& registry, std::string name) {
-    registry.Record<Data>(std::move(name))
-        .Field("useSeed", &Data::useSeed)
-        .Field("seed", &Data::seed)
-        .Field("minValue", &Data::minValue)
-        .Field("maxValue", &Data::maxValue);
-}
 
 template <class T>
 void RegisterTweenTransitionData(engine::types::TypeRegistry& registry, std::string name) {
@@ -56,53 +34,11 @@ void RegisterTweenTransitionData(engine::types::TypeRegistry& registry, std::str
         .Field("transitionDuration", &Data::transitionDuration, NON_NEGATIVE);
 }
 
-template <class Storage>
-void RegisterWeightedStorage(engine::types::TypeRegistry& registry, std::string name) {
-    registry.Record<Storage>(std::move(name))
-        .NamedBy(&Storage::name)
-        .Field("elements", &Storage::elements)
-        .Field("percentages", &Storage::percentages);
-}
-
 }  // namespace
 
-void RegisterFrameworkComponents(engine::types::TypeRegistry& registry) {
-    // Bus and routine host: no editor values; a scene may hold them or leave them to their first use.
-    registry.Component<EventController>("EventController");
-    registry.Enum<ObservedEventType>("ObservedEventType",
-                                     {{"InputCommencing", ObservedEventType::InputCommencing},
-                                      {"InputStarted", ObservedEventType::InputStarted},
-                                      {"InputStopped", ObservedEventType::InputStopped},
-                                      {"LevelInitialized", ObservedEventType::LevelInitialized},
-                                      {"StackItemCountChanged", ObservedEventType::StackItemCountChanged},
-                                      {"AreaUnlocked", ObservedEventType::AreaUnlocked},
-                                      {"CarRepaired", ObservedEventType::CarRepaired},
-                                      {"CarGenerated", ObservedEventType::CarGenerated},
-                                      {"InputPanelToggled", ObservedEventType::InputPanelToggled},
-                                      {"FuelJobToggled", ObservedEventType::FuelJobToggled}});
-    registry.Component<EventReaction>("EventReaction")
-        .Field("observedEvent", &EventReaction::observedEvent)
-        .Field("reactions", &EventReaction::reactions);
-    registry.Component<RoutineHost>("RoutineHost");
-
-    registry.Record<ObjectPoolItemBase>("ObjectPoolItemBase")
-        .Field("pooledObject", &ObjectPoolItemBase::pooledObject)
-        .Field("pooledAmount", &ObjectPoolItemBase::pooledAmount, NON_NEGATIVE);
-    registry.Record<PoolItem>("PoolItem").Inherits<ObjectPoolItemBase>().Field("parent", &PoolItem::parent);
-    registry.Component<PoolController>("PoolController").Field("itemsToPool", &PoolController::itemsToPool);
-
-    RegisterRandomData<RandomFloatData>(registry, "RandomFloatData");
-    RegisterRandomData<RandomIntData>(registry, "RandomIntData");
-    RegisterRandomData<RandomVector3Data>(registry, "RandomVector3Data");
+void RegisterEffectComponents(engine::types::TypeRegistry& registry) {
     RegisterTweenTransitionData<float>(registry, "FloatTweenTransitionData");
     RegisterTweenTransitionData<engine::Vec3>(registry, "Vector3TweenTransitionData");
-
-    // Element storages are named assets of the level.
-    registry.Record<StringSeededStorage>("StringSeededStorage")
-        .NamedBy(&StringSeededStorage::name)
-        .Field("elements", &StringSeededStorage::elements);
-    RegisterWeightedStorage<StringWeightedStorage>(registry, "StringWeightedStorage");
-    RegisterWeightedStorage<WeightedObjectStorage>(registry, "WeightedObjectStorage");
 
     registry.Enum<FollowRotationMode>("FollowRotationMode",
                                       {{"XYZ", FollowRotationMode::XYZ}, {"Y", FollowRotationMode::Y}});
