@@ -22,6 +22,7 @@
 #include "ui/screen/UpgradeButton.h"
 #include "ui/world/CarJobImageController.h"
 #include "ui/world/CarJobPopup.h"
+#include "ui/world/LockPopup.h"
 #include "ui/world/PurchaseAreaPopup.h"
 
 namespace {
@@ -208,6 +209,46 @@ TEST_F(LookScreen, APurchasePadShowsWhatItBuysADashedOutlineAndPaidOverPrice) {
     const Rect coin = ScreenRectOf(*Child(popup->Node(), "Coin").Get<engine::Image>());
     EXPECT_GT(CountIn(image, coin, [](int r, int g, int b) { return r > 220 && g > 170 && b < 100; }),
               coin.Width() * coin.Height() * 0.3f);
+}
+
+// The fence that closes the parts room carries a lock: a gold padlock on a dark disc over it while it
+// stands, gone once it is taken down.
+TEST_F(LookScreen, TheFenceOfThePartsRoomShowsALockWhileItStands) {
+    StartGame();
+    game->Run(0.5);
+    engine::World& world = game->World();
+    engine::SceneObject* fence = world.FindObject("Fence");
+    ASSERT_NE(fence, nullptr);
+    // Seen from over the parts room's gate.
+    engine::SceneObject* player = world.FindObject("Player");
+    player->Node().SetPosition(fence->Node().Position() + Vec3(0, 0, -5));
+    game->Run(0.5);
+    const auto shownLock = [&]() -> const engine::SceneObject* {
+        for (const engine::SceneNode* child : world.FindObject("WorldPopups")->Node().Children()) {
+            if (child->Object().IsActiveInScene() && child->Object().Get<game::LockPopup>() != nullptr) {
+                return &child->Object();
+            }
+        }
+        return nullptr;
+    };
+    const engine::SceneObject* lock = shownLock();
+    ASSERT_NE(lock, nullptr);
+    const app::RgbaImage image = game->Capture();
+    const Rect icon = ScreenRectOf(*lock->Get<engine::Image>());
+    EXPECT_TRUE(icon.Contains(OnScreen(Child(fence->Node(), "Lock").Node().Position()) +
+                              Vec2(0, icon.Height() * 0.5f)))
+        << "over the fence";
+    const float area = icon.Width() * icon.Height();
+    EXPECT_GT(CountIn(image, icon, [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; }),
+              area * 0.08f)
+        << "the gold padlock";
+    EXPECT_GT(CountIn(image, icon, [](int r, int g, int b) { return r < 70 && g < 80 && b < 90; }),
+              area * 0.2f)
+        << "on its dark disc";
+
+    fence->SetActive(false);
+    game->Run(0.1);
+    EXPECT_EQ(shownLock(), nullptr);
 }
 
 // The open upgrade panel, laid out at the two screen sizes it is made for: in every row the texts'
