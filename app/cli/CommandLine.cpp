@@ -57,7 +57,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
     auto* playCommand = cli.add_subcommand("play", "Play the game in a window");
     CommonOptions playOptions(*playCommand);
-    playOptions.AddSeconds("default: until the window is closed; 2 for a screenshot");
+    playOptions.AddSeconds(
+        "default: until the window is closed; for a screenshot, until the first car waits for its first job");
     playOptions.AddSeed();
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();

@@ -22,7 +22,9 @@ namespace app {
 
 namespace {
 
-constexpr double SCREENSHOT_SECONDS = 2;
+// Without --seconds the screenshot shows the first car waiting for its first job; a level whose
+// cars do not come by then is shown as it stands.
+constexpr double FIRST_CAR_LIMIT_SECONDS = 30;
 
 // The files a play run writes, checked before the game starts so that a refused path changes nothing;
 // neither may be the other.
@@ -57,9 +59,12 @@ int Screenshot(const PlayOptions& options, const GameStart& start, PlayOutputs& 
         events = std::make_unique<EventsFile>(game.World(), *outputs.events);
     }
     OutputFile& screenshot = *outputs.screenshot;
-    const double seconds = options.seconds.value_or(SCREENSHOT_SECONDS);
-    // The captured frame is the last one of the span.
-    game.Run(std::max(0.0, seconds - game.FrameTime()));
+    if (options.seconds) {
+        // The captured frame is the last one of the span.
+        game.Run(std::max(0.0, *options.seconds - game.FrameTime()));
+    } else {
+        game.RunUntilFirstCarWaits(FIRST_CAR_LIMIT_SECONDS);
+    }
     const RgbaImage image = game.Capture();
     game.World().Shutdown();
     if (events) {
