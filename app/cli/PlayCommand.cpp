@@ -101,7 +101,8 @@ void ParseWindowSize(const std::string& text, PlayOptions& options) {
 }
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
-    const GameStart start{options.level, options.savePath, options.seed, {options.width, options.height}};
+    const GameStart start{
+        options.level, options.savePath, options.seed, {options.width, options.height}, options.repair};
     PlayOutputs outputs(options);
     if (outputs.screenshot) {
         RunLog log(err, options.verbose);
@@ -118,6 +119,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         sim.level = options.level;
         sim.events = options.events;
         sim.verbose = options.verbose;
+        sim.repair = options.repair;
         return RunSim(sim, out, err);
     }
     RunLog log(err, options.verbose);

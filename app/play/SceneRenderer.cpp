@@ -124,7 +124,10 @@ const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const
     if (slot == nullptr) {
         const ShapeMesh built = BuildShapeMesh(primitive, size);
         slot = std::make_unique<Mesh>();
-        slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
+        // A shape of size 0 has no triangles and nothing to upload.
+        if (!built.vertices.empty()) {
+            slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
+        }
         slot->count = static_cast<int>(built.vertices.size());
     }
     return *slot;
