@@ -40,20 +40,60 @@ bool IsSkipped(const engine::SceneObject& object,
                        [&](const auto& each) { return each.Get() == &object; });
 }
 
+// Where a component stands in a walk of the scene: roots in the order they were made, each object
+// before its children, children in order; on one object, its components in order.
+struct ScenePlace {
+    std::vector<std::size_t> path;
+    std::size_t component = 0;
+
+    explicit ScenePlace(const engine::Component& of) {
+        const engine::SceneObject& object = of.Object();
+        for (const engine::SceneNode* node = &object.Node(); node != nullptr; node = node->Parent()) {
+            path.push_back(node->Parent() != nullptr ? node->SiblingIndex() : node->Object().CreationOrder());
+        }
+        std::reverse(path.begin(), path.end());
+        const auto& components = object.Components();
+        while (components[component].get() != &of) {
+            ++component;
+        }
+    }
+    bool operator<(const ScenePlace& other) const {
+        // An ancestor's path is a prefix of its descendants' and so comes first.
+        return path != other.path ? path < other.path : component < other.component;
+    }
+};
+
 // The enabled components of the type on objects active in the scene that pass `keep` and are not
-// skipped.
+// skipped, in the order of a walk of the scene. The world keeps the active ones of each type as the
+// scene changes, so this reads only those.
 template <class T, class Keep>
 std::vector<T*> Collect(const engine::World& world,
                         const std::vector<engine::Ref<engine::SceneObject>>& skipped, Keep keep) {
-    std::vector<T*> found;
-    for (const engine::SceneObject* root : world.RootObjects()) {
-        for (T* component : root->GetAllInChildren<T>()) {
-            if (component->IsEnabled() && !IsSkipped(component->Object(), skipped) && keep(*component)) {
-                found.push_back(component);
-            }
+    std::vector<std::pair<ScenePlace, T*>> found;
+    for (T* component : world.ActiveComponents<T>()) {
+        if (!IsSkipped(component->Object(), skipped) && keep(*component)) {
+            found.emplace_back(ScenePlace(*component), component);
         }
     }
-    return found;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> kept;
+    for (const auto& [place, component] : found) {
+        kept.push_back(component);
+    }
+    return kept;
+}
+
+// The one FindFirstActive finds (the first in the order the objects were made), from the kept list.
+template <class T>
+T* FirstActive(const engine::World& world) {
+    T* first = nullptr;
+    for (T* component : world.ActiveComponents<T>()) {
+        if (first == nullptr || component->Object().CreationOrder() < first->Object().CreationOrder() ||
+            (&component->Object() == &first->Object() && ScenePlace(*component) < ScenePlace(*first))) {
+            first = component;
+        }
+    }
+    return first;
 }
 
 template <class T>
@@ -91,7 +131,7 @@ std::vector<glm::vec2> OthersThan(const engine::World& world, const game::Player
 // The panel's buttons that are there to tap, and not skipped.
 std::vector<game::UpgradeButton*> UpgradeButtons(
     const engine::World& world, const std::vector<engine::Ref<engine::SceneObject>>& skipped) {
-    const auto* ui = world.FindFirstActive<game::UIController>();
+    const auto* ui = FirstActive<game::UIController>(world);
     if (ui == nullptr || ui->levelPanel.upgradePanelButton == nullptr ||
         ui->upgradePanel.closeButton == nullptr) {
         return {};
@@ -125,7 +165,7 @@ bool IsOldPart(game::StackItemType type) {
 
 StationView::StationView(const engine::World& world,
                          const std::vector<engine::Ref<engine::SceneObject>>& skipped)
-    : player(world.FindFirstActive<game::PlayerStackController>()),
+    : player(FirstActive<game::PlayerStackController>(world)),
       hose(player != nullptr ? player->Object().Get<game::PlayerHoseController>() : nullptr),
       removals(Collect<game::RemoveCarPartArea>(world, skipped,
                                                 [](const game::RemoveCarPartArea& area) {
@@ -149,7 +189,7 @@ StationView::StationView(const engine::World& world,
       purchases(Collect<game::PurchaseArea>(world, skipped,
                                             [](const game::PurchaseArea& area) { return !area.hasFired; })),
       upgrades(UpgradeButtons(world, skipped)) {
-    if (const auto* stats = world.FindFirstActive<game::GameStatsController>()) {
+    if (const auto* stats = FirstActive<game::GameStatsController>(world)) {
         gold = stats->statsState.goldCount;
     }
     const std::vector<glm::vec2> others = OthersThan(world, player);

@@ -62,6 +62,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
     playOptions.AddEvents();
+    playOptions.AddVerbose();
     std::string playSize;
     std::string screenshotPath;
     playCommand->add_option("--size", playSize,
@@ -77,6 +78,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddSave("Save file (default $XDG_DATA_HOME/station/save.sqlite)");
     simOptions.AddLevel();
     simOptions.AddEvents();
+    simOptions.AddVerbose();
     bool autopilot = false;
     bool json = false;
     simCommand->add_flag("--json", json, "Print the summary as one JSON object (for scripts)");
@@ -114,10 +116,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
     try {
         if (simCommand->parsed()) {
-            return RunSim(
-                SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
-                           simOptions.LevelPath(), autopilot, simOptions.EventsPath(), json, outIsTerminal},
-                out);
+            return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
+                                     simOptions.LevelPath(), autopilot, simOptions.EventsPath(), json,
+                                     outIsTerminal, simOptions.Verbose()},
+                          out, err);
         }
         if (playCommand->parsed()) {
             PlayOptions play;
@@ -125,6 +127,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             play.savePath = playOptions.SavePath();
             play.seed = playOptions.Seed();
             play.events = playOptions.EventsPath();
+            play.verbose = playOptions.Verbose();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();
             }

@@ -81,6 +81,12 @@ void CommonOptions::AddEvents() {
                                         "(docs/events.md); the file appears when the run ends");
 }
 
+void CommonOptions::AddVerbose() {
+    command_.add_flag("--verbose", verbose_,
+                      "Show the game's log lines on the terminal too (they always go to station.log beside "
+                      "the save; errors always show)");
+}
+
 std::optional<std::string> CommonOptions::EventsPath() const {
     if (eventsOption_ == nullptr || eventsOption_->count() == 0) {
         return std::nullopt;

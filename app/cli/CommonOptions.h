@@ -33,6 +33,9 @@ public:
     void AddLevelArgument();
     // `--events FILE`.
     void AddEvents();
+    // `--verbose`: the game's log lines on the terminal too.
+    void AddVerbose();
+    bool Verbose() const { return verbose_; }
 
     // 0 to 2^64 - 1 in decimal; 0 when not given.
     std::uint64_t Seed() const;
@@ -54,6 +57,7 @@ private:
     CLI::Option* saveOption_ = nullptr;
     CLI::Option* levelOption_ = nullptr;
     std::string events_;
+    bool verbose_ = false;
     CLI::Option* eventsOption_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/cli/RunLog.h"
 #include "engine/prefs/SaveFileLock.h"
 #include "engine/prefs/SaveFileSchema.h"
 
@@ -14,6 +15,7 @@ std::vector<OutputFile::Guarded> GameFiles(const std::filesystem::path& savePath
         files.push_back({std::filesystem::path(savePath) += suffix, "the save's journal"});
     }
     files.push_back({engine::SaveFileLock::LockFileOf(savePath), "the save's lock file"});
+    files.push_back({RunLog::FileBeside(savePath), "the log file"});
     if (level) {
         files.push_back({*level, "the level file"});
     }

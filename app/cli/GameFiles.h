@@ -9,7 +9,7 @@
 namespace app {
 
 // The files a run of the game reads or keeps, which no file a command writes may replace: the save, the
-// files SQLite and the lock keep beside it, and the level file when one is given.
+// files SQLite and the lock keep beside it, the log beside it, and the level file when one is given.
 std::vector<OutputFile::Guarded> GameFiles(const std::filesystem::path& savePath,
                                            const std::optional<std::filesystem::path>& level);
 

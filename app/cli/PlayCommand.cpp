@@ -9,6 +9,7 @@
 #include "app/cli/EventsFile.h"
 #include "app/cli/GameFiles.h"
 #include "app/cli/OutputFile.h"
+#include "app/cli/RunLog.h"
 #include "app/cli/SimCommand.h"
 #include "app/cli/UsageError.h"
 #include "app/play/OffscreenGame.h"
@@ -47,8 +48,10 @@ struct PlayOutputs {
     }
 };
 
-int Screenshot(const PlayOptions& options, const GameStart& start, PlayOutputs& outputs, std::ostream& out) {
+int Screenshot(const PlayOptions& options, const GameStart& start, PlayOutputs& outputs, RunLog& log,
+               std::ostream& out) {
     OffscreenGame game(start);
+    log.OpenBeside(options.savePath);
     std::unique_ptr<EventsFile> events;
     if (outputs.events) {
         events = std::make_unique<EventsFile>(game.World(), *outputs.events);
@@ -96,7 +99,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const GameStart start{options.level, options.savePath, options.seed, {options.width, options.height}};
     PlayOutputs outputs(options);
     if (outputs.screenshot) {
-        return Screenshot(options, start, outputs, out);
+        RunLog log(err, options.verbose);
+        return Screenshot(options, start, outputs, log, out);
     }
     if (!DisplayAvailable()) {
         err << "station: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); running "
@@ -108,9 +112,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         sim.savePath = options.savePath;
         sim.level = options.level;
         sim.events = options.events;
-        return RunSim(sim, out);
+        sim.verbose = options.verbose;
+        return RunSim(sim, out, err);
     }
+    RunLog log(err, options.verbose);
     const std::unique_ptr<engine::World> world = StartGame(start);
+    log.OpenBeside(options.savePath);
     std::unique_ptr<EventsFile> events;
     if (outputs.events) {
         events = std::make_unique<EventsFile>(*world, *outputs.events);

@@ -20,6 +20,8 @@ struct PlayOptions {
     // The path as given; checked before the game starts.
     std::optional<std::string> screenshot;
     std::optional<std::string> events;
+    // The game's log lines on `err` as well as in the log file.
+    bool verbose = false;
 };
 
 // The largest picture the window or a screenshot may have: a screenshot is held in memory a few times

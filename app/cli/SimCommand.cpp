@@ -12,6 +12,7 @@
 #include "app/cli/GoldLedger.h"
 #include "app/cli/OutputFile.h"
 #include "app/cli/ProgressLine.h"
+#include "app/cli/RunLog.h"
 #include "app/cli/RunSummary.h"
 #include "app/play/QuitSignal.h"
 #include "app/start/GameStart.h"
@@ -34,7 +35,7 @@ std::string ProgressFacts(const engine::World& world) {
 
 }  // namespace
 
-int RunSim(const SimOptions& options, std::ostream& out) {
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     // Checked before the game starts, so that a refused path changes nothing.
     std::unique_ptr<OutputFile> eventsTarget;
     if (options.events) {
@@ -43,8 +44,10 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     }
     // From before the save is opened: a signal ends the run through the shutdown that saves it.
     const QuitSignal quit;
+    RunLog log(err, options.verbose);
     const std::unique_ptr<engine::World> started =
         StartGame({options.level, options.savePath, options.seed, {}});
+    log.OpenBeside(options.savePath);
     engine::World& world = *started;
     const GoldLedger ledger(world);
     std::unique_ptr<EventsFile> events;

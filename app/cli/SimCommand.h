@@ -22,11 +22,14 @@ struct SimOptions {
     bool json = false;
     // A progress line rewritten in place while it runs (on a terminal).
     bool progressLine = false;
+    // The game's log lines on `err` as well as in the log file.
+    bool verbose = false;
 };
 
 // Runs the game headless for a span of simulated time at 60 frames per second, saving through the
-// save file, and prints the summary. A bad level file is refused before the save is opened. Ctrl+C and
-// SIGTERM end the run early the same way (saved, summary printed); the exit code then says which.
-int RunSim(const SimOptions& options, std::ostream& out);
+// save file, and prints the summary; the game's log goes to RunLog's file beside the save. A bad level file
+// is refused before the save is opened. Ctrl+C and SIGTERM end the run early the same way (saved, summary
+// printed); the exit code then says which.
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

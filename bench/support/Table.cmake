@@ -5,7 +5,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# figure | peer or floor | target (-: shown for comparison only)
+# figure | peer or floor (-: a figure with a target of its own) | target (-: shown for comparison only)
 set(rows
   "FloatTweens/1000|HandLoopFloats/1000|-"
   "FloatTweens/10000|HandLoopFloats/10000|at most 3"
@@ -25,7 +25,20 @@ set(rows
   "WorldFrameWithPerFrameHooks/100|BareLoopOfTheSameVirtualCalls/100|at most 1.5"
   "WorldFrameWithPerFrameHooks/1000|BareLoopOfTheSameVirtualCalls/1000|at most 1.5"
   "WorldFrameWithPerFrameHooks/10000|BareLoopOfTheSameVirtualCalls/10000|at most 1.5"
-  "LoadDefaultLevel|BareOrderedParseOfTheDefaultLevel|at most 1.5")
+  "LoadDefaultLevel|BareOrderedParseOfTheDefaultLevel|at most 1.5"
+  "PositionAtDepth/3|PositionAtDepth/1|-"
+  "PositionAtDepth/6|PositionAtDepth/1|-"
+  "PositionAtDepth/12|PositionAtDepth/1|at most 1.5"
+  "PositionAtDepthAfterTheTopMoved/12|PositionAtDepthAfterTheTopMoved/1|-"
+  "StaticBoxColliderWorldShape|BoxShapeFromAPlacementAtHand|at most 1.5"
+  "GetComponentOfEight|DynamicCastWalkOfEight|figure at most 2 ns"
+  "WorldPopupSetPosition/6|WorldPopupSetPosition/1|at most 1.5"
+  "FullStationFrame|-|figure at most 4 us"
+  "FreshSaveFrame|-|figure at most 4 us"
+  "FullStationFrameBesideTenThousandStaticColliders|FullStationFrame|at most 1.1"
+  "StressLevelFrame/30|StressLevelFrame/10|-"
+  "StressLevelFrame/100|StressLevelFrame/10|-"
+  "LoadDefaultLevelAndFirstFrame|-|figure at most 20 ms")
 
 # Median real time (in the unit the benchmark reports) of every benchmark in every result file.
 file(GLOB result_files ${RESULTS}/*.json)
@@ -67,6 +80,15 @@ foreach(row ${rows})
     set(target "")
   endif()
   string(MAKE_C_IDENTIFIER "${figure}" figure_key)
+  if(peer STREQUAL "-")
+    if(NOT DEFINED time_${figure_key})
+      message("| ${figure} | | | | not measured | ${target} |")
+    else()
+      format_with_awk("v = ${time_${figure_key}}; printf (v >= 100 ? \"%.0f\" : \"%.3g\"), v" figure_time)
+      message("| ${figure} | ${figure_time} ${unit_${figure_key}} | | | | ${target} |")
+    endif()
+    continue()
+  endif()
   string(MAKE_C_IDENTIFIER "${peer}" peer_key)
   if(NOT DEFINED time_${figure_key} OR NOT DEFINED time_${peer_key})
     message("| ${figure} | | ${peer} | | not measured | ${target} |")

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/InverseKinematicsListener.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -112,7 +113,7 @@ void Animator::Gather(std::vector<Listener<Hook>>& listeners) const {
     // Gathered before any is called: receivers may add, remove or disable components.
     listeners.clear();
     for (const auto& owned : Object().Components()) {
-        if (auto* hook = dynamic_cast<Hook*>(owned.get()); hook != nullptr && owned->IsActiveAndEnabled()) {
+        if (auto* hook = ComponentCast<Hook>::Of(*owned); hook != nullptr && owned->IsActiveAndEnabled()) {
             listeners.push_back({Ref<Component>(owned.get()), hook});
         }
     }

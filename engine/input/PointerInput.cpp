@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/camera/Camera.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerClickHandler.h"
@@ -19,11 +20,10 @@ namespace engine {
 namespace {
 
 bool HandlesPointer(const Component& component) {
-    return component.IsActiveAndEnabled() &&
-           (dynamic_cast<const PointerDownHandler*>(&component) != nullptr ||
-            dynamic_cast<const PointerDragHandler*>(&component) != nullptr ||
-            dynamic_cast<const PointerUpHandler*>(&component) != nullptr ||
-            dynamic_cast<const PointerClickHandler*>(&component) != nullptr);
+    return component.IsActiveAndEnabled() && (ComponentCast<PointerDownHandler>::Of(component) != nullptr ||
+                                              ComponentCast<PointerDragHandler>::Of(component) != nullptr ||
+                                              ComponentCast<PointerUpHandler>::Of(component) != nullptr ||
+                                              ComponentCast<PointerClickHandler>::Of(component) != nullptr);
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ void PointerInput::Send(const HeldPointer& held, const Vec2& delta,
     // Handlers may add or remove components; call the ones there now that are still alive.
     std::vector<Ref<Component>> handlers;
     for (const auto& component : receiver->Components()) {
-        if (dynamic_cast<H*>(component.get()) != nullptr) {
+        if (ComponentCast<H>::Of(*component) != nullptr) {
             handlers.emplace_back(component.get());
         }
     }
@@ -141,7 +141,7 @@ void PointerInput::Send(const HeldPointer& held, const Vec2& delta,
                                  delta,          held.camera.Get(), receiver};
     for (const Ref<Component>& handler : handlers) {
         if (handler && handler->IsActiveAndEnabled()) {
-            (dynamic_cast<H*>(handler.Get())->*method)(event);
+            (ComponentCast<H>::Of(*handler)->*method)(event);
         }
     }
 }

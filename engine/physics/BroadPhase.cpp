@@ -1,24 +1,56 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
 
-void BroadPhase::SortByLeftEdge(const std::vector<ColliderProxy>& proxies) {
-    auto leftOf = [&proxies](int index) { return proxies[static_cast<std::size_t>(index)].bounds.min.x; };
-    if (order_.size() != proxies.size()) {
-        // Colliders came or went: indices are renumbered, so start from a full sort.
-        order_.resize(proxies.size());
-        std::iota(order_.begin(), order_.end(), 0);
-        std::sort(order_.begin(), order_.end(), [&](int a, int b) { return leftOf(a) < leftOf(b); });
+namespace {
+
+// Settled proxies wider than this along X are compared with every proxy on a body rather than
+// found by their left edge, so that one long wall does not widen every look-up.
+constexpr float WIDE = 16;
+
+float LeftOf(const std::vector<ColliderProxy>& proxies, int index) {
+    return proxies[static_cast<std::size_t>(index)].bounds.min.x;
+}
+
+}  // namespace
+
+void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled) {
+    settled_.clear();
+    settledWide_.clear();
+    widestNarrow_ = 0;
+    for (const int index : settled) {
+        const Aabb& bounds = proxies[static_cast<std::size_t>(index)].bounds;
+        const float width = bounds.max.x - bounds.min.x;
+        if (width > WIDE) {
+            settledWide_.push_back(index);
+        } else {
+            settled_.push_back(index);
+            widestNarrow_ = std::max(widestNarrow_, width);
+        }
+    }
+    std::sort(settled_.begin(), settled_.end(),
+              [&](int a, int b) { return LeftOf(proxies, a) < LeftOf(proxies, b); });
+    settledLeft_.clear();
+    for (const int index : settled_) {
+        settledLeft_.push_back(LeftOf(proxies, index));
+    }
+}
+
+void BroadPhase::SortByLeftEdge(const std::vector<ColliderProxy>& proxies, const std::vector<int>& swept,
+                                bool sweptChanged) {
+    if (sweptChanged || order_.size() != swept.size()) {
+        order_ = swept;
+        std::sort(order_.begin(), order_.end(),
+                  [&](int a, int b) { return LeftOf(proxies, a) < LeftOf(proxies, b); });
         return;
     }
     for (std::size_t i = 1; i < order_.size(); ++i) {
         const int moving = order_[i];
-        const float left = leftOf(moving);
+        const float left = LeftOf(proxies, moving);
         std::size_t j = i;
-        while (j > 0 && leftOf(order_[j - 1]) > left) {
+        while (j > 0 && LeftOf(proxies, order_[j - 1]) > left) {
             order_[j] = order_[j - 1];
             --j;
         }
@@ -26,8 +58,27 @@ void BroadPhase::SortByLeftEdge(const std::vector<ColliderProxy>& proxies) {
     }
 }
 
-const std::vector<BroadPhase::Pair>& BroadPhase::FindPairs(const std::vector<ColliderProxy>& proxies) {
-    SortByLeftEdge(proxies);
+void BroadPhase::PairWithSettled(const std::vector<ColliderProxy>& proxies, int index) {
+    const ColliderProxy& current = proxies[static_cast<std::size_t>(index)];
+    auto consider = [&](int other) {
+        const ColliderProxy& candidate = proxies[static_cast<std::size_t>(other)];
+        if (candidate.settled && current.bounds.Overlaps(candidate.bounds)) {
+            pairs_.emplace_back(other, index);
+        }
+    };
+    const auto first =
+        std::lower_bound(settledLeft_.begin(), settledLeft_.end(), current.bounds.min.x - widestNarrow_);
+    for (auto it = first; it != settledLeft_.end() && *it <= current.bounds.max.x; ++it) {
+        consider(settled_[static_cast<std::size_t>(it - settledLeft_.begin())]);
+    }
+    for (const int other : settledWide_) {
+        consider(other);
+    }
+}
+
+const std::vector<BroadPhase::Pair>& BroadPhase::FindPairs(const std::vector<ColliderProxy>& proxies,
+                                                           const std::vector<int>& swept, bool sweptChanged) {
+    SortByLeftEdge(proxies, swept, sweptChanged);
     pairs_.clear();
     openOnBodies_.clear();
     openStatic_.clear();
@@ -56,6 +107,7 @@ const std::vector<BroadPhase::Pair>& BroadPhase::FindPairs(const std::vector<Col
         if (proxy(index).body != ColliderProxy::NO_BODY) {
             sweep(index, openStatic_);
             openOnBodies_.push_back(index);
+            PairWithSettled(proxies, index);
         } else {
             openStatic_.push_back(index);
         }

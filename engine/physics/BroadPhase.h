@@ -7,23 +7,39 @@
 
 namespace engine {
 
-// Sort and sweep along X: proxies stay sorted by the left edge of their bounds from step to step
-// (an insertion sort of an almost sorted list), and a sweep keeps the proxies still open at the
-// current edge. Static proxies are only compared with proxies on bodies, so hundreds of fixed
-// volumes cost little. Lists keep their capacity, so a steady scene allocates nothing.
+// Finds the proxies whose bounds overlap, with at least one on a body and not both on the same one.
+// Two sets: the swept proxies (those on bodies and static ones that moved lately) are kept sorted by
+// the left edge of their bounds from step to step (an insertion sort of an almost sorted list) and
+// swept along X; the settled static proxies are sorted once when they change and only looked up from
+// the proxies on bodies, so that thousands of fixed volumes cost nothing while nothing comes near
+// them. Lists keep their capacity, so a steady scene allocates nothing.
 class BroadPhase {
 public:
     using Pair = std::pair<int, int>;
 
-    // Pairs of proxies whose bounds overlap, with at least one on a body and not both on the same one.
-    const std::vector<Pair>& FindPairs(const std::vector<ColliderProxy>& proxies);
+    // The settled static proxies by index, read when they are looked up; they must not move until
+    // the next call.
+    void Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled);
+    // Pairs among `swept` and between its proxies on bodies and the settled ones; a settled proxy
+    // whose `settled` flag is off is passed over. `sweptChanged` says that `swept` holds other
+    // proxies than at the last call.
+    const std::vector<Pair>& FindPairs(const std::vector<ColliderProxy>& proxies,
+                                       const std::vector<int>& swept, bool sweptChanged);
 
 private:
-    void SortByLeftEdge(const std::vector<ColliderProxy>& proxies);
+    void SortByLeftEdge(const std::vector<ColliderProxy>& proxies, const std::vector<int>& swept,
+                        bool sweptChanged);
+    void PairWithSettled(const std::vector<ColliderProxy>& proxies, int index);
 
     std::vector<int> order_;
     std::vector<int> openOnBodies_;
     std::vector<int> openStatic_;
+    // Settled proxies no wider than WIDE, by left edge, with their left edges beside them for the
+    // look-up; wider ones (a floor, a long wall) are compared one by one.
+    std::vector<int> settled_;
+    std::vector<float> settledLeft_;
+    std::vector<int> settledWide_;
+    float widestNarrow_ = 0;
     std::vector<Pair> pairs_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/math/Vec.h"
@@ -14,6 +15,8 @@ class RigidBody;
 // Base of the collider kinds: a volume placed by the node (position, rotation and lossy scale).
 // A trigger reports overlaps; a solid collider reports contacts and, when it belongs to no body,
 // keeps bodies out. Overlaps count only when at least one side moves with a body.
+// The physics world reads a collider's settings (trigger flag, centre, size) when it is enabled and
+// whenever its node moves, never in between: a volume that stands still costs nothing.
 class Collider : public Component {
 public:
     Collider() = default;
@@ -46,6 +49,8 @@ private:
     friend class PhysicsWorld;
 
     std::uint32_t physicsId_ = 0;
+    // Where the physics world keeps its proxy; valid while registered and the proxies are current.
+    std::size_t proxyIndex_ = 0;
     EnabledComponents<Collider>::Slot enabledSlot_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/Aabb.h"
 #include "engine/physics/CollisionShape.h"
 
@@ -16,7 +18,11 @@ struct ColliderProxy {
     int body = NO_BODY;
     // On a body that is not kinematic, which walls push back.
     bool movable = false;
-    bool trigger = false;
+    // A static proxy that has not moved for a while: found by the broad phase's look-up rather than
+    // swept every step.
+    bool settled = false;
+    // The physics step in which its node last moved.
+    std::uint64_t movedInStep = 0;
     CollisionShape shape;
     Aabb bounds;
 };

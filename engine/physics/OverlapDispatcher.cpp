@@ -5,6 +5,7 @@
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -55,9 +56,9 @@ void OverlapDispatcher::Gather(const SceneObject& object, OverlapEvent::Kind kin
         }
         Listener listener{Ref<Component>(component), nullptr, nullptr};
         if (trigger) {
-            listener.trigger = dynamic_cast<TriggerListener*>(component);
+            listener.trigger = ComponentCast<TriggerListener>::Of(*component);
         } else {
-            listener.contact = dynamic_cast<ContactListener*>(component);
+            listener.contact = ComponentCast<ContactListener>::Of(*component);
         }
         if (listener.trigger != nullptr || listener.contact != nullptr) {
             listeners_.push_back(std::move(listener));

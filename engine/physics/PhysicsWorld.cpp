@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeSeparation.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ bool InLayerMask(int layer, std::uint32_t mask) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World&) {}
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
 
 void PhysicsWorld::Add(RigidBody& body) {
     bodies_.Add(body, body.enabledSlot_);
@@ -37,18 +38,22 @@ void PhysicsWorld::Remove(RigidBody& body) {
 void PhysicsWorld::Add(Collider& collider) {
     collider.physicsId_ = nextColliderId_++;
     colliders_.Add(collider, collider.enabledSlot_);
+    proxiesStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     overlaps_.Forget(collider.physicsId_);
     collider.physicsId_ = 0;
     colliders_.Remove(collider.enabledSlot_);
+    proxiesStale_ = true;
 }
 
 void PhysicsWorld::Run(float deltaTime) {
+    ++step_;
     MoveBodies(deltaTime);
     BuildProxies();
-    const std::vector<BroadPhase::Pair>& pairs = broadPhase_.FindPairs(proxies_);
+    const std::vector<BroadPhase::Pair>& pairs = broadPhase_.FindPairs(proxies_, swept_, sweptChanged_);
+    sweptChanged_ = false;
     PushOutOfWalls(pairs);
     CollectOverlaps(pairs);
     // Listeners may change anything; the step's own state is complete before the first one runs.
@@ -89,7 +94,29 @@ int PhysicsWorld::BodyIndexOf(const Collider& collider) const {
     return ColliderProxy::NO_BODY;
 }
 
+void PhysicsWorld::Refresh(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    proxy.shape = collider.WorldShape();
+    proxy.bounds = proxy.shape.Bounds().Expanded(CONTACT_OFFSET);
+    proxy.movedInStep = step_;
+}
+
 void PhysicsWorld::BuildProxies() {
+    // Drained every step, rebuild or not, so that the list only ever holds this step's moves.
+    world_.TakeMovedNodes(movedNodes_);
+    if (proxiesStale_ || bodyOwnersStale_ || !UpdateMovedProxies()) {
+        RebuildProxies();
+    }
+    const std::vector<RigidBody*>& bodies = bodies_.All();
+    for (const int index : swept_) {
+        ColliderProxy& proxy = proxies_[static_cast<std::size_t>(index)];
+        proxy.movable = proxy.body != ColliderProxy::NO_BODY &&
+                        !bodies[static_cast<std::size_t>(proxy.body)]->isKinematic;
+    }
+    SettleStillProxies();
+}
+
+void PhysicsWorld::RebuildProxies() {
     const std::vector<RigidBody*>& bodies = bodies_.All();
     const std::vector<Collider*>& colliders = colliders_.All();
     if (bodyOwnersStale_) {
@@ -103,16 +130,69 @@ void PhysicsWorld::BuildProxies() {
         bodyOwnersStale_ = false;
     }
     proxies_.resize(colliders.size());
+    swept_.clear();
+    settled_.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Collider& collider = *colliders[i];
+        collider.proxyIndex_ = i;
         ColliderProxy& proxy = proxies_[i];
         proxy.collider = &collider;
         proxy.body = BodyIndexOf(collider);
-        proxy.movable = proxy.body != ColliderProxy::NO_BODY &&
-                        !bodies[static_cast<std::size_t>(proxy.body)]->isKinematic;
-        proxy.trigger = collider.isTrigger;
-        proxy.shape = collider.WorldShape();
-        proxy.bounds = proxy.shape.Bounds().Expanded(CONTACT_OFFSET);
+        // A static collider starts settled: most never move, and one that does is swept from then.
+        proxy.settled = proxy.body == ColliderProxy::NO_BODY;
+        proxy.movable = false;
+        Refresh(proxy);
+        (proxy.settled ? settled_ : swept_).push_back(static_cast<int>(i));
+    }
+    proxiesStale_ = false;
+    sweptChanged_ = true;
+    settledChanged_ = true;
+}
+
+bool PhysicsWorld::UpdateMovedProxies() {
+    for (SceneNode* node : movedNodes_) {
+        movedColliders_.clear();
+        node->Object().GetAll(movedColliders_);
+        for (Collider* collider : movedColliders_) {
+            if (collider->PhysicsId() == 0) {
+                continue;
+            }
+            ColliderProxy& proxy = proxies_[collider->proxyIndex_];
+            if (BodyIndexOf(*collider) != proxy.body) {
+                return false;
+            }
+            Refresh(proxy);
+            if (proxy.settled) {
+                proxy.settled = false;
+                swept_.push_back(static_cast<int>(collider->proxyIndex_));
+                sweptChanged_ = true;
+            }
+        }
+    }
+    return true;
+}
+
+void PhysicsWorld::SettleStillProxies() {
+    const std::size_t before = swept_.size();
+    std::erase_if(swept_, [this](int index) {
+        ColliderProxy& proxy = proxies_[static_cast<std::size_t>(index)];
+        if (proxy.body != ColliderProxy::NO_BODY || step_ - proxy.movedInStep < SETTLE_STEPS) {
+            return false;
+        }
+        proxy.settled = true;
+        settled_.push_back(index);
+        return true;
+    });
+    if (swept_.size() != before) {
+        sweptChanged_ = true;
+        settledChanged_ = true;
+    }
+    if (settledChanged_) {
+        // A proxy that left the settled ones is passed over by its flag until the next sort.
+        std::erase_if(settled_,
+                      [this](int index) { return !proxies_[static_cast<std::size_t>(index)].settled; });
+        broadPhase_.Settle(proxies_, settled_);
+        settledChanged_ = false;
     }
 }
 
@@ -122,7 +202,7 @@ void PhysicsWorld::PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs) {
     for (auto [a, b] : pairs) {
         const ColliderProxy* first = &proxies_[static_cast<std::size_t>(a)];
         const ColliderProxy* second = &proxies_[static_cast<std::size_t>(b)];
-        if (first->trigger || second->trigger) {
+        if (first->collider->isTrigger || second->collider->isTrigger) {
             continue;
         }
         if (second->movable && first->body == ColliderProxy::NO_BODY) {
@@ -158,7 +238,8 @@ void PhysicsWorld::PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs) {
             bodies[i]->Node().SetPosition(bodies[i]->Node().Position() + pushes_[i]);
         }
     }
-    for (ColliderProxy& proxy : proxies_) {
+    for (const int index : swept_) {
+        ColliderProxy& proxy = proxies_[static_cast<std::size_t>(index)];
         if (proxy.body != ColliderProxy::NO_BODY) {
             proxy.shape.Translate(pushes_[static_cast<std::size_t>(proxy.body)]);
         }
@@ -170,7 +251,8 @@ void PhysicsWorld::CollectOverlaps(const std::vector<BroadPhase::Pair>& pairs) {
     for (const auto& [a, b] : pairs) {
         const ColliderProxy& first = proxies_[static_cast<std::size_t>(a)];
         const ColliderProxy& second = proxies_[static_cast<std::size_t>(b)];
-        const bool trigger = first.trigger || second.trigger;
+        // Read here rather than kept: a volume that stands still is never refreshed.
+        const bool trigger = first.collider->isTrigger || second.collider->isTrigger;
         const float distance = ShapeSeparation::Between(first.shape, second.shape).distance;
         if (trigger ? distance < 0 : distance < CONTACT_OFFSET) {
             overlaps_.Add(*first.collider, *second.collider, trigger);

@@ -20,6 +20,7 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+class SceneNode;
 class SceneObject;
 class World;
 
@@ -41,6 +42,9 @@ public:
     // contact instead of ending and beginning it every step.
     static constexpr float CONTACT_OFFSET = 0.01f;
     static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
+
+    // A static collider that has not moved for this many steps is settled (see BroadPhase).
+    static constexpr std::uint64_t SETTLE_STEPS = 50;
 
     explicit PhysicsWorld(World& world);
 
@@ -68,6 +72,12 @@ private:
 
     void MoveBodies(float deltaTime);
     void BuildProxies();
+    void RebuildProxies();
+    // Updates the proxies of the colliders whose nodes moved; false when one of them now belongs to
+    // another body, which only a rebuild sorts out.
+    bool UpdateMovedProxies();
+    void SettleStillProxies();
+    void Refresh(ColliderProxy& proxy);
     int BodyIndexOf(const Collider& collider) const;
     void PushOutOfWalls(const std::vector<BroadPhase::Pair>& pairs);
     void CollectOverlaps(const std::vector<BroadPhase::Pair>& pairs);
@@ -83,7 +93,18 @@ private:
     std::vector<std::pair<const SceneObject*, int>> bodyOwners_;
     bool bodyOwnersStale_ = true;
 
+    World& world_;
+    std::uint64_t step_ = 0;
+    // Colliders or bodies came or went since the proxies were built.
+    bool proxiesStale_ = true;
     std::vector<ColliderProxy> proxies_;
+    // Proxies swept every step: those on bodies and the static ones not settled.
+    std::vector<int> swept_;
+    bool sweptChanged_ = true;
+    bool settledChanged_ = true;
+    std::vector<int> settled_;
+    std::vector<SceneNode*> movedNodes_;
+    std::vector<Collider*> movedColliders_;
     std::vector<Vec3> pushes_;
     std::vector<BroadPhase::Pair> wallPairs_;
     BroadPhase broadPhase_;

@@ -36,6 +36,8 @@ public:
     // Enabled, created and on an object that is active in the scene.
     bool IsActiveAndEnabled() const { return enabledNow_; }
     bool IsCreated() const { return created_; }
+    // The number of its own (most derived) type, see TypeIds; given when it joins an object.
+    std::uint32_t TypeId() const { return typeId_; }
 
     // Runs `routine` at once up to its first wait. On an inactive object it logs an error and
     // returns an empty handle.
@@ -70,6 +72,7 @@ private:
     static constexpr std::uint32_t NO_ROUTINE = 0xFFFFFFFFu;
 
     SceneObject* object_ = nullptr;
+    std::uint32_t typeId_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool enabledNow_ = false;

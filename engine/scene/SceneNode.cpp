@@ -45,9 +45,10 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPlacement) {
     if (parent != nullptr) {
         parent->children_.push_back(this);
     }
+    MarkMoved();
     if (keepWorldPlacement) {
         SetPositionAndRotation(position, rotation);
-        localScale_ = parent != nullptr ? SafeDivide(scale, parent->LossyScale()) : scale;
+        SetLocalScale(parent != nullptr ? SafeDivide(scale, parent->LossyScale()) : scale);
     }
     object_.World().OnParentChanged(object_);
 }
@@ -57,6 +58,7 @@ void SceneNode::DetachFromParent() {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
+        MarkMoved();
     }
 }
 
@@ -64,32 +66,46 @@ Vec3 SceneNode::LocalEuler() const {
     return rotation::ToEuler(localRotation_);
 }
 void SceneNode::SetLocalEuler(const Vec3& eulerDegrees) {
-    localRotation_ = rotation::FromEuler(eulerDegrees);
+    SetNormalizedLocalRotation(rotation::FromEuler(eulerDegrees));
 }
 
-Vec3 SceneNode::Position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+void SceneNode::Refresh() const {
+    if (parent_ == nullptr) {
+        placement_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        // The same arithmetic as composing the parent's placement with this one's on every read.
+        const WorldPlacement& parent = parent_->Placement();
+        placement_.position = parent.position + parent.rotation * (parent.scale * localPosition_);
+        placement_.rotation = glm::normalize(parent.rotation * localRotation_);
+        placement_.scale = parent.scale * localScale_;
+    }
+    stale_ = false;
 }
 
-Quat SceneNode::Rotation() const {
-    return parent_ == nullptr ? localRotation_ : glm::normalize(parent_->Rotation() * localRotation_);
+void SceneNode::MarkMoved() {
+    if (watchers_ > 0 && !movedQueued_) {
+        movedQueued_ = true;
+        object_.World().movedNodes_.push_back(this);
+    }
+    if (stale_) {
+        return;
+    }
+    stale_ = true;
+    for (SceneNode* child : children_) {
+        child->MarkMoved();
+    }
 }
 
 Vec3 SceneNode::Euler() const {
     return rotation::ToEuler(Rotation());
 }
 
-Vec3 SceneNode::LossyScale() const {
-    return parent_ == nullptr ? localScale_ : parent_->LossyScale() * localScale_;
-}
-
 void SceneNode::SetPosition(const Vec3& position) {
-    localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+    SetLocalPosition(parent_ == nullptr ? position : parent_->InverseTransformPoint(position));
 }
 
 void SceneNode::SetRotation(const Quat& rotation) {
-    localRotation_ =
-        glm::normalize(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
+    SetLocalRotation(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
 }
 
 void SceneNode::SetEuler(const Vec3& eulerDegrees) {

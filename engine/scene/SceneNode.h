@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/Quat.h"
@@ -11,7 +12,10 @@ namespace engine {
 class SceneObject;
 
 // Placement of one scene object in the tree: local position, rotation and scale relative to the
-// parent, and the world placement derived from them.
+// parent, and the world placement derived from them. The world placement is kept once computed and
+// marked stale, with the whole subtree below, whenever a local placement or a parent changes; a
+// stale node's subtree is stale too, so marking stops where it finds one, and a read computes only
+// the stale nodes above it.
 class SceneNode {
 public:
     explicit SceneNode(SceneObject& object) : object_(object) {}
@@ -33,16 +37,27 @@ public:
     const Quat& LocalRotation() const { return localRotation_; }
     const Vec3& LocalScale() const { return localScale_; }
     Vec3 LocalEuler() const;
-    void SetLocalPosition(const Vec3& position) { localPosition_ = position; }
-    void SetLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    // Setting what a node holds already (bit for bit) keeps what was computed from it.
+    void SetLocalPosition(const Vec3& position) {
+        if (!SameBits(position, localPosition_)) {
+            localPosition_ = position;
+            MarkMoved();
+        }
+    }
+    void SetLocalRotation(const Quat& rotation) { SetNormalizedLocalRotation(glm::normalize(rotation)); }
     void SetLocalEuler(const Vec3& eulerDegrees);
-    void SetLocalScale(const Vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vec3& scale) {
+        if (!SameBits(scale, localScale_)) {
+            localScale_ = scale;
+            MarkMoved();
+        }
+    }
 
-    Vec3 Position() const;
-    Quat Rotation() const;
+    Vec3 Position() const { return Placement().position; }
+    Quat Rotation() const { return Placement().rotation; }
     Vec3 Euler() const;
     // Product of the scales up the tree, ignoring any skew that rotated parents would add.
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const { return Placement().scale; }
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
     void SetEuler(const Vec3& eulerDegrees);
@@ -60,8 +75,43 @@ public:
     void LookAt(const Vec3& worldPoint, const Vec3& up = Vec3(0, 1, 0));
     void Translate(const Vec3& worldOffset) { SetPosition(Position() + worldOffset); }
 
+    // Watched nodes are reported to the world when their world placement changes (see
+    // World::TakeMovedNodes); counted, so that several watchers on one object can come and go.
+    // Watching starts from a placement computed now, so that a move of any ancestor reaches it.
+    void Watch() {
+        Placement();
+        ++watchers_;
+    }
+    void Unwatch() { --watchers_; }
+
 private:
     friend class World;
+
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+
+    struct WorldPlacement {
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+    };
+
+    const WorldPlacement& Placement() const {
+        if (stale_) {
+            Refresh();
+        }
+        return placement_;
+    }
+    void SetNormalizedLocalRotation(const Quat& rotation) {
+        if (!SameBits(rotation, localRotation_)) {
+            localRotation_ = rotation;
+            MarkMoved();
+        }
+    }
+    void Refresh() const;
+    void MarkMoved();
     void DetachFromParent();
 
     SceneObject& object_;
@@ -70,6 +120,11 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    mutable WorldPlacement placement_;
+    mutable bool stale_ = true;
+    // In the world's list of moved watched nodes.
+    bool movedQueued_ = false;
+    int watchers_ = 0;
 };
 
 }  // namespace engine

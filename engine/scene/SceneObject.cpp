@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/scene/TypeIds.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ bool SceneObject::IsDestructionDue() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.object_ = this;
+    attached.typeId_ = TypeIds::Of(typeid(attached));
     components_.push_back(std::move(component));
     world_.OnComponentAttached(attached);
 }

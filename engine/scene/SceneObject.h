@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/LifeToken.h"
 #include "engine/scene/SceneNode.h"
 
@@ -32,6 +33,8 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     int Layer() const { return layer_; }
+    // Its place among the objects the world made, counting from the first.
+    std::uint32_t CreationOrder() const { return creationOrder_; }
     void SetLayer(int layer) { layer_ = layer; }
 
     bool IsActive() const { return activeSelf_; }
@@ -63,7 +66,7 @@ public:
     T* Get() const {
         for (const auto& component : components_) {
             if (!component->destroyed_) {
-                if (auto* match = dynamic_cast<T*>(component.get())) {
+                if (auto* match = ComponentCast<T>::Of(*component)) {
                     return match;
                 }
             }
@@ -74,7 +77,7 @@ public:
     template <class T>
     void GetAll(std::vector<T*>& out) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->destroyed_) {
+            if (auto* match = ComponentCast<T>::Of(*component); match != nullptr && !component->destroyed_) {
                 out.push_back(match);
             }
         }

@@ -62,6 +62,16 @@ World::RunningScope::~RunningScope() {
     runningWorld = previous_;
 }
 
+void World::TakeMovedNodes(std::vector<SceneNode*>& moved) {
+    moved.clear();
+    std::swap(moved, movedNodes_);
+    for (SceneNode* node : moved) {
+        node->movedQueued_ = false;
+        // Computed now, so that the next move of the node or an ancestor marks it and reports it again.
+        node->Placement();
+    }
+}
+
 void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store) {
     preferences_ = std::move(store);
 }
@@ -110,6 +120,7 @@ SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, Cl
         std::unique_ptr<Component> made = ComponentTypes::Of(*component).create();
         made->enabled_ = component->enabled_;
         made->object_ = &copy;
+        made->typeId_ = component->typeId_;
         map.Add(*component, *made);
         copies.emplace_back(component.get(), made.get());
         copy.components_.push_back(std::move(made));
@@ -128,6 +139,7 @@ SceneObject& World::CopyTree(const SceneObject& original, SceneNode* parent) {
     if (parent != nullptr) {
         copy.node_.parent_ = parent;
         parent->children_.push_back(&copy.node_);
+        copy.node_.MarkMoved();
     }
     // Settings are copied once every copy exists, so that references into the tree can be mapped.
     for (const auto& [from, to] : copies) {
@@ -182,6 +194,7 @@ void World::OnComponentAttached(Component& component) {
 }
 
 void World::OnParentChanged(SceneObject& object) {
+    ++hierarchyVersion_;
     if (object.inScene_) {
         UpdateActivation(object);
     }
@@ -260,6 +273,9 @@ void World::RefreshEnabled(Component& component) {
     }
     const RunningScope running(*this);
     component.enabledNow_ = enabled;
+    for (ComponentIndexBase* index : indexes_) {
+        index->OnEnabledChanged(component, enabled);
+    }
     if (enabled) {
         component.enabledInPass_ = runningPass_;
         if (!component.firstFrameDone_ && !component.firstFrameQueued_) {
@@ -497,6 +513,10 @@ void World::DestroyNow(SceneObject& root) {
                 LeaveHookList(*component, hook);
             }
             component->EndLife();
+        }
+        if (object.node_.movedQueued_) {
+            std::erase(movedNodes_, &object.node_);
+            object.node_.movedQueued_ = false;
         }
         object.EndLife();
         graveyard_.push_back(std::move(objects_[object.worldIndex_]));

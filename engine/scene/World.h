@@ -5,16 +5,16 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Random.h"
 #include "engine/platform/Haptics.h"
+#include "engine/scene/ComponentIndex.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeIds.h"
 #include "engine/scene/WorldSystem.h"
 
 namespace engine {
@@ -100,7 +100,7 @@ public:
         for (const auto& object : objects_) {
             if (object != nullptr && object->IsActiveInScene()) {
                 for (const auto& component : object->Components()) {
-                    if (auto* match = dynamic_cast<T*>(component.get());
+                    if (auto* match = ComponentCast<T>::Of(*component);
                         match != nullptr && component->IsEnabled() && !component->destroyed_) {
                         return match;
                     }
@@ -109,7 +109,33 @@ public:
         }
         return nullptr;
     }
+    // Every enabled component of type T (or a type derived from it) on an object active in the scene,
+    // in the order in which they were last enabled (those enabled before the first call in the order
+    // of their objects' creation). Kept from the first call on as components are
+    // enabled and disabled, so that reading it costs nothing however large the scene; the list holds
+    // until the next change of what is enabled.
+    template <class T>
+    const std::vector<T*>& ActiveComponents() const {
+        std::unique_ptr<ComponentIndexBase>& slot = SlotOf(componentIndexes_, TypeIds::Of<T>());
+        if (slot == nullptr) {
+            auto index = std::make_unique<ComponentIndex<T>>();
+            for (const auto& object : objects_) {
+                if (object != nullptr) {
+                    for (const auto& component : object->Components()) {
+                        if (component->enabledNow_) {
+                            index->OnEnabledChanged(*component, true);
+                        }
+                    }
+                }
+            }
+            slot = std::move(index);
+            indexes_.push_back(slot.get());
+        }
+        return static_cast<ComponentIndex<T>&>(*slot).All();
+    }
     SceneObject* FindObject(const std::string& name) const;
+    // Counts re-parentings, so that what is worked out from the tree's shape can be kept until it changes.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
     std::vector<SceneObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objectCount_; }
 
@@ -117,17 +143,17 @@ public:
     // fields of singletons and caches), made on first use.
     template <class T>
     T& ClassState() {
-        auto& slot = classStates_[typeid(T)];
+        std::shared_ptr<void>& slot = SlotOf(classStates_, TypeIds::Of<T>());
         if (!slot) {
             slot = std::make_shared<T>();
         }
-        return *std::static_pointer_cast<T>(slot);
+        return *static_cast<T*>(slot.get());
     }
 
     // A platform system of this world, made and registered on first use.
     template <class T>
     T& System() {
-        auto& slot = systemsByType_[typeid(T)];
+        WorldSystem*& slot = SlotOf(systemsByType_, TypeIds::Of<T>());
         if (slot == nullptr) {
             auto system = std::make_unique<T>(*this);
             slot = system.get();
@@ -137,9 +163,14 @@ public:
     }
     template <class T>
     T* FindSystem() const {
-        const auto it = systemsByType_.find(typeid(T));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::uint32_t id = TypeIds::Of<T>();
+        return id < systemsByType_.size() ? static_cast<T*>(systemsByType_[id]) : nullptr;
     }
+
+    // Watched nodes (SceneNode::Watch) whose world placement changed since the last call, each once,
+    // in the order they first moved; a destroyed node leaves the list. Meant for one consumer (the
+    // physics, which refreshes the volumes of colliders that moved).
+    void TakeMovedNodes(std::vector<SceneNode*>& moved);
 
     RoutineScheduler& Routines() { return routines_; }
     // Qualified where the accessors hide the types of the same names.
@@ -210,9 +241,24 @@ private:
     std::deque<std::vector<SceneObject*>> scratch_;  // a deque keeps the lists in place as it grows
     int scratchDepth_ = 0;
 
+    std::vector<SceneNode*> movedNodes_;
+    std::uint64_t hierarchyVersion_ = 0;
+
+    // By type number (TypeIds), grown as types ask.
+    template <class Slot>
+    static Slot& SlotOf(std::vector<Slot>& slots, std::uint32_t id) {
+        if (id >= slots.size()) {
+            slots.resize(id + 1);
+        }
+        return slots[id];
+    }
+
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
+    std::vector<WorldSystem*> systemsByType_;
+    // Made by the first look-up of their type, which changes nothing a caller sees.
+    mutable std::vector<std::unique_ptr<ComponentIndexBase>> componentIndexes_;
+    mutable std::vector<ComponentIndexBase*> indexes_;
+    std::vector<std::shared_ptr<void>> classStates_;
 
     RoutineScheduler routines_;
     engine::Random random_;

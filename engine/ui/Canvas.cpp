@@ -9,6 +9,7 @@
 #include "engine/camera/DisplaySize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiLayoutVersion.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -38,8 +39,33 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder(engine::World& world) {
     return roots;
 }
 
-// Level data may hold any number, so reads keep the ranges that the setters keep.
+Canvas::Canvas() {
+    UiLayoutVersion::Advance();
+}
+
+Canvas::Canvas(const Canvas& other) : Component(other) {
+    *this = other;
+    keptScale_ = {};
+    UiLayoutVersion::Advance();
+}
+
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    renderMode_ = mode;
+    UiLayoutVersion::Advance();
+}
+
 float Canvas::ScaleFactor() const {
+    const DisplaySize& display = DisplaySize::Of(World());
+    const std::uint64_t version = UiLayoutVersion::Current();
+    if (keptScale_.version != version || keptScale_.displayWidth != display.width ||
+        keptScale_.displayHeight != display.height) {
+        keptScale_ = {version, display.width, display.height, ComputeScaleFactor()};
+    }
+    return keptScale_.factor;
+}
+
+// Level data may hold any number, so reads keep the ranges that the setters keep.
+float Canvas::ComputeScaleFactor() const {
     if (!scaleWithScreen_) {
         return std::max(scaleFactor_, MIN_SCALE_FACTOR);
     }
@@ -59,12 +85,14 @@ float Canvas::WidthHeightMatch() const {
 void Canvas::SetScaleFactor(float factor) {
     scaleFactor_ = std::max(factor, MIN_SCALE_FACTOR);
     scaleWithScreen_ = false;
+    UiLayoutVersion::Advance();
 }
 
 void Canvas::SetScaleWithScreen(const Vec2& referenceResolution, float widthHeightMatch) {
     referenceResolution_ = referenceResolution;
     widthHeightMatch_ = std::clamp(widthHeightMatch, 0.0f, 1.0f);
     scaleWithScreen_ = true;
+    UiLayoutVersion::Advance();
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,8 +37,13 @@ public:
     // overlays; by sorting order within each, then by the order they were enabled.
     static std::vector<Canvas*> RootsInDrawOrder(engine::World& world);
 
+    // A new canvas may change the layout of the rectangles it holds (see UiLayoutVersion).
+    Canvas();
+    Canvas(const Canvas& other);
+    Canvas& operator=(const Canvas& other) = default;
+
     CanvasRenderMode RenderMode() const { return renderMode_; }
-    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(CanvasRenderMode mode);
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     float PlaneDistance() const { return planeDistance_; }
@@ -47,6 +53,7 @@ public:
 
     // Pixels per canvas unit: the constant factor, or the one derived from the reference resolution.
     float ScaleFactor() const;
+    float ComputeScaleFactor() const;
     // A constant factor (stops scaling with the screen).
     void SetScaleFactor(float factor);
     // Scaling with the screen: the factor follows the display's width (match 0), its height
@@ -90,6 +97,14 @@ private:
     Vec2 referenceResolution_{1080, 1920};
     float widthHeightMatch_ = 0;
     EnabledComponents<Canvas>::Slot enabledSlot_;
+    // The scale factor as last worked out, for the layout version and display size it was worked out at.
+    struct KeptScale {
+        std::uint64_t version = 0;
+        int displayWidth = 0;
+        int displayHeight = 0;
+        float factor = 1;
+    };
+    mutable KeptScale keptScale_;
 };
 
 }  // namespace engine

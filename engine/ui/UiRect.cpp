@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/DisplaySize.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayoutVersion.h"
 
 namespace engine {
 
@@ -47,6 +50,7 @@ void UiRect::SetAnchors(const Vec2& min, const Vec2& max) {
     AdoptNodeMove();
     anchorMin_ = min;
     anchorMax_ = max;
+    UiLayoutVersion::Advance();
     Place();
 }
 
@@ -59,16 +63,34 @@ void UiRect::SetAnchoredPosition(const Vec2& position) {
 void UiRect::SetSizeDelta(const Vec2& sizeDelta) {
     AdoptNodeMove();
     sizeDelta_ = sizeDelta;
+    UiLayoutVersion::Advance();
     Place();
 }
 
 void UiRect::SetPivot(const Vec2& pivot) {
     AdoptNodeMove();
     pivot_ = pivot;
+    UiLayoutVersion::Advance();
     Place();
 }
 
 Rect UiRect::LayoutRect() const {
+    return CurrentLayout().rect;
+}
+
+const UiRect::Layout& UiRect::CurrentLayout() const {
+    const DisplaySize& display = DisplaySize::Of(World());
+    const std::uint64_t version = UiLayoutVersion::Current();
+    const std::uint64_t hierarchy = World().HierarchyVersion();
+    if (layout_.version != version || layout_.hierarchy != hierarchy ||
+        layout_.displayWidth != display.width || layout_.displayHeight != display.height) {
+        layout_ = {version,        hierarchy,           display.width,
+                   display.height, ComputeLayoutRect(), ComputeAnchorReference()};
+    }
+    return layout_;
+}
+
+Rect UiRect::ComputeLayoutRect() const {
     if (const Canvas* canvas = DrivingCanvas()) {
         const Vec2 size = canvas->CanvasSize();
         return {-size * 0.5f, size};
@@ -94,7 +116,7 @@ Canvas* UiRect::RootCanvas() const {
     return root;
 }
 
-Vec2 UiRect::AnchorReference() const {
+Vec2 UiRect::ComputeAnchorReference() const {
     const UiRect* parent = ParentRect();
     if (parent == nullptr) {
         return {0, 0};
@@ -121,7 +143,13 @@ void UiRect::AdoptNodeMove() const {
 }
 
 void UiRect::OnCreate() {
+    // The children's parent rectangle may be this one from now on.
+    UiLayoutVersion::Advance();
     Place();
+}
+
+void UiRect::OnDestroyed() {
+    UiLayoutVersion::Advance();
 }
 
 void UiRect::Place() const {

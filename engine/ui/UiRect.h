@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiLayoutVersion.h"
 
 namespace engine {
 
@@ -27,6 +29,9 @@ class TypeRegistry;
 // new anchored position at the next read.
 class UiRect : public Component {
 public:
+    // A new rectangle may become the parent rectangle of elements below it (see UiLayoutVersion).
+    UiRect() { UiLayoutVersion::Advance(); }
+
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 AnchoredPosition() const;
@@ -67,15 +72,30 @@ public:
 protected:
     // Laid out at once, so that direct moves of the node from then on are taken over.
     void OnCreate() override;
+    void OnDestroyed() override;
 
 private:
+    // What the layout gives this rectangle, kept while nothing it depends on changed (see
+    // UiLayoutVersion): its rectangle and where its pivot sits with an anchored position of zero.
+    struct Layout {
+        std::uint64_t version = 0;
+        std::uint64_t hierarchy = 0;
+        int displayWidth = 0;
+        int displayHeight = 0;
+        Rect rect;
+        Vec2 anchorReference{0, 0};
+    };
+
     friend class Canvas;
     friend void RegisterUiComponents(types::TypeRegistry& registry);
 
     // The canvas on this object when it sizes and places this rectangle itself.
     const Canvas* DrivingCanvas() const;
+    const Layout& CurrentLayout() const;
+    Rect ComputeLayoutRect() const;
     // Where the pivot sits, in the parent's local units, with an anchored position of zero.
-    Vec2 AnchorReference() const;
+    Vec2 AnchorReference() const { return CurrentLayout().anchorReference; }
+    Vec2 ComputeAnchorReference() const;
     // A root world-space canvas stands where its node was put, so its first placement starts there.
     bool PlacedByNode() const;
     // Takes over a move of the node made since the last placement.
@@ -89,6 +109,7 @@ private:
     mutable Vec2 anchoredPosition_{0, 0};
     // The node's local x and y as last placed; none before the first placement.
     mutable std::optional<Vec2> placedAt_;
+    mutable Layout layout_;
 };
 
 }  // namespace engine

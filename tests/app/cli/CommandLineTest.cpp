@@ -251,7 +251,7 @@ TEST_F(CommandLine, SimRunsTheDefaultStationAndSavesItsProgress) {
     EXPECT_TRUE(fs::exists(save));
     const Outcome second = Station({"sim", "--seconds", "1", "--save", save.string()});
     EXPECT_EQ(second.code, 0) << second.err;
-    EXPECT_EQ(FileNames(folder), std::set<std::string>{"save.sqlite"});
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"save.sqlite", "station.log"}));
 }
 
 TEST_F(CommandLine, TheAutopilotsErrandsShowInTheSummary) {
@@ -333,7 +333,7 @@ TEST_F(CommandLine, AFullDiskFailsTheRunSaysSoAndLeavesNothingBehind) {
         const Outcome later = Station({"sim", "--seconds", "0", "--save", onDisk.string()});
         EXPECT_EQ(later.code, 0) << later.err;
     }
-    EXPECT_EQ(FileNames(disk.Folder()).size(), before.size() + 1);
+    EXPECT_EQ(FileNames(disk.Folder()).size(), before.size() + 2) << "the save and its log";
 }
 
 TEST_F(CommandLine, CheckReportsTheDefaultLevelOrTheErrorsOfAFile) {
@@ -359,12 +359,13 @@ TEST_F(CommandLine, ResetDeletesTheSaveWithTheFilesBesideItAndSaysWhich) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(FileNames(folder), (std::set<std::string>{"save.sqlite", "save.sqlite-wal", "save.sqlite-shm",
-                                                        "save.sqlite-lock"}));
+                                                        "save.sqlite-lock", "station.log"}));
 
     const Outcome reset = Station({"reset", "--save", save.string()});
     EXPECT_EQ(reset.code, 0) << reset.err;
     EXPECT_EQ(reset.out, "reset: deleted saved progress at " + save.string() + "\n");
-    EXPECT_TRUE(fs::is_empty(folder));
+    // The log of the runs stays: it is no progress.
+    EXPECT_EQ(FileNames(folder), std::set<std::string>{"station.log"});
     EXPECT_EQ(Station({"reset", "--save", save.string()}).out,
               "reset: no saved progress at " + save.string() + "\n");
 
@@ -373,7 +374,7 @@ TEST_F(CommandLine, ResetDeletesTheSaveWithTheFilesBesideItAndSaysWhich) {
     engine::SqliteConnection(save, engine::SqliteConnection::Mode::ReadWrite)
         .Execute("UPDATE station_meta SET value = '2' WHERE key = 'version'");
     EXPECT_EQ(Station({"reset", "--save", save.string()}).code, 0);
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(FileNames(folder), std::set<std::string>{"station.log"});
 }
 
 TEST_F(CommandLine, ResetRefusesAnythingButAStationSaveAndLeavesItAsItIs) {

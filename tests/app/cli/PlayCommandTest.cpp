@@ -203,8 +203,8 @@ TEST_F(PlayCommand, AScreenshotReplacesAPictureThatWasThereAndLeavesNothingElse)
     EXPECT_EQ(app::ReadPng(shot).width, 40);
     EXPECT_EQ(fs::status(shot).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_THAT(Contents(folder),
-                testing::ElementsAre(testing::Key("save.sqlite"), testing::Key("shot.png")));
+    EXPECT_THAT(Contents(folder), testing::ElementsAre(testing::Key("save.sqlite"), testing::Key("shot.png"),
+                                                       testing::Key("station.log")));
 }
 
 TEST_F(PlayCommand, WithoutADisplayItSaysSoAndRunsTheSimulation) {

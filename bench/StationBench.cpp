@@ -1,0 +1,122 @@
+// The whole game headless, as `station sim --autopilot` runs it: one frame of the default station
+// with everything bought, one of a fresh save, the same full station beside 10,000 static box
+// colliders, and loading the default level with its first frame.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "app/autopilot/Autopilot.h"
+#include "app/start/RegisterAllComponents.h"
+#include "bench/support/HeapCounter.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/level/LevelText.h"
+#include "engine/level/types/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/World.h"
+#include "game/flow/LevelProgressController.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+// The default station's purchase areas, all of them bought in a full station.
+constexpr std::size_t PURCHASE_AREAS = 9;
+// Frames a station plays before it is measured: the first cars are in and being served.
+constexpr int WARM_UP_FRAMES = 60 * 60;
+constexpr int COUNTED_FRAMES = 600;
+
+const engine::level::LevelText& DefaultLevel() {
+    static const engine::level::LevelText text = engine::level::LevelText::Default();
+    return text;
+}
+
+const engine::types::TypeRegistry& Registry() {
+    static const engine::types::TypeRegistry registry = [] {
+        engine::types::TypeRegistry made;
+        app::RegisterAllComponents(made);
+        return made;
+    }();
+    return registry;
+}
+
+// The default station from a save with `bought` of its purchase areas bought, played by the autopilot.
+std::unique_ptr<engine::World> Station(std::size_t bought) {
+    auto world = std::make_unique<engine::World>(engine::WorldSettings{1});
+    for (std::size_t area = 0; area < bought; ++area) {
+        world->Preferences().SetInt(game::LevelProgressController::AreaStatusKey(area),
+                                    game::LevelProgressController::AREA_STATUS_UNLOCKED);
+    }
+    world->SetTargetFrameRate(60);
+    engine::level::LevelLoader(Registry()).Load(DefaultLevel(), *world);
+    world->CreateObject("Autopilot").Add<app::Autopilot>();
+    return world;
+}
+
+// 10,000 box colliders on objects of their own in a field beside the station, as scenery.
+void AddStaticField(engine::World& world) {
+    constexpr int SIDE = 100;
+    constexpr float SPACING = 2.5f;
+    engine::SceneObject& field = world.CreateObject("Field");
+    field.Node().SetPosition({40, 0, -125});
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            engine::SceneObject& stone = world.CreateObject("Stone", &field.Node());
+            stone.Node().SetLocalPosition(
+                {static_cast<float>(column) * SPACING, 0.5f, static_cast<float>(row) * SPACING});
+            stone.Node().SetLocalEuler({0, static_cast<float>((row * 7 + column * 13) % 90), 0});
+            stone.Add<engine::BoxCollider>().size = {1, 1, 1};
+        }
+    }
+}
+
+void MeasureFrames(benchmark::State& state, engine::World& world) {
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        world.Tick(FRAME);
+    }
+    // Allocations counted over frames of their own: the benchmark library allocates around its timed loop.
+    const std::size_t before = bench_support::HeapAllocations();
+    for (int i = 0; i < COUNTED_FRAMES; ++i) {
+        world.Tick(FRAME);
+    }
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(bench_support::HeapAllocations() - before) / COUNTED_FRAMES;
+    for (auto _ : state) {
+        world.Tick(FRAME);
+    }
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    world.Shutdown();
+}
+
+void FullStationFrame(benchmark::State& state) {
+    const std::unique_ptr<engine::World> world = Station(PURCHASE_AREAS);
+    MeasureFrames(state, *world);
+}
+BENCHMARK(FullStationFrame)->Unit(benchmark::kMicrosecond);
+
+void FreshSaveFrame(benchmark::State& state) {
+    const std::unique_ptr<engine::World> world = Station(0);
+    MeasureFrames(state, *world);
+}
+BENCHMARK(FreshSaveFrame)->Unit(benchmark::kMicrosecond);
+
+void FullStationFrameBesideTenThousandStaticColliders(benchmark::State& state) {
+    const std::unique_ptr<engine::World> world = Station(PURCHASE_AREAS);
+    AddStaticField(*world);
+    MeasureFrames(state, *world);
+}
+BENCHMARK(FullStationFrameBesideTenThousandStaticColliders)->Unit(benchmark::kMicrosecond);
+
+void LoadDefaultLevelAndFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<engine::World> world = Station(PURCHASE_AREAS);
+        world->Tick(FRAME);
+        state.PauseTiming();  // tearing the world down is not part of starting
+        world->Shutdown();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadDefaultLevelAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
