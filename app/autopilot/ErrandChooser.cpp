@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include <glm/geometric.hpp>
 
@@ -142,7 +143,10 @@ Errand ErrandChooser::WaitOutside() const {
 // The cheapest of what the gold pays in full: a purchase is worth more than any car, and with
 // two or three car slots there is always a car to serve.
 std::optional<Errand> ErrandChooser::Buy() const {
-    const auto left = [](const game::PurchaseArea* area) { return area->areaPrice - area->purchaseProgress; };
+    // In 64 bits: the progress comes from the save and may be anything an int holds.
+    const auto left = [](const game::PurchaseArea* area) {
+        return std::int64_t{area->areaPrice} - area->purchaseProgress;
+    };
     std::vector<game::PurchaseArea*> affordable;
     std::copy_if(view_.purchases.begin(), view_.purchases.end(), std::back_inserter(affordable),
                  [&](const game::PurchaseArea* area) { return left(area) <= view_.gold; });

@@ -28,8 +28,19 @@ constexpr int EXIT_FAILURE_AT_RUN_TIME = 1;
 constexpr int EXIT_BAD_INPUT = 2;
 
 int ExitCodeOf(const engine::SaveFileError& error) {
-    return error.Reason() == engine::SaveFileError::Cause::Unavailable ? EXIT_FAILURE_AT_RUN_TIME
-                                                                       : EXIT_BAD_INPUT;
+    using Cause = engine::SaveFileError::Cause;
+    return error.Reason() == Cause::Unavailable || error.Reason() == Cause::DiskFull
+               ? EXIT_FAILURE_AT_RUN_TIME
+               : EXIT_BAD_INPUT;
+}
+
+// What the player can do about a save that is not usable as it stands.
+std::string AdviceFor(const engine::SaveFileError& error) {
+    if (error.Reason() != engine::SaveFileError::Cause::Damaged) {
+        return "";
+    }
+    return "; nothing was changed: run again with --repair to move it aside as " + error.File().string() +
+           ".damaged-TIME and start from what can be read of it";
 }
 
 // A first word that names no command: CLI11 would call it an unexpected argument.
@@ -57,12 +68,14 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
     auto* playCommand = cli.add_subcommand("play", "Play the game in a window");
     CommonOptions playOptions(*playCommand);
-    playOptions.AddSeconds("default: until the window is closed; 2 for a screenshot");
+    playOptions.AddSeconds(
+        "default: until the window is closed; for a screenshot, until the first car waits for its first job");
     playOptions.AddSeed();
     playOptions.AddSave("Save file (default as for sim)");
     playOptions.AddLevel();
     playOptions.AddEvents();
     playOptions.AddVerbose();
+    playOptions.AddRepair();
     std::string playSize;
     std::string screenshotPath;
     playCommand->add_option("--size", playSize,
@@ -79,6 +92,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     simOptions.AddLevel();
     simOptions.AddEvents();
     simOptions.AddVerbose();
+    simOptions.AddRepair();
     bool autopilot = false;
     bool json = false;
     simCommand->add_flag("--json", json, "Print the summary as one JSON object (for scripts)");
@@ -118,7 +132,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         if (simCommand->parsed()) {
             return RunSim(SimOptions{simOptions.Seconds(), simOptions.Seed(), simOptions.SavePath(),
                                      simOptions.LevelPath(), autopilot, simOptions.EventsPath(), json,
-                                     outIsTerminal, simOptions.Verbose()},
+                                     outIsTerminal, simOptions.Verbose(), simOptions.Repair()},
                           out, err);
         }
         if (playCommand->parsed()) {
@@ -128,6 +142,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             play.seed = playOptions.Seed();
             play.events = playOptions.EventsPath();
             play.verbose = playOptions.Verbose();
+            play.repair = playOptions.Repair();
             if (playCommand->count("--seconds") > 0) {
                 play.seconds = playOptions.Seconds();
             }
@@ -149,7 +164,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         }
         return EXIT_BAD_INPUT;
     } catch (const engine::SaveFileError& e) {
-        err << "station: " << e.what() << "\n";
+        err << "station: " << e.what() << AdviceFor(e) << "\n";
         return ExitCodeOf(e);
     } catch (const UsageError& e) {
         err << "station: " << e.what() << "\n";

@@ -94,6 +94,13 @@ std::optional<std::string> CommonOptions::EventsPath() const {
     return events_;
 }
 
+void CommonOptions::AddRepair() {
+    command_.add_flag(
+        "--repair", repair_,
+        "If the save is damaged, move it aside as SAVE.damaged-TIME and start again from what can "
+        "be read of it (default: refuse it and change nothing)");
+}
+
 std::uint64_t CommonOptions::Seed() const {
     std::uint64_t seed = 0;
     const char* end = seed_.data() + seed_.size();

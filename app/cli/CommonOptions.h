@@ -36,6 +36,8 @@ public:
     // `--verbose`: the game's log lines on the terminal too.
     void AddVerbose();
     bool Verbose() const { return verbose_; }
+    // `--repair`: a damaged save is moved aside and the run starts from what can be read of it.
+    void AddRepair();
 
     // 0 to 2^64 - 1 in decimal; 0 when not given.
     std::uint64_t Seed() const;
@@ -47,6 +49,7 @@ public:
     std::optional<std::filesystem::path> LevelPath() const;
     // The events file as given, or none; checked where it is opened (OutputFile).
     std::optional<std::string> EventsPath() const;
+    bool Repair() const { return repair_; }
 
 private:
     CLI::App& command_;
@@ -54,6 +57,7 @@ private:
     std::string seconds_ = "10";
     std::string save_;
     std::string level_;
+    bool repair_ = false;
     CLI::Option* saveOption_ = nullptr;
     CLI::Option* levelOption_ = nullptr;
     std::string events_;

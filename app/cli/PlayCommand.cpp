@@ -22,7 +22,9 @@ namespace app {
 
 namespace {
 
-constexpr double SCREENSHOT_SECONDS = 2;
+// Without --seconds the screenshot shows the first car waiting for its first job; a level whose
+// cars do not come by then is shown as it stands.
+constexpr double FIRST_CAR_LIMIT_SECONDS = 30;
 
 // The files a play run writes, checked before the game starts so that a refused path changes nothing;
 // neither may be the other.
@@ -57,9 +59,12 @@ int Screenshot(const PlayOptions& options, const GameStart& start, PlayOutputs& 
         events = std::make_unique<EventsFile>(game.World(), *outputs.events);
     }
     OutputFile& screenshot = *outputs.screenshot;
-    const double seconds = options.seconds.value_or(SCREENSHOT_SECONDS);
-    // The captured frame is the last one of the span.
-    game.Run(std::max(0.0, seconds - game.FrameTime()));
+    if (options.seconds) {
+        // The captured frame is the last one of the span.
+        game.Run(std::max(0.0, *options.seconds - game.FrameTime()));
+    } else {
+        game.RunUntilFirstCarWaits(FIRST_CAR_LIMIT_SECONDS);
+    }
     const RgbaImage image = game.Capture();
     game.World().Shutdown();
     if (events) {
@@ -96,7 +101,8 @@ void ParseWindowSize(const std::string& text, PlayOptions& options) {
 }
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
-    const GameStart start{options.level, options.savePath, options.seed, {options.width, options.height}};
+    const GameStart start{
+        options.level, options.savePath, options.seed, {options.width, options.height}, options.repair};
     PlayOutputs outputs(options);
     if (outputs.screenshot) {
         RunLog log(err, options.verbose);
@@ -113,6 +119,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         sim.level = options.level;
         sim.events = options.events;
         sim.verbose = options.verbose;
+        sim.repair = options.repair;
         return RunSim(sim, out, err);
     }
     RunLog log(err, options.verbose);

@@ -22,6 +22,8 @@ struct PlayOptions {
     std::optional<std::string> events;
     // The game's log lines on `err` as well as in the log file.
     bool verbose = false;
+    // --repair: a damaged save is moved aside and the game starts from what can be read of it.
+    bool repair = false;
 };
 
 // The largest picture the window or a screenshot may have: a screenshot is held in memory a few times

@@ -46,7 +46,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     const QuitSignal quit;
     RunLog log(err, options.verbose);
     const std::unique_ptr<engine::World> started =
-        StartGame({options.level, options.savePath, options.seed, {}});
+        StartGame({options.level, options.savePath, options.seed, {}, options.repair});
     log.OpenBeside(options.savePath);
     engine::World& world = *started;
     const GoldLedger ledger(world);

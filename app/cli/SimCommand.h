@@ -24,6 +24,8 @@ struct SimOptions {
     bool progressLine = false;
     // The game's log lines on `err` as well as in the log file.
     bool verbose = false;
+    // --repair: a damaged save is moved aside and the run starts from what can be read of it.
+    bool repair = false;
 };
 
 // Runs the game headless for a span of simulated time at 60 frames per second, saving through the

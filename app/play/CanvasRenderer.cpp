@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/play/TextPlacement.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -184,10 +185,10 @@ void CanvasRenderer::DrawImage(engine::World& world, const engine::Image& image,
 void CanvasRenderer::DrawText(const engine::Text& text, const engine::UiRect& rect, const Corners& corners,
                               std::uint64_t frame) {
     const float alpha = engine::UiGroup::EffectiveAlpha(text.Object());
-    // Screen pixels per unit of the element, from its drawn height.
+    const int pixelSize = TextPixelSize(text, rect);
+    // Screen pixels per unit of the element, from its drawn height, for the outline and shadow.
     const float unitHeight = rect.Size().y;
     const float pixelsPerUnit = unitHeight > 0 ? Distance(corners[0], corners[3]) / unitHeight : 0;
-    const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
     const TextCache::Texture& letters = texts_.Get(text.Content(), pixelSize, frame);
     if (letters.id == 0) {
         return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/play/FirstCarWaiting.h"
 #include "app/play/RenderPhase.h"
 #include "engine/scene/World.h"
 
@@ -21,6 +22,17 @@ void OffscreenGame::Run(double seconds) {
     for (long long i = 0; i < frames; ++i) {
         world_->Tick(FrameTime());
     }
+}
+
+bool OffscreenGame::RunUntilFirstCarWaits(double limitSeconds) {
+    const auto frames = std::llround(limitSeconds / FrameTime());
+    for (long long i = 0; i < frames; ++i) {
+        if (FirstCarWaiting(*world_)) {
+            return true;
+        }
+        world_->Tick(FrameTime());
+    }
+    return FirstCarWaiting(*world_);
 }
 
 RgbaImage OffscreenGame::Capture() {

@@ -22,6 +22,9 @@ public:
     engine::World& World() { return *world_; }
     // Runs whole frames at the world's target frame rate, drawing nothing, for about `seconds`.
     void Run(double seconds);
+    // Runs whole frames until a car waits for its first job with the camera back on the player (see
+    // FirstCarWaiting), or for at most `limitSeconds`; returns whether the car came.
+    bool RunUntilFirstCarWaits(double limitSeconds);
     // Runs one more frame, drawn, and returns what it shows.
     RgbaImage Capture();
     float FrameTime() const;

@@ -124,7 +124,10 @@ const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const
     if (slot == nullptr) {
         const ShapeMesh built = BuildShapeMesh(primitive, size);
         slot = std::make_unique<Mesh>();
-        slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
+        // A shape of size 0 has no triangles and nothing to upload.
+        if (!built.vertices.empty()) {
+            slot->vertices.Upload(&built.vertices.front().position.x, built.vertices.size() * 6, {3, 3});
+        }
         slot->count = static_cast<int>(built.vertices.size());
     }
     return *slot;
@@ -213,13 +216,20 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
         DrawOutline(*it);
         DrawShape(world, *it);
     }
-    // Where something stands in front of a shape that shows through, its silhouette is laid over.
+    // Where something stands in front of a shape that shows through, its silhouette is laid over:
+    // its front faces that lie behind what was drawn. Its back faces would cover the shape itself.
     glDepthFunc(GL_GREATER);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2, -8);
     for (const Placed& p : placed) {
         if (p.shape->showsThrough) {
             DrawSilhouette(p);
         }
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

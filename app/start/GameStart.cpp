@@ -20,7 +20,9 @@ std::unique_ptr<engine::World> StartGame(const GameStart& start) {
     RegisterAllComponents(registry);
     const engine::level::CheckedLevel level =
         engine::level::LevelLoader(registry).Read(engine::level::LevelText::FromFileOrDefault(start.level));
-    auto store = std::make_unique<engine::SqlitePreferenceStore>(start.savePath);
+    auto store = std::make_unique<engine::SqlitePreferenceStore>(
+        start.savePath, start.repair ? engine::SqlitePreferenceStore::IfDamaged::StartFromWhatCanBeRead
+                                     : engine::SqlitePreferenceStore::IfDamaged::Refuse);
 
     auto world = std::make_unique<engine::World>(engine::WorldSettings{start.seed});
     world->SetPreferenceStore(std::move(store));

@@ -20,6 +20,8 @@ struct GameStart {
     std::uint64_t seed = 0;
     // The screen the game is shown on, as the canvases and the camera see it.
     engine::DisplaySize display;
+    // A damaged save is moved aside and the game starts from what can be read of it, instead of refusing it.
+    bool repair = false;
 };
 
 // A world playing the level with the save: the level is checked before the save is touched and the

@@ -51,6 +51,8 @@ public:
     // writes stay pending and the next Commit tries them again.
     void Commit();
     bool HasUncommittedChanges() const { return !changedKeys_.empty(); }
+    // The keys written or deleted since the last commit that went through.
+    std::size_t UncommittedKeyCount() const { return changedKeys_.size(); }
 
 protected:
     PreferenceStore() = default;

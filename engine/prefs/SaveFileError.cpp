@@ -6,7 +6,10 @@
 namespace engine {
 
 SaveFileError::SaveFileError(const std::filesystem::path& file, std::string_view problem, Cause cause)
-    : std::runtime_error(file.string() + ": " + std::string(problem)), file_(file), cause_(cause) {}
+    : std::runtime_error(file.string() + ": " + std::string(problem)),
+      file_(file),
+      problem_(problem),
+      cause_(cause) {}
 
 bool SaveFileError::DiskFull(std::error_code error) {
     return error == std::errc::no_space_on_device ||

@@ -26,7 +26,7 @@ bool SameFile(int descriptor, const std::filesystem::path& path) {
     const std::string reason = code.message();
     if (SaveFileError::DiskFull(code)) {
         throw SaveFileError(save, "cannot lock the save file: the disk is full (" + reason + ")",
-                            SaveFileError::Cause::Unavailable);
+                            SaveFileError::Cause::DiskFull);
     }
     throw SaveFileError(save, "cannot lock the save file (" + reason + ")");
 }

@@ -69,15 +69,15 @@ fs::path NewDraft(const fs::path& file) {
     return name;
 }
 
-void WriteEmptySave(const fs::path& draft) {
+void WriteNewSave(const fs::path& draft,
+                  std::span<const std::pair<std::string, PreferenceStore::Value>> entries) {
     SqliteConnection connection(draft, SqliteConnection::Mode::ReadWrite);
     // A draft that a crash tears is never used, so it needs no flushing on the way; it is flushed once,
     // whole, before it takes the save's name.
     connection.Execute("PRAGMA synchronous = OFF");
     connection.Execute("BEGIN IMMEDIATE");
-    connection.Execute(
-        "CREATE TABLE station_meta(key TEXT PRIMARY KEY, value TEXT);"
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);");
+    connection.Execute(SaveFileSchema::META_TABLE.data());
+    connection.Execute(SaveFileSchema::PREFS_TABLE.data());
     SqliteStatement insert = connection.Prepare("INSERT INTO station_meta(key, value) VALUES (?1, ?2)");
     const std::pair<std::string_view, std::string_view> markers[] = {{"format", SaveFileSchema::FORMAT},
                                                                      {"version", SaveFileSchema::VERSION}};
@@ -85,6 +85,12 @@ void WriteEmptySave(const fs::path& draft) {
         insert.Bind(1, key);
         insert.Bind(2, value);
         insert.Run();
+    }
+    SqliteStatement upsert = connection.Prepare(SaveFileSchema::UPSERT);
+    for (const auto& [key, value] : entries) {
+        upsert.Bind(1, std::string_view(key));
+        SaveFileSchema::BindValue(upsert, value);
+        upsert.Run();
     }
     connection.Execute("COMMIT");
     // Write-ahead logging keeps every later commit whole even when the process is killed in the middle of
@@ -97,14 +103,16 @@ void WriteEmptySave(const fs::path& draft) {
 }
 
 // Checks what closing the draft's connection left: the content must lie in the draft alone, and read back
-// as an empty save.
-void CheckDraft(const fs::path& draft) {
+// as a save with the entries it was given.
+void CheckDraft(const fs::path& draft, std::size_t entryCount) {
     for (std::string_view suffix : {"-wal", "-journal"}) {
         if (fs::exists(WithSuffix(draft, suffix))) {
             throw SqliteError(SQLITE_IOERR, "the draft was not written out whole");
         }
     }
-    SaveFileReader::Read(draft);
+    if (SaveFileReader::Read(draft).size() != entryCount) {
+        throw SqliteError(SQLITE_IOERR, "the draft did not read back whole");
+    }
 }
 
 void FlushToDisk(const fs::path& path, int flags) {
@@ -139,18 +147,19 @@ std::string Problem(std::string_view reason, bool diskFull) {
 }
 
 SaveFileError::Cause CauseOf(bool diskFull) {
-    return diskFull ? SaveFileError::Cause::Unavailable : SaveFileError::Cause::BadFile;
+    return diskFull ? SaveFileError::Cause::DiskFull : SaveFileError::Cause::BadFile;
 }
 
 }  // namespace
 
-void SaveFileSchema::Create(const fs::path& file) {
+void SaveFileSchema::Create(const fs::path& file,
+                            std::span<const std::pair<std::string, PreferenceStore::Value>> entries) {
     fs::path draft;
     try {
         RemoveLeftovers(file);
         draft = NewDraft(file);
-        WriteEmptySave(draft);
-        CheckDraft(draft);
+        WriteNewSave(draft, entries);
+        CheckDraft(draft, entries.size());
         FlushToDisk(draft, O_RDONLY);
         MoveIntoPlace(draft, file);
         FlushToDisk(FolderOf(file), O_RDONLY | O_DIRECTORY);
@@ -165,6 +174,22 @@ void SaveFileSchema::Create(const fs::path& file) {
         RemoveWithJournals(draft);
         throw SaveFileError(file,
                             Problem(std::string("the new save did not read back: ") + error.what(), false));
+    }
+}
+
+void SaveFileSchema::BindValue(SqliteStatement& upsert, const PreferenceStore::Value& value) {
+    auto kind = static_cast<ValueKind>(value.index());
+    upsert.Bind(2, KindCode(kind));
+    switch (kind) {
+        case ValueKind::Int:
+            upsert.Bind(3, static_cast<std::int64_t>(std::get<std::int32_t>(value)));
+            break;
+        case ValueKind::Float:
+            upsert.Bind(3, static_cast<double>(std::get<float>(value)));
+            break;
+        case ValueKind::Text:
+            upsert.Bind(3, std::string_view(std::get<std::string>(value)));
+            break;
     }
 }
 

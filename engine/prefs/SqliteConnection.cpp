@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/prefs/SqliteError.h"
@@ -78,6 +79,30 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode)
         sqlite3_db_readonly(opened, "main") == 1) {
         throw SqliteError(SQLITE_READONLY, "file is read-only");
     }
+}
+
+SqliteConnection SqliteConnection::FromImage(std::string_view bytes) {
+    SqliteConnection connection;
+    sqlite3* opened = nullptr;
+    int code = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection.database_.reset(opened);
+    if (code != SQLITE_OK) {
+        throw SqliteError(code, sqlite3_errstr(code));
+    }
+    sqlite3_extended_result_codes(opened, 1);
+    // SQLite takes the copy and frees it with the connection.
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (image == nullptr && !bytes.empty()) {
+        throw SqliteError(SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM));
+    }
+    std::copy(bytes.begin(), bytes.end(), image);
+    code = sqlite3_deserialize(opened, "main", image, static_cast<sqlite3_int64>(bytes.size()),
+                               static_cast<sqlite3_int64>(bytes.size()),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (code != SQLITE_OK) {
+        throw SqliteError(code, sqlite3_errmsg(opened));
+    }
+    return connection;
 }
 
 void SqliteConnection::Execute(const char* sql) {

@@ -25,6 +25,8 @@ public:
 
     SqliteConnection() = default;
     SqliteConnection(const std::filesystem::path& file, Mode mode);
+    // A read-only database in memory holding a copy of `bytes`, a database file's content.
+    static SqliteConnection FromImage(std::string_view bytes);
 
     // Runs fixed SQL text (schema, pragmas, transaction control); values go through Prepare and Bind.
     void Execute(const char* sql);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SaveFileLock.h"
 #include "engine/prefs/SqliteConnection.h"
 #include "engine/prefs/SqliteStatement.h"
@@ -19,13 +20,33 @@ namespace engine {
 // out of a frame) holds a half-done frame that must not be saved.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    // Opens the save at `file`, or creates an empty one (with its folders) when there is none. Throws
-    // SaveFileError when another process uses the save or the disk is full (as unavailable), or when the
-    // file is not a Station save, is of an unknown version, is damaged or cannot be opened; the file is
-    // then left exactly as it was.
-    explicit SqlitePreferenceStore(std::filesystem::path file);
+    enum class IfDamaged {
+        // Refuse the save, leaving it exactly as it is.
+        Refuse,
+        // Move it aside (SaveFileRepair) and start a new save from what can still be read of it.
+        StartFromWhatCanBeRead,
+    };
+
+    // Opens the save at `file`, or creates an empty one (with its folders) when there is none. Opening
+    // proves that the whole run can be saved: the file passes the full integrity check, has header versions
+    // SQLite writes and exactly Station's layout, and a write of each kind, rolled back, reads back as
+    // written. Throws SaveFileError when another process uses the save (unavailable) or the disk is full
+    // (disk full), or when the file is not a Station save, is of an unknown version, cannot be opened, or
+    // is damaged or cannot be written (damaged, unless `ifDamaged` says to start again from it); the file
+    // is then left exactly as it was.
+    explicit SqlitePreferenceStore(std::filesystem::path file, IfDamaged ifDamaged = IfDamaged::Refuse);
 
 private:
+    // Reads the save, opens it for writing and proves the writes; the values are kept only when all of it
+    // works.
+    void Open();
+    void OpenForWriting();
+    void ProveWritable();
+    void CloseForWriting();
+    void StartFromWhatCanBeRead(const SaveFileError& damage);
+    // Folds the write-ahead log back into the save and empties it, as far as it can.
+    void FoldLogBack();
+
     // Throws SaveFileError, as unavailable, when the file cannot be written (disk full, locked by another
     // program).
     void WriteChanges(std::span<const Change> changes) override;
@@ -40,6 +61,11 @@ private:
     SqliteStatement rollback_;
     SqliteStatement upsert_;
     SqliteStatement remove_;
+    SqliteStatement select_;
+    SqliteStatement checkpoint_;
+    // Whether commits went to the log since it was last emptied, and frames since the last change.
+    bool logHoldsFrames_ = false;
+    int idleFrames_ = 0;
 };
 
 }  // namespace engine

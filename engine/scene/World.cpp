@@ -1,10 +1,13 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SaveFileError.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace engine {
@@ -21,6 +24,13 @@ std::vector<World*>& LiveWorlds() {
 
 // A delayed destruction is due once the clock is within this of its time.
 constexpr double TIME_TOLERANCE = 1e-6;
+
+// A moment of the game's own time, as the save messages give it.
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
 
 }  // namespace
 
@@ -361,15 +371,24 @@ void World::CommitFrame() {
     // pending and go with the next frame's. Said once when it starts failing and once when it recovers.
     try {
         preferences_->Commit();
+        savedUpTo_ = time_;
         if (saveFailing_) {
             saveFailing_ = false;
             Log::Info("Saving progress works again");
         }
-    } catch (const std::exception& error) {
-        if (!saveFailing_) {
-            saveFailing_ = true;
+    } catch (const SaveFileError& error) {
+        if (!saveFailing_ && error.Reason() == SaveFileError::Cause::DiskFull) {
+            Log::Error("the disk is full; progress since " + SecondsText(savedUpTo_) +
+                       " is not saved yet; trying again");
+        } else if (!saveFailing_) {
             Log::Error(std::string("Cannot save progress, trying again every frame: ") + error.what());
         }
+        saveFailing_ = true;
+    } catch (const std::exception& error) {
+        if (!saveFailing_) {
+            Log::Error(std::string("Cannot save progress, trying again every frame: ") + error.what());
+        }
+        saveFailing_ = true;
     }
 }
 
@@ -577,7 +596,17 @@ void World::Shutdown() {
     pendingDestruction_.clear();
     Compact();
     routines_.StopAll();
-    preferences_->Commit();
+    const std::size_t unsavedKeys = preferences_->UncommittedKeyCount();
+    try {
+        preferences_->Commit();
+    } catch (const SaveFileError& error) {
+        const double since = saveFailing_ ? savedUpTo_ : time_;
+        throw SaveFileError(error.File(),
+                            error.Problem() + "; progress since " + SecondsText(since) + " was not saved: " +
+                                std::to_string(unsavedKeys) + (unsavedKeys == 1 ? " key" : " keys") +
+                                " changed in the last " + SecondsText(time_ - since) + " of play",
+                            error.Reason());
+    }
 }
 
 SceneObject* World::FindObject(const std::string& name) const {

@@ -78,7 +78,8 @@ public:
     // there; none is resumed again.
     void Destroy(SceneObject& object, float delay = 0);
     // Destroys every object now (their destroy hooks may save), then commits the store; a failing
-    // commit throws from here. A failing commit at the end of a frame is logged and retried instead.
+    // commit throws from here, a SaveFileError saying since when progress was not saved and how much.
+    // A failing commit at the end of a frame is logged once and retried every frame instead.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
 
@@ -271,6 +272,8 @@ private:
     std::uint64_t frameCount_ = 0;
     int targetFrameRate_ = -1;
     bool inPhysicsStep_ = false;
+    // The time of the last frame whose writes were all saved; set while saving fails.
+    double savedUpTo_ = 0;
     bool saveFailing_ = false;
     bool shutDown_ = false;
 };

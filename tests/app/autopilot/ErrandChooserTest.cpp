@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/autopilot/Footprint.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -214,6 +216,20 @@ TEST_F(ErrandChooserTest, APurchaseTheGoldPaysInFullComesFirstThenCarsThenStocki
     GiveGold(100);
     EXPECT_TRUE(Is(Choose(), ErrandKind::Buy, cheap)) << "the cheapest of what the gold pays";
     EXPECT_TRUE(Is(Choose({&cheap.Object()}), ErrandKind::Buy, dear)) << "a skipped area is passed over";
+}
+
+TEST_F(ErrandChooserTest, ProgressFromTheSaveAtTheEndsOfAnIntIsWeighedWithoutOverflow) {
+    auto& owed = MakeArea(0, 40, {8, 0, 0});
+    auto& overpaid = MakeArea(1, 90, {-8, 0, 0});
+    owed.Object().SetActive(true);
+    overpaid.Object().SetActive(true);
+    owed.purchaseProgress = std::numeric_limits<int>::min();
+    overpaid.purchaseProgress = std::numeric_limits<int>::max();
+    Start();
+
+    GiveGold(100);
+    EXPECT_TRUE(Is(Choose(), ErrandKind::Buy, overpaid)) << "nothing left to pay there";
+    EXPECT_EQ(Choose({&overpaid.Object()}).kind, ErrandKind::Wait) << "more than an int is left to pay";
 }
 
 TEST_F(ErrandChooserTest, HelpersAreLeftAloneInTheirAreasAndWithTheStandsTheyKeepSupplied) {

@@ -41,8 +41,8 @@ class DefaultPictures : public testing_support::TestWorld {};
 TEST_F(DefaultPictures, EveryPictureTheDefaultLevelNamesHasAnEntryInItsCatalogue) {
     std::set<std::string> named;
     CollectPictures(nlohmann::json::parse(engine::level::DefaultLevelContent()), named);
-    // The job pictures and the HUD's coin at least: a walk that found none proves nothing.
-    ASSERT_TRUE(named.contains("job_wheel_old") && named.contains("coin"));
+    // The job pictures, the HUD's coin and a ground print at least: a walk that found none proves nothing.
+    ASSERT_TRUE(named.contains("job_wheel_old") && named.contains("coin") && named.contains("pad_dumpster"));
 
     const auto level = testing_support::LoadDefaultStation(world);
     const auto* catalogue = world.FindFirstActive<engine::PictureCatalogue>();

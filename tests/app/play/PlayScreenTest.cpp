@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "tests/app/play/PlayFixture.h"
+#include "tests/app/play/ScreenPixels.h"
 #include "ui/screen/Joystick.h"
 #include "ui/screen/UIController.h"
 
@@ -18,60 +19,11 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-struct Rgb {
-    float r, g, b;
-};
-
-// The mean colour of the pixels within `radius` of a screen point (pixels from the bottom left).
-Rgb MeanAround(const app::RgbaImage& image, Vec2 point, int radius = 3) {
-    Rgb sum{0, 0, 0};
-    int count = 0;
-    const int cx = static_cast<int>(std::lround(point.x));
-    const int cy = image.height - 1 - static_cast<int>(std::lround(point.y));
-    for (int y = cy - radius; y <= cy + radius; ++y) {
-        for (int x = cx - radius; x <= cx + radius; ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
-                continue;
-            }
-            const std::uint8_t* pixel = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            sum = {sum.r + pixel[0], sum.g + pixel[1], sum.b + pixel[2]};
-            ++count;
-        }
-    }
-    EXPECT_GT(count, 0) << "the point lies off the picture";
-    return count == 0 ? sum : Rgb{sum.r / count, sum.g / count, sum.b / count};
-}
-
-// A flat-shaded surface of a colour: the colour times one light factor, within a few levels.
-void ExpectShadedLike(const Rgb& seen, const Rgb& colour, const char* what) {
-    const float factor = seen.g / colour.g;
-    EXPECT_GT(factor, 0.6f) << what;
-    EXPECT_LT(factor, 1.05f) << what;
-    EXPECT_NEAR(seen.r, colour.r * factor, 8) << what;
-    EXPECT_NEAR(seen.b, colour.b * factor, 8) << what;
-}
-
-void ExpectNear(const Rgb& seen, const Rgb& expected, float tolerance, const char* what) {
-    EXPECT_NEAR(seen.r, expected.r, tolerance) << what;
-    EXPECT_NEAR(seen.g, expected.g, tolerance) << what;
-    EXPECT_NEAR(seen.b, expected.b, tolerance) << what;
-}
-
-// The number of pixels of a rectangle (screen pixels from the bottom left) that match a test.
-template <class Test>
-int CountIn(const app::RgbaImage& image, const engine::Rect& area, Test test) {
-    int count = 0;
-    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
-        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
-            const int row = image.height - 1 - y;
-            if (x >= 0 && row >= 0 && x < image.width && row < image.height) {
-                const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(row) * image.width + x) * 4];
-                count += test(p[0], p[1], p[2]) ? 1 : 0;
-            }
-        }
-    }
-    return count;
-}
+using play_test::CountIn;
+using play_test::ExpectNear;
+using play_test::ExpectShadedLike;
+using play_test::MeanAround;
+using play_test::Rgb;
 
 const Rgb GROUND{0x7F, 0xA6, 0x5A};
 const Rgb SLOT{0x5C, 0x63, 0x70};

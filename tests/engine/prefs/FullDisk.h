@@ -20,7 +20,8 @@ namespace engine::test {
 // "full", as a full disk would. Files written outside SQLite are not refused then.
 class FullDisk {
 public:
-    FullDisk() {
+    // `size` as tmpfs takes it ("256k", "512k").
+    explicit FullDisk(const std::string& size = "256k") {
         std::string name = (std::filesystem::temp_directory_path() / "station-full-disk-XXXXXX").string();
         if (mkdtemp(name.data()) == nullptr) {
             throw std::system_error(errno, std::generic_category(), "mkdtemp");
@@ -28,7 +29,7 @@ public:
         folder_ = name;
         mounted_ = unshare(CLONE_NEWNS) == 0 &&
                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=256k") == 0;
+                   mount("tmpfs", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
         if (!mounted_) {
             RefusingWrites::Install();
         }

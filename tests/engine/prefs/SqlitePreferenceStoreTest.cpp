@@ -21,6 +21,7 @@
 #include "engine/log/CaptureLogSink.h"
 #include "engine/prefs/SaveFileError.h"
 #include "engine/prefs/SqliteConnection.h"
+#include "tests/engine/prefs/DamagedSaves.h"
 #include "tests/engine/prefs/FullDisk.h"
 #include "tests/engine/prefs/TempDirectory.h"
 
@@ -252,7 +253,7 @@ TEST(SqlitePreferenceStoreFullDiskTest, AFullDiskIsReportedAsSuchAndTheNextTryWi
     } catch (const SaveFileError& error) {
         EXPECT_THAT(error.what(),
                     StartsWith(file.string() + ": cannot create save file: the disk is full ("));
-        EXPECT_EQ(error.Reason(), SaveFileError::Cause::Unavailable);
+        EXPECT_EQ(error.Reason(), SaveFileError::Cause::DiskFull);
     }
     EXPECT_EQ(FileNames(disk.Folder()), nothing) << "no save, draft, journal or lock file may be left";
 
@@ -268,7 +269,7 @@ TEST(SqlitePreferenceStoreFullDiskTest, AFullDiskIsReportedAsSuchAndTheNextTryWi
         FAIL() << "saved on a full disk";
     } catch (const SaveFileError& error) {
         EXPECT_THAT(error.what(), StartsWith(file.string() + ": cannot save: the disk is full ("));
-        EXPECT_EQ(error.Reason(), SaveFileError::Cause::Unavailable);
+        EXPECT_EQ(error.Reason(), SaveFileError::Cause::DiskFull);
     }
     EXPECT_TRUE(store.HasUncommittedChanges());
     EXPECT_EQ(StoredValue(file, "Gold"), "1");
@@ -295,6 +296,7 @@ struct BadFileCase {
     std::string problem;
     // The error names the file beside the save with this suffix when the trouble lies there.
     std::string reportedSuffix = "";
+    SaveFileError::Cause cause = SaveFileError::Cause::BadFile;
 };
 
 void PrintTo(const BadFileCase& badFile, std::ostream* out) {
@@ -308,7 +310,7 @@ void MakeSave(const std::filesystem::path& file, const std::function<void(Sqlite
 }
 
 std::vector<BadFileCase> BadFiles() {
-    return {
+    std::vector<BadFileCase> cases = {
         {"Empty", [](const auto& file) { WriteBytes(file, ""); }, "not a Station save file (file is empty)"},
         {"Garbage",
          [](const auto& file) {
@@ -351,25 +353,26 @@ std::vector<BadFileCase> BadFiles() {
              std::string bytes = ReadBytes(file);
              WriteBytes(file, bytes.substr(0, bytes.size() / 2));
          },
-         "damaged save file ("},
+         "damaged save file (", "", SaveFileError::Cause::Damaged},
         {"UnknownKind",
          [](const auto& file) {
              MakeSave(file, [](auto&) {});
              Edit(file, "INSERT INTO prefs VALUES ('Gold', 9, 100)");
          },
-         "damaged save file (key 'Gold' has unknown kind '9')"},
+         "damaged save file (key 'Gold' has unknown kind '9')", "", SaveFileError::Cause::Damaged},
         {"ValueOfAnotherKind",
          [](const auto& file) {
              MakeSave(file, [](auto&) {});
              Edit(file, "INSERT INTO prefs VALUES ('Gold', 1, 'lots')");
          },
-         "damaged save file (key 'Gold' of kind int holds text)"},
+         "damaged save file (key 'Gold' of kind int holds text)", "", SaveFileError::Cause::Damaged},
         {"IntBeyond32Bits",
          [](const auto& file) {
              MakeSave(file, [](auto&) {});
              Edit(file, "INSERT INTO prefs VALUES ('Gold', 1, 4294967296)");
          },
-         "damaged save file (key 'Gold' holds 4294967296, beyond 32 bits)"},
+         "damaged save file (key 'Gold' holds 4294967296, beyond 32 bits)", "",
+         SaveFileError::Cause::Damaged},
         {"Folder", [](const auto& file) { std::filesystem::create_directory(file); },
          "not a Station save file (it is not a regular file)"},
         {"GarbageRollbackJournal",
@@ -385,6 +388,10 @@ std::vector<BadFileCase> BadFiles() {
          },
          "the save's write-ahead log cannot be used (", "-wal"},
     };
+    for (const test::DamagedSave& damaged : test::DamagedSaves()) {
+        cases.push_back({damaged.name, damaged.make, damaged.problem, "", SaveFileError::Cause::Damaged});
+    }
+    return cases;
 }
 
 class BadSaveFileTest : public testing::TestWithParam<BadFileCase> {
@@ -406,7 +413,7 @@ TEST_P(BadSaveFileTest, IsReportedByNameAndLeftUntouched) {
         EXPECT_THAT(error.what(), StartsWith(reported.string() + ": " + GetParam().problem));
         EXPECT_THAT(error.what(), Not(HasSubstr("readonly")));
         EXPECT_EQ(error.File(), reported);
-        EXPECT_EQ(error.Reason(), SaveFileError::Cause::BadFile);
+        EXPECT_EQ(error.Reason(), GetParam().cause);
     }
     EXPECT_EQ(ReadBytes(file), bytes);
     EXPECT_EQ(FileNames(directory.Path()), names);
@@ -414,6 +421,45 @@ TEST_P(BadSaveFileTest, IsReportedByNameAndLeftUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSaveFileTest, testing::ValuesIn(BadFiles()),
                          [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+class DamagedSaveTest : public testing::TestWithParam<test::DamagedSave> {
+protected:
+    test::TempDirectory directory;
+    std::filesystem::path file = directory.Path() / "save.sqlite";
+};
+
+TEST_P(DamagedSaveTest, IsMovedAsideWholeAndANewSaveStartsFromWhatCanBeRead) {
+    GetParam().make(file);
+    const std::string bytes = ReadBytes(file);
+
+    CaptureLogSink log;
+    {
+        SqlitePreferenceStore store(file, SqlitePreferenceStore::IfDamaged::StartFromWhatCanBeRead);
+        EXPECT_EQ(store.Int("GoldCount"), test::DAMAGED_SAVE_GOLD);
+        store.SetInt("GoldCount", test::DAMAGED_SAVE_GOLD + 5);
+        store.Commit();
+    }
+    std::set<std::string> names = FileNames(directory.Path());
+    ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names) << testing::PrintToString(log.Texts());
+    names.erase("save.sqlite");
+    const std::filesystem::path movedTo = directory.Path() / *names.begin();
+    EXPECT_THAT(movedTo.filename().string(),
+                testing::MatchesRegex("save\\.sqlite\\.damaged-[0-9]{8}-[0-9]{6}"));
+    EXPECT_EQ(ReadBytes(movedTo), bytes);
+    const std::vector<std::string> lines = log.Texts();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith(file.string() + ": " + GetParam().problem));
+    EXPECT_THAT(lines[0], HasSubstr("; moved it aside as " + movedTo.string() +
+                                    " and started again from what could be read: 1 entry"));
+
+    // The new save is sound: it opens without help and keeps what was written to it.
+    EXPECT_EQ(SqlitePreferenceStore(file).Int("GoldCount"), test::DAMAGED_SAVE_GOLD + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest, testing::ValuesIn(test::DamagedSaves()),
+                         [](const testing::TestParamInfo<test::DamagedSave>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace engine

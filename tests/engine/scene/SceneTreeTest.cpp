@@ -3,6 +3,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SaveFileError.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -204,6 +205,48 @@ TEST_F(SceneTree, AFailingSaveIsRetriedEveryFrameAndReportedOnce) {
     flaky.failing = true;
     world.Preferences().SetInt("GoldCount", 6);
     EXPECT_THROW(world.Shutdown(), std::runtime_error) << "the last save of a run must not fail silently";
+}
+
+// A store on a disk that is full until told otherwise.
+class FullDiskStore : public engine::PreferenceStore {
+public:
+    bool full = true;
+
+private:
+    void WriteChanges(std::span<const Change> changes) override {
+        if (full && !changes.empty()) {
+            throw engine::SaveFileError("save.sqlite",
+                                        "cannot save: the disk is full (database or disk is full)",
+                                        engine::SaveFileError::Cause::DiskFull);
+        }
+    }
+};
+
+TEST_F(SceneTree, AFullDiskIsToldOnceWithSinceWhenAndTheEndSaysHowMuchWasNotSaved) {
+    auto store = std::make_unique<FullDiskStore>();
+    FullDiskStore& disk = *store;
+    world.SetPreferenceStore(std::move(store));
+    disk.full = false;
+    world.Preferences().SetInt("GoldCount", 5);
+    Frames(30);
+    disk.full = true;
+    world.Preferences().SetInt("GoldCount", 10);
+    Frames(60);
+    world.Preferences().SetInt("UnlockableArea_0", 1);
+    Frames(60);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(
+                                  "the disk is full; progress since 0.50 s is not saved yet; trying again"));
+
+    try {
+        world.Shutdown();
+        FAIL() << "the last save of a run must not fail silently";
+    } catch (const engine::SaveFileError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "save.sqlite: cannot save: the disk is full (database or disk is full); progress since 0.50 s "
+            "was not saved: 2 keys changed in the last 2.00 s of play");
+        EXPECT_EQ(error.Reason(), engine::SaveFileError::Cause::DiskFull);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "app/play/TextPlacement.h"
+
+#include <cmath>
+
+#include "app/play/TextCache.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+
+namespace app {
+
+int TextPixelSize(const engine::Text& text, const engine::UiRect& rect) {
+    const auto corners = rect.ScreenCorners();
+    const float unitHeight = rect.Size().y;
+    const float pixelsPerUnit =
+        unitHeight > 0 ? std::sqrt(engine::SquaredLength(corners[3] - corners[0])) / unitHeight : 0;
+    return static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
+}
+
+engine::Rect TextScreenBounds(TextCache& fonts, const engine::Text& text, const engine::UiRect& rect) {
+    const auto corners = rect.ScreenCorners();
+    const engine::Vec2 size = fonts.Measure(text.Content(), TextPixelSize(text, rect));
+    const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    return {centre - size * 0.5f, size};
+}
+
+}  // namespace app
