@@ -87,6 +87,10 @@ void PreferenceStore::Restore(std::string key, Value value) {
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
+    // Writing what a key already holds changes nothing to save.
+    if (auto found = values_.find(key); found != values_.end() && found->second == value) {
+        return;
+    }
     values_.insert_or_assign(key, std::move(value));
     changedKeys_.insert(key);
 }

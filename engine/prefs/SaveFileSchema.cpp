@@ -75,6 +75,9 @@ void WriteNewSave(const fs::path& draft,
     // A draft that a crash tears is never used, so it needs no flushing on the way; it is flushed once,
     // whole, before it takes the save's name.
     connection.Execute("PRAGMA synchronous = OFF");
+    // Every commit writes each page it changes to the journal, and a frame's writes change a page or two:
+    // small pages keep the bytes written per hour of play small. A save holds a few hundred short rows.
+    connection.Execute("PRAGMA page_size = 1024");
     connection.Execute("BEGIN IMMEDIATE");
     connection.Execute(SaveFileSchema::META_TABLE.data());
     connection.Execute(SaveFileSchema::PREFS_TABLE.data());

@@ -4,6 +4,7 @@
 #include "ui/screen/AreasBoughtBar.h"
 #include "ui/screen/AxisOptions.h"
 #include "ui/screen/FixedJoystick.h"
+#include "ui/screen/FloatingJoystick.h"
 #include "ui/screen/Joystick.h"
 #include "ui/screen/JoystickPanel.h"
 #include "ui/screen/LevelPanel.h"
@@ -34,6 +35,7 @@ void RegisterJoystick(engine::types::TypeRegistry& registry) {
         .Field("background", &Joystick::background)
         .Field("handle", &Joystick::handle);
     registry.Component<FixedJoystick>("FixedJoystick").Inherits<Joystick>();
+    registry.Component<FloatingJoystick>("FloatingJoystick").Inherits<Joystick>();
 }
 
 void RegisterUpgradeButton(engine::types::TypeRegistry& registry) {

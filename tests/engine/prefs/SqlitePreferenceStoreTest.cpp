@@ -264,6 +264,8 @@ TEST(SqlitePreferenceStoreFullDiskTest, AFullDiskIsReportedAsSuchAndTheNextTryWi
 
     disk.Fill();
     store.SetInt("Gold", 2);
+    // More than the journal's last block of the file system holds, so the commit needs new room.
+    store.SetString("Notes", std::string(64 * 1024, 'n'));
     try {
         store.Commit();
         FAIL() << "saved on a full disk";

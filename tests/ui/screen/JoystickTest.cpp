@@ -11,6 +11,7 @@
 #include "framework/parsing/NumberText.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/screen/FixedJoystick.h"
+#include "ui/screen/FloatingJoystick.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,29 @@ TEST_F(JoystickTest, FirstFrameCentresTheHandle) {
     EXPECT_EQ(handle->AnchoredPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(joystick->canvas, canvas);
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// The floating stick: the ring comes to the finger anywhere on the stick's rectangle, the drag is
+// measured from there, and the ring goes home at touch-up.
+TEST_F(JoystickTest, AFloatingStickMovesItsRingToTheFingerAndBackHome) {
+    auto& floating = background->Node().Parent()->Object().Add<FloatingJoystick>();
+    joystick->SetEnabled(false);
+    floating.background = background;
+    floating.handle = handle;
+    Frames(1);
+    const engine::Vec2 landing = centre + engine::Vec2(120, -90);
+
+    floating.OnPointerDown(At({120, -90}));
+    ExpectNear(background->ScreenPosition(), landing);
+    ExpectNear(floating.input, {0, 0});
+    floating.OnDrag(At({120 + RIM / 2, -90}));
+    ExpectNear(floating.input, {0.5f, 0});
+    ExpectNear(handle->AnchoredPosition(), {50, 0});
+
+    floating.OnPointerUp(At({120 + RIM / 2, -90}));
+    ExpectNear(background->ScreenPosition(), centre);
+    ExpectNear(handle->AnchoredPosition(), {0, 0});
+    EXPECT_THAT(bus, ElementsAre("started", "stopped"));
 }
 
 struct DragCase {
