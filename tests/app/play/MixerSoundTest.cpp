@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,18 +54,28 @@ protected:
         fs::remove(file);
     }
 
-    // Ticks the world at the pace of the clock for `seconds`.
-    void RealSeconds(float seconds) {
+    // How far the device has written, in seconds of sound: what is asked for from now on lands later.
+    double Written() const {
+        std::error_code error;
+        const auto bytes = fs::file_size(file, error);
+        return error ? 0.0 : static_cast<double>(bytes) / (sizeof(std::int16_t) * CHANNELS * RATE);
+    }
+
+    // Ticks the world at the pace of the clock for `seconds`; where the device had written when the
+    // frame began in which `happened` first held (none if it never did).
+    std::optional<double> RealSeconds(float seconds, const std::function<bool()>& happened = {}) {
+        std::optional<double> moment;
         const int frames = static_cast<int>(std::lround(seconds / FRAME));
         for (int i = 0; i < frames; ++i) {
+            const double before = Written();
             Frames(1);
+            if (!moment && happened && happened()) {
+                moment = before;
+            }
             std::this_thread::sleep_until(next_);
             next_ += std::chrono::microseconds(static_cast<int>(FRAME * 1e6));
         }
-    }
-
-    double Since(Clock::time_point start) const {
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return moment;
     }
 
     void Teleport(const engine::Vec3& place) {
@@ -96,45 +108,48 @@ TEST_F(MixerSoundTest, APickUpAndAPurchaseAreHeardAndNothingIsWhileMuted) {
     world.Preferences().SetInt(game::LevelProgressController::AreaStatusKey(0),
                                game::LevelProgressController::AREA_STATUS_LOCKED);
     world.Preferences().SetInt(game::GameStatsController::GOLD_COUNT_PREFS_KEY, 5);
-    const Clock::time_point opened = Clock::now();
-    double pickUpAt = 0;
-    double purchaseAt = 0;
+    std::optional<double> purchasedAt;
+    std::optional<double> pickedUpAt;
     double mutedAt = 0;
     double mutedUntil = 0;
     {
         MixerSoundOutput output;
         ASSERT_TRUE(output.IsOpen());
         MuteSwitch mute(world.Preferences(), output);
-        auto& sounds = world.ClassState<engine::Sound>();
-        sounds.SetOutput(&output);
         LoadStation({}, 1);
-        // The road's engine hum would cover every moment; it has its own loop, and this is about the rest.
+        // The road's engine hum would cover every moment; it has a loop of its own, and this is about
+        // the rest.
+        auto& sounds = world.ClassState<engine::Sound>();
         sounds.StopLoop("traffic");
+        sounds.SetOutput(&output);
         player = world.FindFirstActive<game::PlayerStackController>();
         auto* progress = world.FindFirstActive<game::LevelProgressController>();
         ASSERT_NE(player, nullptr);
         next_ = Clock::now();
-        RealSeconds(0.3f);
+        RealSeconds(0.2f);
 
-        pickUpAt = Since(opened);
         Teleport(testing_support::StationPlaces::WHEEL_SUPPLY);
-        RealSeconds(0.4f);
-        ASSERT_GT(player->StackItemCount(), 0) << "a wheel was picked up";
-
+        pickedUpAt = RealSeconds(0.3f, [&] { return player->StackItemCount() > 0; });
+        ASSERT_TRUE(pickedUpAt) << "a wheel was picked up";
         Teleport({0, 0, 0});
         RealSeconds(0.3f);
-        purchaseAt = Since(opened);
-        Teleport(progress->unlockableAreasGO[0]->Node().Position());
-        RealSeconds(1.2f);
-        ASSERT_TRUE(progress->unlockableAreas[0]->IsUnlocked()) << "the wheel stand was bought";
 
-        mute.Toggle();
-        mutedAt = Since(opened);
-        const int stacked = player->StackItemCount();
-        Teleport(testing_support::StationPlaces::WHEEL_SUPPLY);
+        // Bought about when the first car comes (its horn follows the chime's start).
+        Teleport(progress->unlockableAreasGO[0]->Node().Position());
+        purchasedAt = RealSeconds(0.9f, [&] { return progress->unlockableAreas[0]->IsUnlocked(); });
+        ASSERT_TRUE(purchasedAt) << "the wheel stand was bought";
         RealSeconds(0.6f);
-        ASSERT_GT(player->StackItemCount(), stacked) << "wheels were picked up while muted";
-        mutedUntil = Since(opened);
+        Teleport(testing_support::StationPlaces::WHEEL_SUPPLY);
+
+        // Muted, the wheels picked up make no sound.
+        mute.Toggle();
+        mutedAt = Written();
+        const int stacked = player->StackItemCount();
+        const std::uint64_t playedBefore = sounds.PlayCount();
+        RealSeconds(0.8f);
+        mutedUntil = Written();
+        EXPECT_GT(player->StackItemCount(), stacked) << "wheels were picked up while muted";
+        EXPECT_GT(sounds.PlayCount(), playedBefore);
         sounds.SetOutput(nullptr);
         EXPECT_EQ(world.Preferences().Int(MuteSwitch::SOUND_MUTED_PREFS_KEY), 1);
     }
@@ -144,13 +159,13 @@ TEST_F(MixerSoundTest, APickUpAndAPurchaseAreHeardAndNothingIsWhileMuted) {
     std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
 
-    // Sound reaches the file a little after it is asked for (the driver's buffer), so each moment's
-    // window runs on a while.
+    // What was mixed before a moment may still be on its way to the file, so the mute counts from a
+    // little after its moment.
     constexpr double HEARD = 1e-3;
     constexpr double SILENT = 1e-7;
-    EXPECT_LT(Loudest(samples, 0.0, pickUpAt), SILENT) << "nothing before the pick-up";
-    EXPECT_GT(Loudest(samples, pickUpAt, pickUpAt + 0.4), HEARD) << "the pick-up";
-    EXPECT_GT(Loudest(samples, purchaseAt, purchaseAt + 1.2), HEARD) << "the purchase";
+    EXPECT_LT(Loudest(samples, 0.0, *pickedUpAt), SILENT) << "nothing before the pick-up";
+    EXPECT_GT(Loudest(samples, *pickedUpAt, *pickedUpAt + 0.15), HEARD) << "the pick-up";
+    EXPECT_GT(Loudest(samples, *purchasedAt, *purchasedAt + 0.1), HEARD) << "the purchase";
     EXPECT_LT(Loudest(samples, mutedAt + 0.1, mutedUntil), SILENT) << "muted";
 }
 
