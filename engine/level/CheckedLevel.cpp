@@ -2,10 +2,13 @@
 
 #include "engine/level/LevelBuilder.h"
 #include "engine/level/LevelData.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/World.h"
 
 namespace engine::level {
 
-CheckedLevel::CheckedLevel(LevelData data) : data_(std::make_unique<LevelData>(std::move(data))) {}
+CheckedLevel::CheckedLevel(LevelData data, std::shared_ptr<const ComponentTypes> componentTypes)
+    : data_(std::make_unique<LevelData>(std::move(data))), componentTypes_(std::move(componentTypes)) {}
 CheckedLevel::CheckedLevel(CheckedLevel&&) noexcept = default;
 CheckedLevel& CheckedLevel::operator=(CheckedLevel&&) noexcept = default;
 CheckedLevel::~CheckedLevel() = default;
@@ -21,6 +24,7 @@ std::size_t CheckedLevel::AssetCount() const {
 }
 
 LoadedLevel CheckedLevel::Build(World& world) const {
+    world.ComponentTypes().Add(*componentTypes_);
     return LevelBuilder(*data_, world).Build();
 }
 

@@ -6,8 +6,9 @@
 #include "engine/level/LoadedLevel.h"
 
 namespace engine {
+class ComponentTypes;
 class World;
-}
+}  // namespace engine
 
 namespace engine::level {
 
@@ -18,7 +19,7 @@ struct LevelData;
 // types of the registry that read it, which must outlive it.
 class CheckedLevel {
 public:
-    explicit CheckedLevel(LevelData data);
+    CheckedLevel(LevelData data, std::shared_ptr<const ComponentTypes> componentTypes);
     CheckedLevel(CheckedLevel&&) noexcept;
     CheckedLevel& operator=(CheckedLevel&&) noexcept;
     ~CheckedLevel();
@@ -28,11 +29,13 @@ public:
     std::size_t AssetCount() const;
 
     // Builds the level into `world`: its scene joins the world's scene, its templates wait outside
-    // it for World::Instantiate. Cannot fail; may be called again for another world.
+    // it for World::Instantiate, which can copy the level's component types from then on. Cannot
+    // fail; may be called again for another world.
     LoadedLevel Build(World& world) const;
 
 private:
     std::unique_ptr<LevelData> data_;
+    std::shared_ptr<const ComponentTypes> componentTypes_;
 };
 
 }  // namespace engine::level

@@ -3,6 +3,7 @@
 #include "engine/level/Diagnostics.h"
 #include "engine/level/LevelLoadError.h"
 #include "engine/level/LevelParser.h"
+#include "engine/level/types/TypeRegistry.h"
 
 namespace engine::level {
 
@@ -12,7 +13,7 @@ CheckedLevel LevelLoader::Read(const LevelText& text) const {
     if (!data) {
         throw LevelLoadError(diagnostics.Lines());
     }
-    return CheckedLevel(std::move(*data));
+    return CheckedLevel(std::move(*data), registry_.ComponentTable());
 }
 
 LevelCheck LevelLoader::Check(const LevelText& text) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -38,19 +39,27 @@ struct ComponentType {
     Copier copy;
 };
 
-// Every component type that can be instantiated or named in level data registers here once.
+// The component types a world can copy. A type registry fills one with the types it describes, and
+// each world keeps its own: building a level adds the level's types to that world only.
 class ComponentTypes {
 public:
     template <class T>
-    static ComponentType& Register(std::string name, ComponentType::Copier copy = {}) {
+    ComponentType& Register(std::string name, ComponentType::Copier copy = {}) {
         return Register(
             ComponentType{std::move(name), typeid(T), [] { return std::make_unique<T>(); }, std::move(copy)});
     }
-    static ComponentType& Register(ComponentType type);
-    static const ComponentType* Find(std::type_index type);
-    static const ComponentType* Find(const std::string& name);
-    static const ComponentType& Of(const Component& component);
-    static std::vector<const ComponentType*> All();
+    // Registering a type again replaces its description; a second type under a taken name throws
+    // std::logic_error.
+    ComponentType& Register(ComponentType type);
+    // Takes every type of `other`, as Register does.
+    void Add(const ComponentTypes& other);
+    // Throws std::logic_error when the component's type is not registered.
+    const ComponentType& Of(const Component& component) const;
+
+private:
+    std::vector<std::unique_ptr<ComponentType>> types_;
+    std::unordered_map<std::type_index, ComponentType*> byType_;
+    std::unordered_map<std::string, ComponentType*> byName_;
 };
 
 }  // namespace engine

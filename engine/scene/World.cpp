@@ -127,7 +127,7 @@ SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, Cl
         if (component->destroyed_) {
             continue;
         }
-        std::unique_ptr<Component> made = ComponentTypes::Of(*component).create();
+        std::unique_ptr<Component> made = componentTypes_.Of(*component).create();
         made->enabled_ = component->enabled_;
         made->object_ = &copy;
         made->typeId_ = component->typeId_;
@@ -153,7 +153,7 @@ SceneObject& World::CopyTree(const SceneObject& original, SceneNode* parent) {
     }
     // Settings are copied once every copy exists, so that references into the tree can be mapped.
     for (const auto& [from, to] : copies) {
-        if (const auto& copier = ComponentTypes::Of(*from).copy) {
+        if (const auto& copier = componentTypes_.Of(*from).copy) {
             copier(*from, *to, map);
         }
     }

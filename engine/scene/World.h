@@ -162,11 +162,6 @@ public:
         }
         return static_cast<T&>(*slot);
     }
-    template <class T>
-    T* FindSystem() const {
-        const std::uint32_t id = TypeIds::Of<T>();
-        return id < systemsByType_.size() ? static_cast<T*>(systemsByType_[id]) : nullptr;
-    }
 
     // Watched nodes (SceneNode::Watch) whose world placement changed since the last call, each once,
     // in the order they first moved; a destroyed node leaves the list. Meant for one consumer (the
@@ -174,7 +169,9 @@ public:
     void TakeMovedNodes(std::vector<SceneNode*>& moved);
 
     RoutineScheduler& Routines() { return routines_; }
-    // Qualified where the accessors hide the types of the same names.
+    // Qualified where the accessors hide the types of the same names. ComponentTypes: the types
+    // Instantiate can copy, those of the levels built into this world and any registered here.
+    engine::ComponentTypes& ComponentTypes() { return componentTypes_; }
     engine::Random& Random() { return random_; }
     engine::Haptics& Haptics() { return haptics_; }
     PreferenceStore& Preferences() { return *preferences_; }
@@ -220,6 +217,7 @@ private:
     std::vector<SceneObject*>& Scratch();
     void ReleaseScratch() { --scratchDepth_; }
 
+    // Every object, in creation order; destroyed ones leave a hole, closed once holes are half of it.
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::size_t objectCount_ = 0;
     std::uint32_t nextCreationOrder_ = 0;
@@ -233,7 +231,6 @@ private:
     // waits for the next one.
     std::uint64_t runningPass_ = 0;
     std::uint64_t passCount_ = 0;
-    // Every object, in creation order; destroyed ones leave a hole, closed once holes are half of it.
     // Destroyed objects stay allocated until the end of the tick, so that no list holds a dangling entry.
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Ref<Component>> firstFrameQueue_;
@@ -262,6 +259,7 @@ private:
     std::vector<std::shared_ptr<void>> classStates_;
 
     RoutineScheduler routines_;
+    engine::ComponentTypes componentTypes_;
     engine::Random random_;
     engine::Haptics haptics_;
     std::unique_ptr<PreferenceStore> preferences_;

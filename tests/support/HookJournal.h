@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace testing_support {
 
@@ -47,7 +48,8 @@ private:
     }
 };
 
-// Registers Recorder so that trees holding it can be instantiated; the copy keeps the journal.
-void RegisterRecorder();
+// Registers Recorder with a world so that trees holding it can be instantiated there; the copy
+// keeps the journal.
+void RegisterRecorder(engine::World& world);
 
 }  // namespace testing_support

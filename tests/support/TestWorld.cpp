@@ -18,12 +18,13 @@ void TestWorld::Seconds(float seconds, float frameTime) {
 }  // namespace testing_support
 
 #include "engine/scene/ComponentTypes.h"
+#include "engine/scene/World.h"
 #include "tests/support/HookJournal.h"
 
 namespace testing_support {
 
-void RegisterRecorder() {
-    engine::ComponentTypes::Register<Recorder>(
+void RegisterRecorder(engine::World& world) {
+    world.ComponentTypes().Register<Recorder>(
         "Recorder", [](const engine::Component& from, engine::Component& to, const engine::CloneMap&) {
             auto& copy = static_cast<Recorder&>(to);
             const auto& original = static_cast<const Recorder&>(from);

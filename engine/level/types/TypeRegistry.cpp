@@ -2,7 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/scene/World.h"
+
 namespace engine::types {
+
+void TypeRegistry::AddComponentTypesTo(World& world) const {
+    world.ComponentTypes().Add(*componentTypes_);
+}
 
 void TypeRegistry::Verify() const {
     const std::vector<std::string> missing = table_->Unregistered();

@@ -4,7 +4,7 @@
 // as named assets) and enumerations, each with the fields a level file may set.
 //
 // Every folder registers its own types in one explicit function, called from
-// RegisterAllComponents (app/RegisterAllComponents.h):
+// app::RegisterAllComponents (app/start/RegisterAllComponents.h):
 //
 //     void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
 //         registry.Enum<StackItemType>("StackItemType", {{"Wheel", StackItemType::Wheel},
@@ -36,9 +36,11 @@
 // texts, enumerations or object references). Bases pass their methods on with `.Inherits<Base>()` as they
 // pass fields.
 //
-// Registering a component also registers it with engine::ComponentTypes, with a copier that
-// copies exactly the registered fields when World::Instantiate copies a tree; references into
-// the copied tree are mapped to the copy, references outside it stay.
+// Registering a component also describes it in the registry's engine::ComponentTypes, with a
+// copier that copies exactly the registered fields when World::Instantiate copies a tree;
+// references into the copied tree are mapped to the copy, references outside it stay. A world
+// takes these descriptions when a level read with the registry is built into it (or from
+// AddComponentTypesTo), so that registries and worlds side by side do not disturb each other.
 
 #include <cstdint>
 #include <initializer_list>
@@ -54,6 +56,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentTypes.h"
 
+namespace engine {
+class World;
+}
+
 namespace engine::types {
 
 class TypeRegistry {
@@ -67,7 +73,7 @@ public:
             type, name, [] { return std::make_unique<T>(); },
             [](engine::Component& component) -> void* { return &static_cast<T&>(component); });
         // The copier keeps the whole table: the fields of T may lead to any of its types.
-        ComponentTypes::Register<T>(
+        componentTypes_->Register<T>(
             std::move(name), [table = table_, &type](const engine::Component& from, engine::Component& to,
                                                      const CloneMap& map) {
                 type.CopyFields(&static_cast<const T&>(from), &static_cast<T&>(to), map);
@@ -105,8 +111,13 @@ public:
     // registered; RegisterAllComponents calls it last.
     void Verify() const;
 
+    // The component types registered so far, for the worlds that copy trees of them.
+    std::shared_ptr<const engine::ComponentTypes> ComponentTable() const { return componentTypes_; }
+    void AddComponentTypesTo(World& world) const;
+
 private:
     std::shared_ptr<TypeTable> table_ = std::make_shared<TypeTable>();
+    std::shared_ptr<engine::ComponentTypes> componentTypes_ = std::make_shared<engine::ComponentTypes>();
 };
 
 }  // namespace engine::types

@@ -169,7 +169,7 @@ TEST_F(Events, ACallbackMayChangeTheSceneAndTheRestOfTheSnapshotStillRuns) {
     auto& b = MakeListener("b");
     auto& original = world.CreateTemplateObject("Original");
     original.Add<Listener>();
-    engine::ComponentTypes::Register<Listener>("EventTestListener");
+    world.ComponentTypes().Register<Listener>("EventTestListener");
     engine::SceneObject* copy = nullptr;
     auto changesTheScene = [&](int) {
         a.Object().SetActive(!a.Object().IsActive());

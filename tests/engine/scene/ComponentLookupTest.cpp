@@ -44,8 +44,8 @@ class ComponentLookup : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         // Templates are copied through their registered types.
-        engine::ComponentTypes::Register<Plain>("ComponentLookupPlain");
-        engine::ComponentTypes::Register<Derived>("ComponentLookupDerived");
+        world.ComponentTypes().Register<Plain>("ComponentLookupPlain");
+        world.ComponentTypes().Register<Derived>("ComponentLookupDerived");
     }
 };
 

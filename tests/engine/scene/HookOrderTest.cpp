@@ -54,7 +54,7 @@ TEST_F(HookOrder, DisabledComponentIsCreatedButGetsNoFrameHooksUntilEnabled) {
 }
 
 TEST_F(HookOrder, InstantiateRunsCreationInPreOrderDuringTheCopyAndDefersInactiveObjects) {
-    testing_support::RegisterRecorder();
+    testing_support::RegisterRecorder(world);
     auto& original = world.CreateTemplateObject("Root");
     Record(original);
     auto& childA = world.CreateObject("ChildA", &original.Node());
@@ -77,7 +77,7 @@ TEST_F(HookOrder, InstantiateRunsCreationInPreOrderDuringTheCopyAndDefersInactiv
 }
 
 TEST_F(HookOrder, ChildrenExistWhenTheRootsCreationHookRuns) {
-    testing_support::RegisterRecorder();
+    testing_support::RegisterRecorder(world);
     auto& original = world.CreateTemplateObject("Root");
     world.CreateObject("Child", &original.Node());
     std::size_t childrenSeen = 99;

@@ -62,10 +62,7 @@ struct RunCase {
     std::function<void(engine::World& older, Sightings& sightings)> act;
 };
 
-class WorldCurrentRun : public testing::TestWithParam<RunCase> {
-protected:
-    void SetUp() override { testing_support::RegisterRecorder(); }
-};
+class WorldCurrentRun : public testing::TestWithParam<RunCase> {};
 
 // Every way a world runs its components' code makes it the current world for that code, and the
 // latest world is current again afterwards.
@@ -103,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, WorldCurrentRun,
                                                  }},
                                          RunCase{"Instantiating",
                                                  [](engine::World& older, Sightings& s) {
+                                                     testing_support::RegisterRecorder(older);
                                                      auto& original = older.CreateTemplateObject("Template");
                                                      s.AddTo(original);
                                                      older.Instantiate(original);

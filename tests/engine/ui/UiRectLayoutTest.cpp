@@ -159,6 +159,7 @@ TEST_F(UiRectLayout, ACopyIsLaidOutAsItJoinsTheScene) {
     engine::RegisterCameraComponents(registry);
     engine::RegisterUiComponents(registry);
     engine::RegisterRenderComponents(registry);  // the shapes images take
+    registry.AddComponentTypesTo(world);
     auto& canvas = MakeCanvas();
     auto& original = world.CreateTemplateObject("Marker");
     original.Add<UiRect>();

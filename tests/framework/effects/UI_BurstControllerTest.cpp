@@ -25,6 +25,7 @@ protected:
 
     UI_BurstControllerTest() {
         app::RegisterAllComponents(registry);
+        registry.AddComponentTypesTo(world);
         canvas = &MakeCanvas();
         // The coins appear around the middle of the screen and fly to a counter in the top right.
         origin = &MakeBox("Origin", canvas->Node(), {0, 0}, {200, 100});

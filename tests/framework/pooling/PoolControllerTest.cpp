@@ -19,7 +19,7 @@ using testing_support::Recorder;
 
 class Pools : public testing_support::TestWorld {
 protected:
-    Pools() { testing_support::RegisterRecorder(); }
+    Pools() { testing_support::RegisterRecorder(world); }
 
     // A pool controller whose pools hold the given numbers of copies of a "Popup<i>" template each,
     // placed under a "Popups" object. Each template carries a Recorder writing to `journal` and

@@ -48,8 +48,8 @@ protected:
 
     void SetUp() override {
         AreaFixture::SetUp();
-        engine::ComponentTypes::Register<FakePurchasePopup>("FakePurchasePopup");
-        engine::ComponentTypes::Register<ActivationCounter>("ActivationCounter");
+        world.ComponentTypes().Register<FakePurchasePopup>("FakePurchasePopup");
+        world.ComponentTypes().Register<ActivationCounter>("ActivationCounter");
         cashBlocks = &Object("CashBlocks");
         engine::SceneObject& poolObject = Object("Pool");
         poolObject.SetActive(false);

@@ -89,7 +89,7 @@ protected:
     }
 
     void MakePool(int popups) {
-        engine::ComponentTypes::Register<JournalPopup>(
+        world.ComponentTypes().Register<JournalPopup>(
             "JournalPopup",
             [](const engine::Component& from, engine::Component& to, const engine::CloneMap&) {
                 static_cast<JournalPopup&>(to).journal = static_cast<const JournalPopup&>(from).journal;

@@ -93,6 +93,7 @@ protected:
     void SetUp() override {
         engine::types::TypeRegistry registry;
         app::RegisterAllComponents(registry);
+        registry.AddComponentTypesTo(world);
         watcher = &Object("Watcher").Add<CarGenerationWatcher>();
         Build();
         tutorialCar = &Object("TutorialCar");

@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         engine::types::TypeRegistry registry;
         app::RegisterAllComponents(registry);
+        registry.AddComponentTypesTo(world);
         framework::EventController::AddListener(framework::ObservedEventType::LevelInitialized,
                                                 framework::GameEventHandler::Of(countLevelInitialized));
     }

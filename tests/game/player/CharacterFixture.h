@@ -74,6 +74,7 @@ protected:
         // Copies of templates need the game's component types.
         engine::types::TypeRegistry registry;
         app::RegisterAllComponents(registry);
+        registry.AddComponentTypesTo(world);
         engine::SceneObject& object = Object("GameStatsController");
         object.SetActive(false);
         auto& stats = object.Add<GameStatsController>();

@@ -15,6 +15,7 @@ class LockWorldTargetTest : public test::WorldPopupFixture {
 protected:
     LockWorldTargetTest() {
         app::RegisterAllComponents(registry);
+        registry.AddComponentTypesTo(world);
         engine::SceneObject& lockTemplate = world.CreateTemplateObject("Lock");
         lockTemplate.Add<engine::UiRect>();
         lockTemplate.Add<LockPopup>();

@@ -21,6 +21,7 @@ class PointingArrowTargetTest : public test::WorldPopupFixture {
 protected:
     PointingArrowTargetTest() {
         app::RegisterAllComponents(registry);
+        registry.AddComponentTypesTo(world);
         engine::SceneObject& arrowTemplate = world.CreateTemplateObject("ArrowPopup");
         arrowTemplate.Add<engine::UiRect>();
         engine::SceneObject& image = world.CreateObject("Arrow image", &arrowTemplate.Node());
