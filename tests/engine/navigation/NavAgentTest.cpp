@@ -139,7 +139,7 @@ TEST(NavAgentCopy, TakesTheSettingsAndNotTheDestination) {
     assigned.SetDestination({5, 0, 5});
     assigned = original;
 
-    for (const engine::NavAgent* agent : {&copy, &assigned}) {
+    for (const engine::NavAgent* agent : {&copy, static_cast<const engine::NavAgent*>(&assigned)}) {
         EXPECT_EQ(agent->speed, 7);
         EXPECT_EQ(agent->angularSpeed, 90);
         EXPECT_EQ(agent->stoppingDistance, 0.5f);
