@@ -36,11 +36,11 @@ set(rows
   "FullStationFrame|-|figure at most 4 us"
   "FreshSaveFrame|-|figure at most 4 us"
   "FullStationFrameBesideTenThousandStaticColliders|FullStationFrame|at most 1.1"
-  "StressLevelFrame/30|StressLevelFrame/10|-"
-  "StressLevelFrame/100|StressLevelFrame/10|-"
   "LoadDefaultLevelAndFirstFrame|-|figure at most 20 ms")
 
-# Median real time (in the unit the benchmark reports) of every benchmark in every result file.
+# Median CPU time (in the unit the benchmark reports) of every benchmark in every result file: the
+# programs run one thread each, and on a machine shared with other builds the wall clock counts the
+# turns the scheduler gives others as well.
 file(GLOB result_files ${RESULTS}/*.json)
 foreach(result_file ${result_files})
   file(READ ${result_file} json)
@@ -54,7 +54,7 @@ foreach(result_file ${result_files})
       continue()
     endif()
     string(JSON name GET "${json}" benchmarks ${i} run_name)
-    string(JSON time GET "${json}" benchmarks ${i} real_time)
+    string(JSON time GET "${json}" benchmarks ${i} cpu_time)
     string(JSON unit GET "${json}" benchmarks ${i} time_unit)
     string(MAKE_C_IDENTIFIER "${name}" key)
     set(time_${key} ${time})

@@ -17,12 +17,11 @@ template <class T>
 class ComponentCast {
 public:
     static T* Of(Component& component) {
-        std::vector<std::ptrdiff_t>& offsets = Offsets();
         const std::uint32_t type = component.TypeId();
-        if (type >= offsets.size()) {
-            offsets.resize(type + 1, UNKNOWN);
+        if (type >= offsets_.size()) {
+            offsets_.resize(type + 1, UNKNOWN);
         }
-        std::ptrdiff_t& offset = offsets[type];
+        std::ptrdiff_t& offset = offsets_[type];
         if (offset == UNKNOWN) {
             offset = Learn(component);
         }
@@ -31,19 +30,22 @@ public:
     }
     static const T* Of(const Component& component) { return Of(const_cast<Component&>(component)); }
 
+    // Known to be no T, from the type number alone: what a look-up walking many components asks
+    // first, so that it reads no component it passes over.
+    static bool Rejects(std::uint32_t type) { return type < offsets_.size() && offsets_[type] == NOT_A_T; }
+
 private:
     static constexpr std::ptrdiff_t UNKNOWN = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr std::ptrdiff_t NOT_A_T = std::numeric_limits<std::ptrdiff_t>::max();
 
-    static std::vector<std::ptrdiff_t>& Offsets() {
-        static std::vector<std::ptrdiff_t> offsets;
-        return offsets;
-    }
     static std::ptrdiff_t Learn(Component& component) {
         T* match = dynamic_cast<T*>(&component);
         return match == nullptr ? NOT_A_T
                                 : reinterpret_cast<char*>(match) - reinterpret_cast<char*>(&component);
     }
+
+    // By type number; constant-initialised, so that reading it needs no guard.
+    static inline std::vector<std::ptrdiff_t> offsets_;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     attached.object_ = this;
     attached.typeId_ = TypeIds::Of(typeid(attached));
     components_.push_back(std::move(component));
+    componentTypes_.push_back(attached.typeId_);
     world_.OnComponentAttached(attached);
 }
 

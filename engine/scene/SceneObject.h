@@ -64,9 +64,12 @@ public:
     // First component of type T on this object, or none.
     template <class T>
     T* Get() const {
-        for (const auto& component : components_) {
-            if (!component->destroyed_) {
-                if (auto* match = ComponentCast<T>::Of(*component)) {
+        for (std::size_t i = 0; i < componentTypes_.size(); ++i) {
+            if (ComponentCast<T>::Rejects(componentTypes_[i])) {
+                continue;
+            }
+            if (Component& component = *components_[i]; !component.destroyed_) {
+                if (auto* match = ComponentCast<T>::Of(component)) {
                     return match;
                 }
             }
@@ -146,6 +149,8 @@ private:
     std::size_t worldIndex_ = 0;  // where the world keeps it
     SceneNode node_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The type number of each component, side by side, for look-ups that pass most of them over.
+    std::vector<std::uint32_t> componentTypes_;
 };
 
 }  // namespace engine

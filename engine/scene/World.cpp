@@ -133,6 +133,7 @@ SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, Cl
         made->typeId_ = component->typeId_;
         map.Add(*component, *made);
         copies.emplace_back(component.get(), made.get());
+        copy.componentTypes_.push_back(made->typeId_);
         copy.components_.push_back(std::move(made));
     }
     for (const SceneNode* child : original.node_.children_) {
