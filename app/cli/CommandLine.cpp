@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/cli/BalanceCommand.h"
 #include "app/cli/CheckCommand.h"
 #include "app/cli/CommonOptions.h"
 #include "app/cli/PlayCommand.h"
@@ -100,6 +101,19 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                          "Let the autopilot play: serve the cars, keep the fuel tank supplied and buy areas "
                          "(default: nobody plays)");
 
+    auto* balanceCommand = cli.add_subcommand(
+        "balance", "Measure the economy: many autopilot runs from fresh saves, and a report");
+    CommonOptions balanceOptions(*balanceCommand);
+    balanceOptions.AddLevel();
+    balanceOptions.AddSeconds("default 3600");
+    balanceOptions.AddSeed();
+    BalanceOptions balance;
+    balanceCommand->add_option("--runs", balance.runs, "How many runs (default 16)");
+    balanceCommand->add_option("--jobs", balance.jobs, "Runs at a time (default: one a core)");
+    std::string balanceOut = balance.out.string();
+    balanceCommand->add_option("--out", balanceOut,
+                               "Folder for the report, plots and events files (default balance)");
+
     auto* checkCommand = cli.add_subcommand("check", "Check a level file (default: the built-in station)");
     CommonOptions checkOptions(*checkCommand);
     checkOptions.AddLevelArgument();
@@ -153,6 +167,17 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                 play.screenshot = screenshotPath;
             }
             return RunPlay(play, out, err);
+        }
+        if (balanceCommand->parsed()) {
+            balance.level = balanceOptions.LevelPath();
+            if (balanceCommand->count("--seconds") > 0) {
+                balance.seconds = balanceOptions.Seconds();
+            }
+            if (balanceCommand->count("--seed") > 0) {
+                balance.firstSeed = balanceOptions.Seed();
+            }
+            balance.out = balanceOut;
+            return RunBalance(balance, out, err);
         }
         if (checkCommand->parsed()) {
             return RunCheck(checkOptions.LevelPath(), out, err);

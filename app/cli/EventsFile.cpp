@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/cli/WorkerStates.h"
 #include "engine/scene/World.h"
 
 namespace app {
@@ -51,6 +52,8 @@ void AppendValue(std::string& line, const game::PlayEventField& field) {
 
 EventsFile::EventsFile(engine::World& world, OutputFile& file) : world_(world), file_(file) {
     file_.Begin();
+    // What the workers are busy with is read off the scene; the game has no event for it.
+    world_.CreateObject("WorkerStates").Add<WorkerStates>();
     game::PlayEvents::Of(world_).OnPlayEvent.Subscribe(
         engine::Callback<std::string_view, game::PlayEvents::Fields>::Of<&EventsFile::OnPlayEvent>(this));
 }

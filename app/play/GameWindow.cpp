@@ -11,21 +11,34 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// The display the window was asked for, as the environment names it, for the messages.
+std::string AskedDisplay() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            names += (names.empty() ? "" : " or ") + std::string("'") + value + "' (" + variable + ")";
+        }
+    }
+    return names.empty() ? "no display (DISPLAY and WAYLAND_DISPLAY are unset)" : "display " + names;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const std::string& title, int width, int height) {
     // Ctrl+C and SIGTERM are the game's own to handle (they save first).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        Fail("cannot open a window");
+        Fail("cannot open a window on " + AskedDisplay());
     }
     // Without a desktop SDL falls back to drivers that show nothing (offscreen); only a driver asked
     // for by name may be one of those.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && driver != "x11" && driver != "wayland") {
         SDL_Quit();
-        throw std::runtime_error("cannot open a window: no desktop display to show it on (only SDL's '" +
-                                 driver + "' video driver starts)");
+        throw std::runtime_error("cannot open a window on " + AskedDisplay() +
+                                 ": no desktop answers there (only SDL's '" + driver +
+                                 "' video driver starts)");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -36,7 +49,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         SDL_Quit();
-        Fail("cannot open a window");
+        Fail("cannot open a window on " + AskedDisplay());
     }
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
@@ -61,7 +74,14 @@ ScreenGeometry GameWindow::Geometry() const {
 
 void GameWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullscreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    // Without a window manager nobody gives the window its old size back.
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 void GameWindow::SyncToDisplayAt(int framesPerSecond) {

@@ -19,6 +19,8 @@ public:
 
     ScreenGeometry Geometry() const;
 
+    // Fills the display, or gives the window back the size it had before. The drawable size to draw
+    // at is what Geometry reports after it.
     void ToggleFullscreen();
     // Waits for the display's refresh when it runs at the game's rate, so that frames do not tear.
     void SyncToDisplayAt(int framesPerSecond);
@@ -27,6 +29,8 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace app

@@ -269,12 +269,52 @@ std::pair<std::size_t, std::size_t> Position(std::string_view text, std::size_t 
     return {line, column};
 }
 
+// The length of the UTF-8 character that starts at `at`, or 0 when none does there.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The first byte that no JSON text holds: a control character other than tab, line feed and carriage
+// return (a NUL among them, which the JSON library takes for the end of the text), or a byte that starts
+// no UTF-8 character. None for a text.
+std::optional<std::size_t> FirstBinaryByte(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = CharacterLength(text, at);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F || length == 0) {
+            return at;
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Json> JsonDocument::Parse(std::string_view text, Diagnostics& diagnostics) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         diagnostics.AddForFile(
             "the file is empty; a level is a JSON object with \"format\", \"version\" and \"scene\"");
+        return std::nullopt;
+    }
+    if (const std::optional<std::size_t> binary = FirstBinaryByte(text)) {
+        const auto [line, column] = Position(text, *binary);
+        diagnostics.AddAtPosition(
+            line, column, "binary data at byte " + std::to_string(*binary) + "; a level is a JSON text file");
         return std::nullopt;
     }
     DocumentBuilder builder(diagnostics);
@@ -293,7 +333,13 @@ std::optional<Json> JsonDocument::Parse(std::string_view text, Diagnostics& diag
         const std::size_t end =
             std::min(text.size(), builder.ErrorPosition() == 0 ? 0 : builder.ErrorPosition() - 1);
         const auto [line, column] = Position(text, end);
-        diagnostics.AddAtPosition(line, column, "malformed JSON: " + Reason(builder.ErrorMessage()));
+        if (builder.ErrorMessage().find("expected end of input") != std::string::npos) {
+            diagnostics.AddAtPosition(line, column,
+                                      "more after the level's JSON document, from byte " +
+                                          std::to_string(end) + "; a level file holds one JSON object");
+        } else {
+            diagnostics.AddAtPosition(line, column, "malformed JSON: " + Reason(builder.ErrorMessage()));
+        }
     }
     return std::nullopt;
 }

@@ -89,8 +89,8 @@ TEST_F(AutopilotSceneTest, BuysAStackUpgradeOnTheUpgradePanelAndClosesItAgain) {
     Seconds(0.5f);
     EXPECT_EQ(stats->GetStatLevel(game::GameStatType::StackCapacity), 1);
     EXPECT_EQ(stats->GetStatLevel(game::GameStatType::HelperSpeed), 0);
-    EXPECT_EQ(stats->statsState.goldCount, 10);
-    EXPECT_EQ(player->StackCapacity(), 5);
+    EXPECT_EQ(stats->statsState.goldCount, 30);
+    EXPECT_EQ(player->StackCapacity(), 6);
     EXPECT_EQ(world.Haptics().MediumPulseCount(), 1u) << "the button's own click";
     EXPECT_FALSE(ui->UpgradePanelOpen());
     EXPECT_EQ(ui->levelPanel.self->Node().LocalScale(), engine::Vec3(1, 1, 1));

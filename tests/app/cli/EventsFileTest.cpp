@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -133,11 +135,16 @@ TEST_F(EventsFile, EveryLineStartsWithTheTimeTheFrameAndTheEvent) {
         frame = event["frame"].get<std::uint64_t>();
         kinds.insert(event["event"].get<std::string>());
     }
-    EXPECT_THAT(kinds,
-                testing::IsSupersetOf({"car_generated", "car_stopped", "job_completed", "car_repaired",
-                                       "car_departed", "area_unlocked", "gold_changed", "item_picked_up",
-                                       "item_put_down", "item_thrown_away", "canister_poured"}));
+    EXPECT_THAT(kinds, testing::IsSupersetOf({"car_generated", "car_stopped", "job_completed", "car_repaired",
+                                              "car_departed", "area_unlocked", "gold_changed",
+                                              "item_picked_up", "item_put_down", "item_thrown_away",
+                                              "canister_poured", "worker_state"}));
     EXPECT_EQ(events.front().dump(),
+              R"({"t":0.017,"frame":0,"event":"worker_state","who":"player","state":"idle"})");
+    const auto firstCar = std::find_if(events.begin(), events.end(),
+                                       [](const auto& event) { return event["event"] == "car_generated"; });
+    ASSERT_NE(firstCar, events.end());
+    EXPECT_EQ(firstCar->dump(),
               R"({"t":1.517,"frame":90,"event":"car_generated","slot":0,"car":1,"kind":"TutorialCar"})");
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +220,36 @@ TEST_F(PlayCommand, WithoutADisplayItSaysSoAndRunsTheSimulation) {
     EXPECT_THAT(run.err, HasSubstr("station sim"));
     EXPECT_EQ(Lines(run.err), 1);
     EXPECT_THAT(run.out, StartsWith("sim: 30 frames, 0.5 s simulated, seed 5, saved to "));
+}
+
+// A display that does not answer is named. Run in a process of its own: the display libraries keep
+// what they allocated until the process ends, and the child ends without the leak check.
+TEST_F(PlayCommand, ADisplayThatCannotBeOpenedIsNamed) {
+    std::array<int, 2> errors{};
+    ASSERT_EQ(pipe(errors.data()), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(errors[0]);
+        setenv("DISPLAY", ":4242", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        const Outcome run = Station({"play", "--save", save.string(), "--seconds", "0.1"});
+        [[maybe_unused]] const ssize_t written = write(errors[1], run.err.data(), run.err.size());
+        _exit(run.code);
+    }
+    close(errors[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string err;
+    char buffer[1024];
+    for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) {
+        err.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(errors[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << err;
+    EXPECT_THAT(err, StartsWith("station: cannot open a window on display ':4242' (DISPLAY)"));
+    EXPECT_EQ(Lines(err), 1) << err;
 }
 
 }  // namespace

@@ -86,10 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"control characters in a name",
                     Level(R"([{"name": "A", "components": [{"type": "Bell\u0007\u001b[2J"}]}])"),
                     "test.json:/scene/0/components/0/type: unknown component type \"Bell\\u0007\\u001b[2J\""},
-        HostileCase{
-            "byte that is not UTF-8", Level("[{\"name\": \"A\xff\"}]"),
-            "test.json:1:64: malformed JSON: syntax error while parsing value - invalid string: ill-formed "
-            "UTF-8 byte; last read: '\"A\\xff'"},
+        HostileCase{"byte that is not UTF-8", Level("[{\"name\": \"A\xff\"}]"),
+                    "test.json:1:64: binary data at byte 63; a level is a JSON text file"},
+        HostileCase{"a picture, not text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                    "test.json:1:1: binary data at byte 0; a level is a JSON text file"},
+        HostileCase{"a NUL byte after the document, which the JSON library takes for the end",
+                    Level("[]") + std::string("\0trailing", 9),
+                    "test.json:1:" + std::to_string(Level("[]").size() + 1) + ": binary data at byte " +
+                        std::to_string(Level("[]").size()) + "; a level is a JSON text file"},
+        HostileCase{"a second document after the first", Level("[]") + "\n{}",
+                    "test.json:2:1: more after the level's JSON document, from byte " +
+                        std::to_string(Level("[]").size() + 1) + "; a level file holds one JSON object"},
         HostileCase{
             "unterminated huge text",
             R"({"format": "station-level", "version": 1, "scene": [{"name": ")" + LONG_NAME,

@@ -87,7 +87,7 @@ TEST(StationStartTest, AFreshInstallCreatesTheStationOnceAndShowsTheStartingStat
               "gold 0, stack capacity level 0, helper speed level 0, helper stack capacity level 0, level 0");
     const UIController& ui = run.Ui();
     EXPECT_EQ(ui.levelPanel.goldText->Content(), "0$");
-    EXPECT_EQ(ui.upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(), "50$");
+    EXPECT_EQ(ui.upgradePanel.upgradeStackCapacityButton->visualElements.upgradePriceText->Content(), "30$");
     EXPECT_EQ(ui.upgradePanel.upgradeHelperSpeedButton->visualElements.upgradeLevelText->Content(),
               "Helper Speed- Lvl.1");
     EXPECT_EQ(ui.upgradePanel.self->Node().LocalScale(), engine::Vec3(0, 0, 0));
@@ -104,15 +104,15 @@ TEST(StationStartTest, ASecondRunStartsFromTheSavedState) {
         first.Frames(1);
         EXPECT_EQ(
             StatsLine(first.world),
-            "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
+            "gold 100, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
     }
     StationRun second(save);
     second.Frames(2);
 
     EXPECT_EQ(
         StatsLine(second.world),
-        "gold 80, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
-    EXPECT_EQ(second.Ui().levelPanel.goldText->Content(), "80$");
+        "gold 100, stack capacity level 1, helper speed level 0, helper stack capacity level 0, level 0");
+    EXPECT_EQ(second.Ui().levelPanel.goldText->Content(), "100$");
     EXPECT_EQ(second.levelsInitialized, 1);
 }
 
