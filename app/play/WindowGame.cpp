@@ -10,11 +10,14 @@
 #include "app/play/FramePacer.h"
 #include "app/play/FrameRenderer.h"
 #include "app/play/GameWindow.h"
+#include "app/play/MixerSoundOutput.h"
+#include "app/play/MuteSwitch.h"
 #include "app/play/QuitSignal.h"
 #include "app/play/RenderPhase.h"
 #include "app/play/WindowInput.h"
 #include "app/start/GameStart.h"
 #include "engine/camera/DisplaySize.h"
+#include "engine/platform/Sound.h"
 #include "engine/scene/World.h"
 
 namespace app {
@@ -32,7 +35,8 @@ bool Set(const char* variable) {
 }
 
 // Handles the events waiting now; returns false when the player asked to quit.
-bool HandleEvents(WindowInput& input, ControllerRumble& rumble, GameWindow& window, int frameRate) {
+bool HandleEvents(WindowInput& input, ControllerRumble& rumble, GameWindow& window, MuteSwitch& mute,
+                  int frameRate) {
     SDL_Event event;
     bool running = true;
     while (SDL_PollEvent(&event) != 0) {
@@ -44,6 +48,9 @@ bool HandleEvents(WindowInput& input, ControllerRumble& rumble, GameWindow& wind
             case WindowInput::Request::ToggleFullscreen:
                 window.ToggleFullscreen();
                 window.SyncToDisplayAt(frameRate);
+                break;
+            case WindowInput::Request::ToggleMute:
+                mute.Toggle();
                 break;
             case WindowInput::Request::None:
                 break;
@@ -66,6 +73,10 @@ int PlayInWindow(engine::World& world, int width, int height, std::optional<doub
     ControllerRumble rumble;
     WindowInput input(world);
     world.Haptics().SetRumble([&rumble] { rumble.PulseMedium(); });
+    MixerSoundOutput sound;
+    MuteSwitch mute(world.Preferences(), sound);
+    auto& sounds = world.ClassState<engine::Sound>();
+    sounds.SetOutput(&sound);
     auto& phase = world.System<RenderPhase>();
     phase.SetDraw([&] {
         const ScreenGeometry screen = window.Geometry();
@@ -80,7 +91,7 @@ int PlayInWindow(engine::World& world, int width, int height, std::optional<doub
         seconds ? static_cast<std::uint64_t>(std::llround(*seconds / frameTime)) : UINT64_MAX;
     FramePacer pacer(frameTime);
     std::uint64_t frames = 0;
-    while (frames < frameLimit && !quit.Raised() && HandleEvents(input, rumble, window, frameRate)) {
+    while (frames < frameLimit && !quit.Raised() && HandleEvents(input, rumble, window, mute, frameRate)) {
         const ScreenGeometry screen = window.Geometry();
         engine::DisplaySize::Of(world) = {screen.drawableWidth, screen.drawableHeight};
         input.Update();
@@ -92,6 +103,7 @@ int PlayInWindow(engine::World& world, int width, int height, std::optional<doub
     phase.SetDraw(nullptr);
     world.Haptics().SetRumble(nullptr);
     world.Shutdown();
+    sounds.SetOutput(nullptr);
     out << "play: " << frames << " frames, " << world.Time() << " s simulated, average frame time "
         << pacer.MeasuredFrameTime() * 1000 << " ms\n";
     return quit.ExitCode();

@@ -25,6 +25,9 @@ WindowInput::Request WindowInput::Handle(const SDL_Event& event, const ScreenGeo
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
                 return Request::ToggleFullscreen;
             }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m) {
+                return Request::ToggleMute;
+            }
             keyboard_.OnKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             return Request::None;
         case SDL_MOUSEBUTTONDOWN:

@@ -22,7 +22,7 @@ class WindowInput {
 public:
     static constexpr int MOUSE_POINTER_ID = -1;
 
-    enum class Request { None, Quit, ToggleFullscreen };
+    enum class Request { None, Quit, ToggleFullscreen, ToggleMute };
 
     explicit WindowInput(engine::World& world) : world_(world), keyboard_(world) {}
 

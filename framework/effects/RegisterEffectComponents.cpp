@@ -12,6 +12,7 @@
 #include "framework/effects/Rotator.h"
 #include "framework/effects/ShakeMethod.h"
 #include "framework/effects/ShakeReductionType.h"
+#include "framework/effects/SoundPlayer.h"
 #include "framework/effects/TweenTransitionData.h"
 #include "framework/effects/UI_BurstController.h"
 #include "framework/effects/UI_BurstEntity.h"
@@ -97,6 +98,12 @@ void RegisterEffectComponents(engine::types::TypeRegistry& registry) {
         .Method("BurstFrom", &UI_BurstController::BurstFrom);
     registry.Component<UI_BurstEntity>("UI_BurstEntity");
 
+    registry.Component<SoundPlayer>("SoundPlayer")
+        .Field("holdSeconds", &SoundPlayer::holdSeconds, NON_NEGATIVE)
+        .Method("Play", &SoundPlayer::Play)
+        .Method("StartLoop", &SoundPlayer::StartLoop)
+        .Method("StopLoop", &SoundPlayer::StopLoop)
+        .Method("HoldLoop", &SoundPlayer::HoldLoop);
     registry.Component<UiPulse>("UiPulse")
         .Field("scaleFactor", &UiPulse::scaleFactor)
         .Field("halfDuration", &UiPulse::halfDuration, NON_NEGATIVE)

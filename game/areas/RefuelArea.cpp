@@ -30,6 +30,7 @@ engine::Routine RefuelArea::FillRoutine(engine::Ref<PlayerHoseController> player
         if (tank != nullptr && tank->TryDrainTank(fillValue)) {
             currentProgress += fillValue;
             OnProgressChanged.Invoke(currentProgress);
+            OnFuelFlowed.Invoke();
         }
         co_await framework::Yield_Utilities::Get(fillInterval);
         if (IsComplete() && player != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/callback/Event.h"
+#include "engine/level/types/LevelCallbackList.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Ref.h"
@@ -17,6 +18,8 @@ namespace game {
 class RefuelArea : public InteractableAreaBase<PlayerHoseController> {
 public:
     float fillInterval = 0.1f;
+    // Called at every step that moves fuel into the car: what a level plays while fuel flows.
+    engine::types::LevelCallbackList OnFuelFlowed;
     float fillValue = 0.05f;
     // Never reset: an interrupted refuel resumes where it stopped.
     float currentProgress = 0;

@@ -100,7 +100,8 @@ void RegisterAreaComponents(engine::types::TypeRegistry& registry) {
         .Field("hoseHandle", &HoseReleaseArea::hoseHandle);
     AreaComponent<RefuelArea>(registry, "RefuelArea")
         .Field("fillInterval", &RefuelArea::fillInterval, NON_NEGATIVE)
-        .Field("fillValue", &RefuelArea::fillValue, NON_NEGATIVE);
+        .Field("fillValue", &RefuelArea::fillValue, NON_NEGATIVE)
+        .Field("OnFuelFlowed", &RefuelArea::OnFuelFlowed);
 }
 
 }  // namespace game

@@ -48,7 +48,9 @@ void RegisterPlayerComponents(engine::types::TypeRegistry& registry) {
         .Field("stackOrigin", &StackControllerBase::stackOrigin)
         .Field("stackItemGap", &StackControllerBase::stackItemGap)
         .Field("itemGrabDuration", &StackControllerBase::itemGrabDuration, NON_NEGATIVE)
-        .Field("isCausingVibration", &StackControllerBase::isCausingVibration);
+        .Field("isCausingVibration", &StackControllerBase::isCausingVibration)
+        .Field("OnItemPickedUp", &StackControllerBase::OnItemPickedUp)
+        .Field("OnItemPutDown", &StackControllerBase::OnItemPutDown);
     registry.Component<PlayerStackController>("PlayerStackController")
         .Inherits<StackControllerBase>()
         .Field("cashBlockOrigin", &PlayerStackController::cashBlockOrigin)

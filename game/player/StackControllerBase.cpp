@@ -37,6 +37,7 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     stackItems.emplace_back(&stackItem);
     ++pickedUpCount_;
     RaiseItemEvent("item_picked_up", stackItem);
+    OnItemPickedUp.Invoke();
     UpdateStackItemCount();
     return true;
 }
@@ -58,6 +59,7 @@ bool StackControllerBase::TryRetrieveStackedItem(game::StackItemType stackItemTy
             stackItems.erase(std::next(it).base());
             ++putDownCount_;
             RaiseItemEvent("item_put_down", *item);
+            OnItemPutDown.Invoke();
             UpdateStackItemCount();
             return true;
         }

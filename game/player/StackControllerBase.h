@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/callback/Event.h"
+#include "engine/level/types/LevelCallbackList.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -30,6 +31,10 @@ public:
     int stackCapacity = 0;
     // (items now on the stack, capacity)
     engine::Event<int, int> OnStackItemCountChanged;
+    // Called when an item comes onto the stack, and when one is taken off to be placed: what a level
+    // plays or shows for it.
+    engine::types::LevelCallbackList OnItemPickedUp;
+    engine::types::LevelCallbackList OnItemPutDown;
 
     int StackCapacity() const { return stackCapacity; }
     bool IsCausingVibration() const { return isCausingVibration; }

@@ -18,14 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-// The calls of a list that only present: bursts, pulses, shakes.
+// The calls of a list that only present: bursts, pulses, shakes, sounds.
 bool Presents(const Json& call) {
     const std::string component = call.value("component", "");
-    return component == "UI_BurstController" || component == "UiPulse" || component == "CameraShaker";
+    return component == "UI_BurstController" || component == "UiPulse" || component == "CameraShaker" ||
+           component == "SoundPlayer";
 }
 
 // The level without anything that only presents what happens: no reactions, and no calls to
-// bursts, pulses or shakes in any callback list.
+// bursts, pulses, shakes or sounds in any callback list.
 void StripPresentation(Json& object) {
     if (object.contains("components")) {
         Json kept = Json::array();

@@ -133,7 +133,7 @@ TEST_F(WindowEvents, ATouchIsOnePointerAndTheMouseEventsMadeFromItAreLeftOut) {
     EXPECT_FALSE(Pointer().IsPressed(0));
 }
 
-TEST_F(WindowEvents, ClosingAndF11AreRequestsOfTheWindowAndRepeatedPressesCountOnce) {
+TEST_F(WindowEvents, ClosingF11AndMAreRequestsOfTheWindowAndRepeatedPressesCountOnce) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(Send(quit), Request::Quit);
@@ -141,6 +141,11 @@ TEST_F(WindowEvents, ClosingAndF11AreRequestsOfTheWindowAndRepeatedPressesCountO
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_F11;
     EXPECT_EQ(Send(key), Request::ToggleFullscreen);
+    key.key.repeat = 1;
+    EXPECT_EQ(Send(key), Request::None);
+    key.key.keysym.sym = SDLK_m;
+    key.key.repeat = 0;
+    EXPECT_EQ(Send(key), Request::ToggleMute);
     key.key.repeat = 1;
     EXPECT_EQ(Send(key), Request::None);
 
