@@ -26,7 +26,6 @@ public:
     float NearPlane() const { return nearPlane_; }
     void SetNearPlane(float distance) { nearPlane_ = distance; }
     float FarPlane() const { return farPlane_; }
-    void SetFarPlane(float distance) { farPlane_ = distance; }
 
     // The display's pixel size (see DisplaySize).
     int PixelWidth() const;

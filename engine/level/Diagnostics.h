@@ -13,7 +13,6 @@ class Diagnostics {
 public:
     explicit Diagnostics(std::string fileName) : fileName_(std::move(fileName)) {}
 
-    const std::string& FileName() const { return fileName_; }
     void Add(const std::string& pointer, const std::string& message);
     void AddAtPosition(std::size_t line, std::size_t column, const std::string& message);
     void AddForFile(const std::string& message);

@@ -20,26 +20,12 @@ Vec3 GroundOffset(const Vec3& from, const Vec3& to) {
 
 }  // namespace
 
-NavAgent::NavAgent(const NavAgent& other)
-    : Component(other),
-      speed(other.speed),
-      angularSpeed(other.angularSpeed),
-      stoppingDistance(other.stoppingDistance) {}
-
-NavAgent& NavAgent::operator=(const NavAgent& other) {
-    Component::operator=(other);
-    speed = other.speed;
-    angularSpeed = other.angularSpeed;
-    stoppingDistance = other.stoppingDistance;
-    return *this;
-}
-
 Vec3 NavAgent::Destination() const {
-    return destination_.value_or(Node().Position());
+    return destination_.value.value_or(Node().Position());
 }
 
 float NavAgent::RemainingDistance() const {
-    return destination_ ? glm::length(GroundOffset(Node().Position(), *destination_)) : 0.0f;
+    return destination_.value ? glm::length(GroundOffset(Node().Position(), *destination_.value)) : 0.0f;
 }
 
 void NavAgent::OnEnabled() {
@@ -51,12 +37,12 @@ void NavAgent::OnDisabled() {
 }
 
 void NavAgent::Walk(float deltaTime) {
-    if (!destination_) {
+    if (!destination_.value) {
         return;
     }
     SceneNode& node = Node();
     const Vec3 position = node.Position();
-    const Vec3 offset = GroundOffset(position, *destination_);
+    const Vec3 offset = GroundOffset(position, *destination_.value);
     const float distance = glm::length(offset);
     const float step = std::min(speed * deltaTime, distance - stoppingDistance);
     if (distance < ARRIVED || step <= 0) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EnabledComponents.h"
+#include "engine/scene/FreshOnCopy.h"
 
 namespace engine {
 
@@ -17,17 +18,14 @@ class NavAgent : public Component {
 public:
     NavAgent() = default;
     // A copy takes the settings, never the original's destination.
-    NavAgent(const NavAgent& other);
-    NavAgent& operator=(const NavAgent& other);
-
     float speed = 3.5f;
     float angularSpeed = 120.0f;
     float stoppingDistance = 0.0f;
 
-    void SetDestination(const Vec3& destination) { destination_ = destination; }
+    void SetDestination(const Vec3& destination) { destination_.value = destination; }
     // Forget the destination: the agent stands where it is.
-    void ClearDestination() { destination_.reset(); }
-    bool HasDestination() const { return destination_.has_value(); }
+    void ClearDestination() { destination_.value.reset(); }
+    bool HasDestination() const { return destination_.value.has_value(); }
     // The last destination given, or the node's position when there is none.
     Vec3 Destination() const;
     // Horizontal distance left to the destination; 0 without one.
@@ -43,7 +41,7 @@ private:
     // Walks one frame of `deltaTime` seconds.
     void Walk(float deltaTime);
 
-    std::optional<Vec3> destination_;
+    FreshOnCopy<std::optional<Vec3>> destination_;
     EnabledComponents<NavAgent>::Slot enabledSlot_;
 };
 

@@ -65,9 +65,9 @@ void PhysicsWorld::MoveBodies(float deltaTime) {
     const std::vector<RigidBody*>& bodies = bodies_.All();
     for (RigidBody* body : bodies) {
         SceneNode& node = body->Node();
-        if (body->pendingPosition_) {
-            node.SetPosition(*body->pendingPosition_);
-            body->pendingPosition_.reset();
+        if (body->pendingPosition_.value) {
+            node.SetPosition(*body->pendingPosition_.value);
+            body->pendingPosition_.value.reset();
         }
         if (body->isKinematic) {
             continue;

@@ -52,7 +52,6 @@ public:
     void Run(float deltaTime) override;
 
     const Vec3& Gravity() const { return gravity_; }
-    void SetGravity(const Vec3& gravity) { gravity_ = gravity; }
 
     // Nearest collider entered by the ray from `origin` along `direction` within `maxDistance`, among
     // colliders whose object's layer is in `layerMask` (bit n for layer n). Colliders that contain the

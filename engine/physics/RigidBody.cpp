@@ -5,26 +5,12 @@
 
 namespace engine {
 
-RigidBody::RigidBody(const RigidBody& other)
-    : Component(other),
-      isKinematic(other.isKinematic),
-      useGravity(other.useGravity),
-      velocity(other.velocity) {}
-
-RigidBody& RigidBody::operator=(const RigidBody& other) {
-    Component::operator=(other);
-    isKinematic = other.isKinematic;
-    useGravity = other.useGravity;
-    velocity = other.velocity;
-    return *this;
-}
-
 void RigidBody::OnEnabled() {
     World().System<PhysicsWorld>().Add(*this);
 }
 
 void RigidBody::OnDisabled() {
-    pendingPosition_.reset();
+    pendingPosition_.value.reset();
     World().System<PhysicsWorld>().Remove(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EnabledComponents.h"
+#include "engine/scene/FreshOnCopy.h"
 
 namespace engine {
 
@@ -16,16 +17,13 @@ class RigidBody : public Component {
 public:
     RigidBody() = default;
     // A copy takes the settings, never a move still pending on the original.
-    RigidBody(const RigidBody& other);
-    RigidBody& operator=(const RigidBody& other);
-
     bool isKinematic = false;
     bool useGravity = true;
     // World units per second; applied each physics step to a body that is not kinematic.
     Vec3 velocity{0, 0, 0};
 
     // Puts the body at `position` (world) at the next physics step, before velocities apply.
-    void MovePosition(const Vec3& position) { pendingPosition_ = position; }
+    void MovePosition(const Vec3& position) { pendingPosition_.value = position; }
 
 protected:
     void OnEnabled() override;
@@ -34,7 +32,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    std::optional<Vec3> pendingPosition_;
+    FreshOnCopy<std::optional<Vec3>> pendingPosition_;
     EnabledComponents<RigidBody>::Slot enabledSlot_;
 };
 

@@ -17,7 +17,6 @@ public:
     void SetContent(std::string content) { content_ = std::move(content); }
     // Letter height in canvas units.
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
     float OutlineWidth() const { return outlineWidth_; }
     engine::Color OutlineColor() const { return outlineColor_; }
     Vec2 ShadowOffset() const { return shadowOffset_; }

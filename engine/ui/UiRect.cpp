@@ -39,13 +39,6 @@ Vec2 UiRect::Pivot() const {
     return DrivingCanvas() != nullptr ? Vec2(0.5f, 0.5f) : pivot_;
 }
 
-void UiRect::SetAnchorMin(const Vec2& anchor) {
-    SetAnchors(anchor, anchorMax_);
-}
-void UiRect::SetAnchorMax(const Vec2& anchor) {
-    SetAnchors(anchorMin_, anchor);
-}
-
 void UiRect::SetAnchors(const Vec2& min, const Vec2& max) {
     AdoptNodeMove();
     anchorMin_ = min;

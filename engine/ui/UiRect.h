@@ -38,8 +38,6 @@ public:
     // A canvas that sizes its own rectangle reports the size it gives it and a centred pivot.
     Vec2 SizeDelta() const;
     Vec2 Pivot() const;
-    void SetAnchorMin(const Vec2& anchor);
-    void SetAnchorMax(const Vec2& anchor);
     void SetAnchors(const Vec2& min, const Vec2& max);
     void SetAnchoredPosition(const Vec2& position);
     void SetSizeDelta(const Vec2& sizeDelta);

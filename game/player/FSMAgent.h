@@ -50,7 +50,6 @@ public:
 
     const StateMachine& Fsm() const { return fsm; }
     engine::NavAgent* Agent() const { return agent; }
-    void SetAgent(engine::NavAgent* value) { agent = value; }
 
     engine::Vec3 SupplyPosition() const { return PositionOf(itemSupplyPosition); }
     engine::Vec3 DepositPosition() const { return PositionOf(itemDepositPosition); }

@@ -14,7 +14,6 @@ public:
     PlayerHoseController* hoseController = nullptr;
 
     PlayerState CurrentState() const { return currentState_; }
-    void SetCurrentState(PlayerState state) { currentState_ = state; }
     void ChangeCurrentState(PlayerState newState) { currentState_ = newState; }
 
     // Handler of the stack's count-changed event; only the count matters.

@@ -122,3 +122,30 @@ TEST_F(NavAgents, ANewDestinationTurnsItAndClearingStopsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy of an agent (as a template's copy is made) walks with the same settings but has not been
+// sent anywhere; assigning settings leaves the agent's own errand alone.
+TEST(NavAgentCopy, TakesTheSettingsAndNotTheDestination) {
+    engine::NavAgent original;
+    original.speed = 7;
+    original.angularSpeed = 90;
+    original.stoppingDistance = 0.5f;
+    original.SetDestination({1, 0, 1});
+
+    const engine::NavAgent copy(original);
+    engine::NavAgent assigned;
+    assigned.SetDestination({5, 0, 5});
+    assigned = original;
+
+    for (const engine::NavAgent* agent : {&copy, static_cast<const engine::NavAgent*>(&assigned)}) {
+        EXPECT_EQ(agent->speed, 7);
+        EXPECT_EQ(agent->angularSpeed, 90);
+        EXPECT_EQ(agent->stoppingDistance, 0.5f);
+    }
+    EXPECT_FALSE(copy.HasDestination());
+    EXPECT_TRUE(assigned.HasDestination());
+}
+
+}  // namespace
