@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/app/cli/StationRun.h"
+#include "tests/support/FileBytes.h"
 
 // Every file of tests/corpus is a level or a save that someone could hand the game: each one named
 // "refused-..." must be refused with exit 2 and messages that say where the trouble is, each one named
@@ -23,11 +24,7 @@ using app::test::Outcome;
 using app::test::Station;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::FileBytes;
 
 std::set<std::string> Names(const fs::path& folder) {
     std::set<std::string> names;
@@ -77,7 +74,7 @@ TEST_F(BrokenFiles, LevelsAreRefusedWhereTheyAreWrongOrPlayAndStayAsTheyWere) {
     ASSERT_GT(levels.size(), 20u);
     for (const fs::path& level : levels) {
         SCOPED_TRACE(level.string());
-        const std::string bytes = Bytes(level);
+        const std::string bytes = FileBytes(level);
         const fs::path save = folder / (level.stem().string() + ".sqlite");
         const Outcome check = Station({"check", level.string()});
         const Outcome sim =
@@ -99,7 +96,7 @@ TEST_F(BrokenFiles, LevelsAreRefusedWhereTheyAreWrongOrPlayAndStayAsTheyWere) {
             EXPECT_THAT(check.out, StartsWith("ok: "));
             EXPECT_EQ(sim.code, 0) << sim.err;
         }
-        EXPECT_EQ(Bytes(level), bytes);
+        EXPECT_EQ(FileBytes(level), bytes);
     }
 }
 
@@ -110,14 +107,14 @@ TEST_F(BrokenFiles, SavesAreRefusedSayingWhatIsWrongOrPlayAndStayAsTheyWere) {
         SCOPED_TRACE(original.string());
         const fs::path save = folder / original.filename();
         fs::copy_file(original, save);
-        const std::string bytes = Bytes(save);
+        const std::string bytes = FileBytes(save);
         const std::set<std::string> names = Names(folder);
         const Outcome sim = Station({"sim", "--seconds", "1", "--autopilot", "--save", save.string()});
         if (Refused(original)) {
             EXPECT_EQ(sim.code, 2) << sim.err;
             EXPECT_THAT(sim.err, StartsWith("station: " + save.string() + ": "));
             EXPECT_EQ(Lines(sim.err).size(), 1u) << sim.err;
-            EXPECT_EQ(Bytes(save), bytes);
+            EXPECT_EQ(FileBytes(save), bytes);
             EXPECT_EQ(Names(folder), names);
         } else {
             EXPECT_EQ(sim.code, 0) << sim.err;

@@ -20,6 +20,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/StationSave.h"
 
 namespace {
@@ -30,6 +31,7 @@ using app::test::Station;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using testing_support::FileBytes;
 
 // Sets or clears an environment variable for one test and puts back what was there.
 class ScopedVariable {
@@ -56,11 +58,6 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::set<std::string> FileNames(const fs::path& folder) {
     std::set<std::string> names;
@@ -296,7 +293,7 @@ TEST_F(CommandLine, BadLevelOrSaveIsRefusedBeforeAnythingIsWritten) {
     const Outcome bad = Station({"sim", "--save", garbage.string()});
     EXPECT_EQ(bad.code, 2);
     EXPECT_THAT(bad.err, StartsWith("station: " + garbage.string() + ": not a Station save file"));
-    EXPECT_EQ(ReadBytes(garbage), "definitely not a save");
+    EXPECT_EQ(FileBytes(garbage), "definitely not a save");
 }
 
 TEST_F(CommandLine, AJournalThatCannotBeReplayedIsNamedWithWhatToDo) {
@@ -398,11 +395,11 @@ TEST_F(CommandLine, ResetRefusesAnythingButAStationSaveAndLeavesItAsItIs) {
     };
     const std::set<std::string> names = FileNames(folder);
     for (const Case& c : cases) {
-        const std::string bytes = ReadBytes(c.file);
+        const std::string bytes = FileBytes(c.file);
         const Outcome outcome = Station({"reset", "--save", c.file.string()});
         EXPECT_EQ(outcome.code, 2) << c.file;
         EXPECT_EQ(outcome.err, "station: " + c.file.string() + ": " + c.problem + "\n");
-        EXPECT_EQ(ReadBytes(c.file), bytes);
+        EXPECT_EQ(FileBytes(c.file), bytes);
     }
     EXPECT_EQ(FileNames(folder), names);
 }

@@ -20,6 +20,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -28,15 +29,11 @@ using app::test::Outcome;
 using app::test::Station;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::FileBytes;
 
 std::vector<nlohmann::ordered_json> ReadEvents(const fs::path& file) {
     std::vector<nlohmann::ordered_json> events;
-    std::istringstream lines(ReadBytes(file));
+    std::istringstream lines(FileBytes(file));
     for (std::string line; std::getline(lines, line);) {
         events.push_back(nlohmann::ordered_json::parse(line));
     }
@@ -78,8 +75,8 @@ protected:
             int status = 0;
             waitpid(children[i], &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << runs[i].first;
-            written.push_back({ReadBytes(folder / (runs[i].first + ".jsonl")),
-                               ReadBytes(folder / (runs[i].first + ".sqlite"))});
+            written.push_back({FileBytes(folder / (runs[i].first + ".jsonl")),
+                               FileBytes(folder / (runs[i].first + ".sqlite"))});
         }
         return written;
     }
@@ -155,7 +152,7 @@ TEST_F(EventsFile, AnEventsFileNeverReplacesTheSaveOrTheLevelAndAFullDiskLeavesW
     ASSERT_EQ(Station({"sim", "--seconds", "0", "--save", save.string()}).code, 0);
     const fs::path level = folder / "level.json";
     std::ofstream(level) << R"({"format": "station-level", "version": 1, "scene": []})";
-    const std::string saveBytes = ReadBytes(save);
+    const std::string saveBytes = FileBytes(save);
     struct Case {
         std::string target;
         std::string line;
@@ -176,7 +173,7 @@ TEST_F(EventsFile, AnEventsFileNeverReplacesTheSaveOrTheLevelAndAFullDiskLeavesW
                                      level.string(), "--events", c.target});
         EXPECT_EQ(run.code, 2) << c.target;
         EXPECT_EQ(run.err, "station: " + c.line + "\n");
-        EXPECT_EQ(ReadBytes(save), saveBytes);
+        EXPECT_EQ(FileBytes(save), saveBytes);
     }
     const Outcome both = Station({"play", "--save", save.string(), "--screenshot", (folder / "x").string(),
                                   "--events", (folder / "x").string()});
@@ -195,7 +192,7 @@ TEST_F(EventsFile, AnEventsFileNeverReplacesTheSaveOrTheLevelAndAFullDiskLeavesW
     EXPECT_EQ(full.code, 1);
     EXPECT_THAT(full.err, StartsWith("station: cannot write the events file " + events.string() +
                                      ": the disk is full (No space left on device)"));
-    EXPECT_EQ(ReadBytes(events), "yesterday's events\n");
+    EXPECT_EQ(FileBytes(events), "yesterday's events\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.Folder()), {}), 2)
         << "the events file and the filler";
     disk.MakeRoom();

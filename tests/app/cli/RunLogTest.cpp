@@ -12,6 +12,7 @@
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/Log.h"
 #include "tests/app/cli/StationRun.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ using app::test::Outcome;
 using app::test::Station;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::FileBytes;
 
 class RunLog : public testing::Test {
 protected:
@@ -48,14 +45,14 @@ TEST_F(RunLog, TheGamesLinesGoToTheLogBesideTheSaveAndToTheTerminalOnlyWhenVerbo
     const Outcome quiet = Station({"sim", "--seconds", "1", "--save", save.string()});
     ASSERT_EQ(quiet.code, 0) << quiet.err;
     EXPECT_EQ(quiet.err, "");
-    EXPECT_THAT(ReadBytes(log),
+    EXPECT_THAT(FileBytes(log),
                 HasSubstr("Publisher SDK initialised (no app key)\nObject Player - capacity set to 4\n"));
     EXPECT_TRUE(capture.Contains("Object Player - capacity set to 4"));
 
     const Outcome verbose = Station({"sim", "--seconds", "1", "--verbose", "--save", save.string()});
     ASSERT_EQ(verbose.code, 0) << verbose.err;
     EXPECT_THAT(verbose.err, HasSubstr("Object Player - capacity set to 4\n"));
-    EXPECT_NE(ReadBytes(log).rfind("Object Player"), ReadBytes(log).find("Object Player")) << "appended";
+    EXPECT_NE(FileBytes(log).rfind("Object Player"), FileBytes(log).find("Object Player")) << "appended";
 }
 
 // Errors reach the error stream whatever the verbosity, in the command line's own words; lines logged
@@ -71,7 +68,7 @@ TEST_F(RunLog, ErrorsAlwaysReachTheErrorStreamAndEarlyLinesTheFile) {
     }
     engine::Log::Info("no longer ours");
     EXPECT_EQ(err.str(), "station: error: the hose is gone\n");
-    EXPECT_EQ(ReadBytes(log), "before the save\nerror: the hose is gone\nafter\n");
+    EXPECT_EQ(FileBytes(log), "before the save\nerror: the hose is gone\nafter\n");
 }
 
 // A log that reaches its limit is moved aside as the one earlier file, at the start of a run and during
@@ -84,7 +81,7 @@ TEST_F(RunLog, AFullLogIsMovedAsideAndOnlyOneEarlierFileIsKept) {
         app::RunLog runLog(err, false);
         runLog.OpenBeside(save);
         engine::Log::Info("new run");
-        EXPECT_EQ(ReadBytes(log), "new run\n");
+        EXPECT_EQ(FileBytes(log), "new run\n");
         EXPECT_EQ(fs::file_size(fs::path(log) += ".1"), app::RunLog::MAX_SIZE);
 
         const std::string line(1000, 'y');
@@ -94,7 +91,7 @@ TEST_F(RunLog, AFullLogIsMovedAsideAndOnlyOneEarlierFileIsKept) {
     }
     EXPECT_EQ(err.str(), "");
     EXPECT_LT(fs::file_size(log), 2000u);
-    EXPECT_THAT(ReadBytes(fs::path(log) += ".1"), testing::StartsWith("new run\n" + std::string(1000, 'y')));
+    EXPECT_THAT(FileBytes(fs::path(log) += ".1"), testing::StartsWith("new run\n" + std::string(1000, 'y')));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ using app::test::Station;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::FileBytes;
 
 std::vector<engine::SaveFileReader::Entry> Sorted(std::vector<engine::SaveFileReader::Entry> entries) {
     std::sort(entries.begin(), entries.end());
@@ -88,7 +85,7 @@ TEST(SaveUnderFaults, ALongAutopilotRunOnHalfAMegabyteEndsWellWithTheSaveOfARunW
     EXPECT_EQ(onSmall.code, 0) << onSmall.err;
     EXPECT_THAT(onSmall.out, StartsWith("sim: " + std::to_string(SmallDiskSeconds() * 60) + " frames"));
     EXPECT_EQ(Summary(onSmall.out, small.string()),
-              Summary(ReadText(roomy / "out.txt"), (roomy / "save.sqlite").string()));
+              Summary(FileBytes(roomy / "out.txt"), (roomy / "save.sqlite").string()));
     EXPECT_EQ(Sorted(engine::SaveFileReader::Read(small)),
               Sorted(engine::SaveFileReader::Read(roomy / "save.sqlite")));
     fs::remove_all(roomy);
@@ -148,7 +145,7 @@ TEST(SaveUnderFaults, ASaveOnAFullDiskIsRefusedAsAFullDiskBeforePlay) {
     engine::test::FullDisk disk;
     const fs::path save = disk.Folder() / "save.sqlite";
     ASSERT_EQ(Station({"sim", "--seconds", "1", "--save", save.string()}).code, 0);
-    const std::string bytes = ReadText(save);
+    const std::string bytes = FileBytes(save);
     disk.Fill();
 
     const Outcome full = Station({"sim", "--seconds", "1", "--save", save.string()});
@@ -156,7 +153,7 @@ TEST(SaveUnderFaults, ASaveOnAFullDiskIsRefusedAsAFullDiskBeforePlay) {
     EXPECT_THAT(full.err, MatchesRegex("station: " + save.string() +
                                        ": cannot (open save file for writing|save): the disk is full .*\n"));
     EXPECT_EQ(full.out, "");
-    EXPECT_EQ(ReadText(save), bytes);
+    EXPECT_EQ(FileBytes(save), bytes);
 }
 
 }  // namespace
