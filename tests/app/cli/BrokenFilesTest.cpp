@@ -13,6 +13,7 @@
 
 #include "tests/app/cli/StationRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempDirectory.h"
 
 // Every file of tests/corpus is a level or a save that someone could hand the game: each one named
 // "refused-..." must be refused with exit 2 and messages that say where the trouble is, each one named
@@ -58,15 +59,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class BrokenFiles : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("station-broken-" + std::to_string(getpid()) + "-" +
-                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    testing_support::TempDirectory temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_F(BrokenFiles, LevelsAreRefusedWhereTheyAreWrongOrPlayAndStayAsTheyWere) {

@@ -21,6 +21,7 @@
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -42,15 +43,8 @@ std::vector<nlohmann::ordered_json> ReadEvents(const fs::path& file) {
 
 class EventsFile : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("station-events-" + std::to_string(getpid()) + "-" +
-                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    testing_support::TempDirectory temp;
+    const fs::path folder = temp.Path();
 
     struct Run {
         std::string events;

@@ -11,6 +11,7 @@
 
 #include "engine/level/DefaultLevel.h"
 #include "tests/app/cli/StationRun.h"
+#include "tests/support/TempDirectory.h"
 
 namespace app::test {
 namespace {
@@ -83,13 +84,8 @@ std::string SavedValues(const fs::path& save) {
 
 class PresentationDeterminism : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("station-presentation-" + std::to_string(getpid()));
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    testing_support::TempDirectory temp;
+    const fs::path folder = temp.Path();
 
     struct Result {
         std::string summary;

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -25,17 +26,10 @@ using testing_support::FileBytes;
 
 class RunLog : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("station-log-" + std::to_string(getpid()) + "-" +
-                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing_support::TempDirectory temp;
+    const fs::path folder = temp.Path();
     fs::path save = folder / "save.sqlite";
     fs::path log = folder / "station.log";
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
 };
 
 // The game's own lines go to the log beside the save, and to the terminal only when asked; the engine's

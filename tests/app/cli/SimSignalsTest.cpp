@@ -13,6 +13,7 @@
 #include "engine/prefs/SaveFileLock.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/app/cli/StationRun.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -24,15 +25,9 @@ using testing::StartsWith;
 
 class SimSignals : public testing::TestWithParam<std::pair<int, int>> {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("station-signals-" + std::to_string(getpid()) + "-" +
-                                                   std::to_string(GetParam().first));
+    testing_support::TempDirectory temp;
+    const fs::path folder = temp.Path();
     fs::path save = folder / "save.sqlite";
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
 };
 
 // A run meant to last a simulated year, stopped by a real signal once it plays: it saves through the

@@ -8,7 +8,7 @@
 #include "engine/level/LevelLoader.h"
 #include "engine/level/LevelText.h"
 #include "engine/level/types/TypeRegistry.h"
-#include "tests/engine/prefs/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
     }
 
     engine::types::TypeRegistry registry;
-    engine::test::TempDirectory directory;
+    testing_support::TempDirectory directory;
 };
 
 TEST_F(DefaultLevel, EmbeddedLevelIsTheFileAndChecksAndLoads) {

@@ -11,6 +11,7 @@
 
 #include "engine/prefs/SqliteConnection.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/support/FileBytes.h"
 
 // Saves that read well through a quick look but cannot be written or read back soundly. Shared by the
 // store's tests and the command line's, which are built apart; hence all in this header.
@@ -30,10 +31,7 @@ inline void PrintTo(const DamagedSave& save, std::ostream* out) {
     *out << save.name;
 }
 
-inline std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::FileBytes;
 
 inline void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;

@@ -12,7 +12,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "tests/engine/prefs/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -74,7 +74,7 @@ protected:
         return std::nullopt;
     }
 
-    test::TempDirectory directory;
+    testing_support::TempDirectory directory;
     std::unique_ptr<PreferenceStore> store = Open();
 };
 

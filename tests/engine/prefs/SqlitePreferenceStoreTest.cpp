@@ -23,7 +23,7 @@
 #include "engine/prefs/SqliteConnection.h"
 #include "tests/engine/prefs/DamagedSaves.h"
 #include "tests/engine/prefs/FullDisk.h"
-#include "tests/engine/prefs/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -77,7 +77,7 @@ void Edit(const std::filesystem::path& file, const char* sql) {
 
 class SqlitePreferenceStoreTest : public testing::Test {
 protected:
-    test::TempDirectory directory;
+    testing_support::TempDirectory directory;
     std::filesystem::path file = directory.Path() / "save.sqlite";
 };
 
@@ -398,7 +398,7 @@ std::vector<BadFileCase> BadFiles() {
 
 class BadSaveFileTest : public testing::TestWithParam<BadFileCase> {
 protected:
-    test::TempDirectory directory;
+    testing_support::TempDirectory directory;
     std::filesystem::path file = directory.Path() / "save.sqlite";
 };
 
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSaveFileTest, testing::ValuesIn(BadFiles()),
 
 class DamagedSaveTest : public testing::TestWithParam<test::DamagedSave> {
 protected:
-    test::TempDirectory directory;
+    testing_support::TempDirectory directory;
     std::filesystem::path file = directory.Path() / "save.sqlite";
 };
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace engine::test {
+namespace testing_support {
 
 // A fresh, uniquely named folder under the system's temp folder, removed with everything in it.
 class TempDirectory {
@@ -18,4 +18,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine::test
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "tests/engine/prefs/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace engine::test {
+namespace testing_support {
 
 TempDirectory::TempDirectory() {
     std::random_device entropy;
@@ -25,4 +25,4 @@ TempDirectory::~TempDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace engine::test
+}  // namespace testing_support
