@@ -11,19 +11,13 @@
 #include <ctime>
 #include <memory>
 
-#include "app/autopilot/Autopilot.h"
 #include "app/play/FrameRenderer.h"
 #include "app/play/GlProgram.h"
 #include "app/play/OffscreenContext.h"
-#include "app/start/RegisterAllComponents.h"
+#include "bench/support/AutopilotStation.h"
 #include "bench/support/HeapCounter.h"
 #include "engine/camera/DisplaySize.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/level/types/TypeRegistry.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/World.h"
-#include "game/flow/LevelProgressController.h"
 
 namespace {
 
@@ -35,27 +29,12 @@ constexpr std::size_t PURCHASE_AREAS = 9;
 // Frames a station plays before it is drawn: the first cars are in and being served.
 constexpr int WARM_UP_FRAMES = 60 * 30;
 
-const engine::types::TypeRegistry& Registry() {
-    static const engine::types::TypeRegistry registry = [] {
-        engine::types::TypeRegistry made;
-        app::RegisterAllComponents(made);
-        return made;
-    }();
-    return registry;
-}
-
 // The default station from a save with `bought` of its purchase areas bought, played by the
 // autopilot for a while, on a screen of the benchmark's size.
 std::unique_ptr<engine::World> Station(std::size_t bought) {
-    auto world = std::make_unique<engine::World>(engine::WorldSettings{1});
-    for (std::size_t area = 0; area < bought; ++area) {
-        world->Preferences().SetInt(game::LevelProgressController::AreaStatusKey(area),
-                                    game::LevelProgressController::AREA_STATUS_UNLOCKED);
-    }
-    world->SetTargetFrameRate(60);
+    auto world = bench_support::StationSave(bought);
     engine::DisplaySize::Of(*world) = {WIDTH, HEIGHT};
-    engine::level::LevelLoader(Registry()).Load(engine::level::LevelText::Default(), *world);
-    world->CreateObject("Autopilot").Add<app::Autopilot>();
+    bench_support::LoadWithAutopilot(*world);
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
         world->Tick(FRAME);
     }

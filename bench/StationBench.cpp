@@ -6,16 +6,10 @@
 #include <cstddef>
 #include <memory>
 
-#include "app/autopilot/Autopilot.h"
-#include "app/start/RegisterAllComponents.h"
+#include "bench/support/AutopilotStation.h"
 #include "bench/support/HeapCounter.h"
-#include "engine/level/LevelLoader.h"
-#include "engine/level/LevelText.h"
-#include "engine/level/types/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/World.h"
-#include "game/flow/LevelProgressController.h"
 
 namespace {
 
@@ -26,30 +20,10 @@ constexpr std::size_t PURCHASE_AREAS = 9;
 constexpr int WARM_UP_FRAMES = 60 * 60;
 constexpr int COUNTED_FRAMES = 600;
 
-const engine::level::LevelText& DefaultLevel() {
-    static const engine::level::LevelText text = engine::level::LevelText::Default();
-    return text;
-}
-
-const engine::types::TypeRegistry& Registry() {
-    static const engine::types::TypeRegistry registry = [] {
-        engine::types::TypeRegistry made;
-        app::RegisterAllComponents(made);
-        return made;
-    }();
-    return registry;
-}
-
 // The default station from a save with `bought` of its purchase areas bought, played by the autopilot.
 std::unique_ptr<engine::World> Station(std::size_t bought) {
-    auto world = std::make_unique<engine::World>(engine::WorldSettings{1});
-    for (std::size_t area = 0; area < bought; ++area) {
-        world->Preferences().SetInt(game::LevelProgressController::AreaStatusKey(area),
-                                    game::LevelProgressController::AREA_STATUS_UNLOCKED);
-    }
-    world->SetTargetFrameRate(60);
-    engine::level::LevelLoader(Registry()).Load(DefaultLevel(), *world);
-    world->CreateObject("Autopilot").Add<app::Autopilot>();
+    auto world = bench_support::StationSave(bought);
+    bench_support::LoadWithAutopilot(*world);
     return world;
 }
 
