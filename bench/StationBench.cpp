@@ -1,6 +1,7 @@
 // The whole game headless, as `station sim --autopilot` runs it: one frame of the default station
 // with everything bought, one of a fresh save, the same full station beside 10,000 static box
-// colliders, and loading the default level with its first frame.
+// colliders, and loading the default level with its first frame; then the same frame and load for
+// stations grown to 10, 30 and 100 car slots (support/StressLevel), everything bought.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "bench/support/AutopilotStation.h"
 #include "bench/support/HeapCounter.h"
+#include "bench/support/StressLevel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 
@@ -92,5 +94,38 @@ void LoadDefaultLevelAndFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadDefaultLevelAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A station of `level`'s slots with everything bought, played by the autopilot.
+std::unique_ptr<engine::World> StressStation(const bench_support::StressLevel& level) {
+    auto world = bench_support::StationSave(0);
+    level.SaveEverythingBought(world->Preferences());
+    bench_support::LoadWithAutopilot(*world, level.text);
+    return world;
+}
+
+bench_support::StressLevel StressLevelOf(const benchmark::State& state) {
+    return bench_support::StressLevel::Generate(static_cast<std::size_t>(state.range(0)));
+}
+
+// Three slots is the default station itself (as written back by the generator), the base of the line.
+void StressStationFrame(benchmark::State& state) {
+    const bench_support::StressLevel level = StressLevelOf(state);
+    const std::unique_ptr<engine::World> world = StressStation(level);
+    MeasureFrames(state, *world);
+}
+BENCHMARK(StressStationFrame)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void LoadStressLevelAndFirstFrame(benchmark::State& state) {
+    const bench_support::StressLevel level = StressLevelOf(state);
+    for (auto _ : state) {
+        std::unique_ptr<engine::World> world = StressStation(level);
+        world->Tick(FRAME);
+        state.PauseTiming();
+        world->Shutdown();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadStressLevelAndFirstFrame)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
