@@ -20,6 +20,9 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr std::size_t PURCHASE_AREAS = 9;
 // Frames a station plays before it is measured: the first cars are in and being served.
 constexpr int WARM_UP_FRAMES = 60 * 60;
+// A grown station plays longer first: its helpers have settled into their errands and the slots the
+// autopilot serves have seen several cars.
+constexpr int STRESS_WARM_UP_FRAMES = 60 * 600;
 constexpr int COUNTED_FRAMES = 600;
 
 // The default station from a save with `bought` of its purchase areas bought, played by the autopilot.
@@ -46,8 +49,8 @@ void AddStaticField(engine::World& world) {
     }
 }
 
-void MeasureFrames(benchmark::State& state, engine::World& world) {
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+void MeasureFrames(benchmark::State& state, engine::World& world, int warmUpFrames = WARM_UP_FRAMES) {
+    for (int i = 0; i < warmUpFrames; ++i) {
         world.Tick(FRAME);
     }
     // Allocations counted over frames of their own: the benchmark library allocates around its timed loop.
@@ -111,7 +114,8 @@ bench_support::StressLevel StressLevelOf(const benchmark::State& state) {
 void StressStationFrame(benchmark::State& state) {
     const bench_support::StressLevel level = StressLevelOf(state);
     const std::unique_ptr<engine::World> world = StressStation(level);
-    MeasureFrames(state, *world);
+    MeasureFrames(state, *world, STRESS_WARM_UP_FRAMES);
+    state.counters["slots"] = static_cast<double>(level.slots);
 }
 BENCHMARK(StressStationFrame)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 

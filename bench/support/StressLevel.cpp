@@ -20,6 +20,12 @@ using engine::level::Json;
 constexpr std::size_t MODEL_SLOT = 2;
 constexpr float FIRST_SLOT_X = -6;
 constexpr float SLOT_Z = 8;
+// The added helpers' yard: rows of places east of the dumpster and the fuel station, its first row
+// level with the dumpster.
+constexpr float YARD_X = 13;
+constexpr float YARD_Z = -3;
+constexpr float YARD_SPACING = 2.5f;
+constexpr std::size_t YARD_COLUMNS = 20;
 
 // A reference path's leading names and what they become in a copy.
 using Renames = std::vector<std::pair<std::string, std::string>>;
@@ -82,11 +88,16 @@ void MoveAlongRoad(Json& object, float distance) {
     object["position"][0] = object["position"][0].get<float>() + distance;
 }
 
-// A copy of `model` named `name`, moved along the road, its references renamed.
-Json Copy(const Json& model, const std::string& name, float distance, const Renames& renames) {
+// Puts `object` at (x, z) on the station's ground, at the height it had.
+void PlaceAt(Json& object, float x, float z) {
+    const float height = object.contains("position") ? object["position"][1].get<float>() : 0.0f;
+    object["position"] = Json::array({x, height, z});
+}
+
+// A copy of `model` named `name`, its references renamed.
+Json Copy(const Json& model, const std::string& name, const Renames& renames = {}) {
     Json copy = model;
     copy["name"] = name;
-    MoveAlongRoad(copy, distance);
     Rename(copy, renames);
     return copy;
 }
@@ -147,7 +158,8 @@ public:
         const std::string slotPath = "Slots/" + name;
         const std::string areaName = "CarSlot" + std::to_string(slot) + "Area";
 
-        Json slotObject = Copy(modelSlot_, name, distance, {});
+        Json slotObject = Copy(modelSlot_, name);
+        MoveAlongRoad(slotObject, distance);
         slotObject["components"].push_back(FirstCarOnStart(slot));
         slots_["children"].push_back(std::move(slotObject));
         ComponentOf(station_, "Level")["driverWaitPositions"].push_back(
@@ -161,16 +173,17 @@ public:
         sequence["carEntranceTrajectories"].push_back(Trajectory(entrance, modelEntrance_));
         sequence["carFinishTrajectories"].push_back(Trajectory(exit, modelExit_));
 
-        Json area = Copy(modelSlotArea_, areaName, distance,
+        Json area = Copy(modelSlotArea_, areaName,
                          {{"Purchases/CarSlotTwoArea", "Purchases/" + areaName},
                           {"Slots/Slot" + std::to_string(MODEL_SLOT), slotPath}});
+        MoveAlongRoad(area, distance);
         for (Json& call : ComponentOf(area, "PurchaseArea")["OnAreaPurchased"]) {
             if (call["method"] == "GenerateCarAtIndex") {
                 call["argument"] = slot;
             }
         }
         AddPurchaseArea(std::move(area), firstAreaIndex);
-        AddHelper(slot, distance, firstAreaIndex + 1);
+        AddHelper(slot, firstAreaIndex + 1);
     }
 
     // The helpers made so far, for the station's children.
@@ -178,22 +191,34 @@ public:
 
 private:
     // Wheel helpers for even slots, fuel helpers for odd ones: each a copy of the default's helper of
-    // that kind, serving the same stands, with an idle place of its own moved along with it.
-    void AddHelper(std::size_t slot, float distance, std::size_t areaIndex) {
+    // that kind, serving the same stands. As in the default, a helper starts and idles where its
+    // purchase area lies: in a yard east of the stands, each helper as near them whatever the number
+    // of slots, so that every helper's errands are alike.
+    void AddHelper(std::size_t slot, std::size_t areaIndex) {
         const std::string kind = slot % 2 == 0 ? "Wheel" : "Fuel";
         const std::string name = "Helper" + std::to_string(slot);
         const std::string areaName = name + "Area";
         const std::string points = kind + "HelperPoints";
         const std::string idle = "Idle" + std::to_string(slot);
+        const std::size_t place = slot - StressLevel::DEFAULT_SLOTS;
+        const float x = YARD_X + static_cast<float>(place % YARD_COLUMNS) * YARD_SPACING;
+        const float z = YARD_Z - static_cast<float>(place / YARD_COLUMNS) * YARD_SPACING;
 
         Json& pointsObject = Child(station_, points);
-        pointsObject["children"].push_back(Copy(Child(pointsObject, "Idle"), idle, distance, {}));
-        helpers_.push_back(Copy(Child(station_, kind + "Helper"), name, distance,
-                                {{kind + "Helper", name}, {points + "/Idle", points + "/" + idle}}));
-        AddPurchaseArea(
-            Copy(Child(purchases_, kind + "HelperArea"), areaName, distance,
-                 {{"Purchases/" + kind + "HelperArea", "Purchases/" + areaName}, {kind + "Helper", name}}),
-            areaIndex);
+        Json idlePoint = Copy(Child(pointsObject, "Idle"), idle);
+        PlaceAt(idlePoint, x, z);
+        pointsObject["children"].push_back(std::move(idlePoint));
+
+        Json helper = Copy(Child(station_, kind + "Helper"), name,
+                           {{kind + "Helper", name}, {points + "/Idle", points + "/" + idle}});
+        PlaceAt(helper, x, z);
+        helpers_.push_back(std::move(helper));
+
+        Json area =
+            Copy(Child(purchases_, kind + "HelperArea"), areaName,
+                 {{"Purchases/" + kind + "HelperArea", "Purchases/" + areaName}, {kind + "Helper", name}});
+        PlaceAt(area, x, z);
+        AddPurchaseArea(std::move(area), areaIndex);
     }
 
     void AddPurchaseArea(Json area, std::size_t index) {
