@@ -128,11 +128,12 @@ Json FirstCarOnStart(std::size_t slot) {
 }
 
 // Stretches a shape lying along the road over `extra` more metres to the east, where the added slots
-// stand.
+// stand; the shape's size and centre are in the object's own units, which its scale stretches.
 void StretchEast(Json& object, float extra) {
+    const float scale = object.contains("scale") ? object["scale"][0].get<float>() : 1.0f;
     Json& fields = ComponentOf(object, "MeshShape");
-    fields["size"][0] = fields["size"][0].get<float>() + extra;
-    fields["center"][0] = fields["center"][0].get<float>() + extra / 2;
+    fields["size"][0] = fields["size"][0].get<float>() + extra / scale;
+    fields["center"][0] = fields["center"][0].get<float>() + extra / scale / 2;
 }
 
 // Adds slots to the default station's template. It holds the station's pieces by reference, so the
