@@ -1,33 +1,46 @@
 // The whole game headless, as `station sim --autopilot` runs it: one frame of the default station
-// with everything bought, one of a fresh save, the same full station beside 10,000 static box
+// with everything bought in steady play, one of a fresh save, the same full station beside 10,000 static box
 // colliders, and loading the default level with its first frame; then the same frame and load for
 // stations grown to 10, 30 and 100 car slots (support/StressLevel), everything bought.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "bench/support/AutopilotStation.h"
 #include "bench/support/HeapCounter.h"
 #include "bench/support/StressLevel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "game/flow/LevelProgressController.h"
+#include "game/flow/ProgressionTally.h"
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 // The default station's purchase areas, all of them bought in a full station.
 constexpr std::size_t PURCHASE_AREAS = 9;
-// Frames a station plays before it is measured: the first cars are in and being served.
+// Frames a fresh save plays before it is measured: its first car is in and being served.
 constexpr int WARM_UP_FRAMES = 60 * 60;
-// A grown station plays longer first: its helpers have settled into their errands and the slots the
-// autopilot serves have seen several cars.
-constexpr int STRESS_WARM_UP_FRAMES = 60 * 600;
+// A full or grown station plays longer first: its helpers have settled into their errands and the
+// slots the autopilot serves have seen several cars come and go.
+constexpr int STEADY_WARM_UP_FRAMES = 60 * 600;
 constexpr int COUNTED_FRAMES = 600;
 
 // The default station from a save with `bought` of its purchase areas bought, played by the autopilot.
 std::unique_ptr<engine::World> Station(std::size_t bought) {
     auto world = bench_support::StationSave(bought);
+    bench_support::LoadWithAutopilot(*world);
+    return world;
+}
+
+// The default station in steady play: everything bought and a car repaired, so past the tutorial,
+// whose one car would otherwise be sent to every slot and leave the station mostly idle.
+std::unique_ptr<engine::World> FullStation() {
+    auto world = bench_support::StationSave(PURCHASE_AREAS);
+    world->Preferences().SetInt(game::LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY, 1);
     bench_support::LoadWithAutopilot(*world);
     return world;
 }
@@ -53,6 +66,10 @@ void MeasureFrames(benchmark::State& state, engine::World& world, int warmUpFram
     for (int i = 0; i < warmUpFrames; ++i) {
         world.Tick(FRAME);
     }
+    // Shows whether every slot is busy: the fewest cars any slot has received before the measurement.
+    const std::vector<int> carsPerSlot = game::ProgressionTally::Of(world).carsGeneratedPerSlot;
+    state.counters["fewest_cars_in_a_slot"] =
+        carsPerSlot.empty() ? 0.0 : *std::min_element(carsPerSlot.begin(), carsPerSlot.end());
     // Allocations counted over frames of their own: the benchmark library allocates around its timed loop.
     const std::size_t before = bench_support::HeapAllocations();
     for (int i = 0; i < COUNTED_FRAMES; ++i) {
@@ -68,8 +85,8 @@ void MeasureFrames(benchmark::State& state, engine::World& world, int warmUpFram
 }
 
 void FullStationFrame(benchmark::State& state) {
-    const std::unique_ptr<engine::World> world = Station(PURCHASE_AREAS);
-    MeasureFrames(state, *world);
+    const std::unique_ptr<engine::World> world = FullStation();
+    MeasureFrames(state, *world, STEADY_WARM_UP_FRAMES);
 }
 BENCHMARK(FullStationFrame)->Unit(benchmark::kMicrosecond);
 
@@ -80,9 +97,9 @@ void FreshSaveFrame(benchmark::State& state) {
 BENCHMARK(FreshSaveFrame)->Unit(benchmark::kMicrosecond);
 
 void FullStationFrameBesideTenThousandStaticColliders(benchmark::State& state) {
-    const std::unique_ptr<engine::World> world = Station(PURCHASE_AREAS);
+    const std::unique_ptr<engine::World> world = FullStation();
     AddStaticField(*world);
-    MeasureFrames(state, *world);
+    MeasureFrames(state, *world, STEADY_WARM_UP_FRAMES);
 }
 BENCHMARK(FullStationFrameBesideTenThousandStaticColliders)->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +131,7 @@ bench_support::StressLevel StressLevelOf(const benchmark::State& state) {
 void StressStationFrame(benchmark::State& state) {
     const bench_support::StressLevel level = StressLevelOf(state);
     const std::unique_ptr<engine::World> world = StressStation(level);
-    MeasureFrames(state, *world, STRESS_WARM_UP_FRAMES);
+    MeasureFrames(state, *world, STEADY_WARM_UP_FRAMES);
     state.counters["slots"] = static_cast<double>(level.slots);
 }
 BENCHMARK(StressStationFrame)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
