@@ -1,6 +1,7 @@
 // The whole game headless, as `station sim --autopilot` runs it: one frame of the default station
 // with everything bought, one of a fresh save, the same full station beside 10,000 static box
-// colliders, and loading the default level with its first frame.
+// colliders, and loading the default level with its first frame; then the same frame and load for
+// stations grown to 10, 30 and 100 car slots (support/StressLevel), everything bought.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "bench/support/AutopilotStation.h"
 #include "bench/support/HeapCounter.h"
+#include "bench/support/StressLevel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 
@@ -18,6 +20,9 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr std::size_t PURCHASE_AREAS = 9;
 // Frames a station plays before it is measured: the first cars are in and being served.
 constexpr int WARM_UP_FRAMES = 60 * 60;
+// A grown station plays longer first: its helpers have settled into their errands and the slots the
+// autopilot serves have seen several cars.
+constexpr int STRESS_WARM_UP_FRAMES = 60 * 600;
 constexpr int COUNTED_FRAMES = 600;
 
 // The default station from a save with `bought` of its purchase areas bought, played by the autopilot.
@@ -44,8 +49,8 @@ void AddStaticField(engine::World& world) {
     }
 }
 
-void MeasureFrames(benchmark::State& state, engine::World& world) {
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+void MeasureFrames(benchmark::State& state, engine::World& world, int warmUpFrames = WARM_UP_FRAMES) {
+    for (int i = 0; i < warmUpFrames; ++i) {
         world.Tick(FRAME);
     }
     // Allocations counted over frames of their own: the benchmark library allocates around its timed loop.
@@ -92,5 +97,39 @@ void LoadDefaultLevelAndFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadDefaultLevelAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A station of `level`'s slots with everything bought, played by the autopilot.
+std::unique_ptr<engine::World> StressStation(const bench_support::StressLevel& level) {
+    auto world = bench_support::StationSave(0);
+    level.SaveEverythingBought(world->Preferences());
+    bench_support::LoadWithAutopilot(*world, level.text);
+    return world;
+}
+
+bench_support::StressLevel StressLevelOf(const benchmark::State& state) {
+    return bench_support::StressLevel::Generate(static_cast<std::size_t>(state.range(0)));
+}
+
+// Three slots is the default station itself (as written back by the generator), the base of the line.
+void StressStationFrame(benchmark::State& state) {
+    const bench_support::StressLevel level = StressLevelOf(state);
+    const std::unique_ptr<engine::World> world = StressStation(level);
+    MeasureFrames(state, *world, STRESS_WARM_UP_FRAMES);
+    state.counters["slots"] = static_cast<double>(level.slots);
+}
+BENCHMARK(StressStationFrame)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void LoadStressLevelAndFirstFrame(benchmark::State& state) {
+    const bench_support::StressLevel level = StressLevelOf(state);
+    for (auto _ : state) {
+        std::unique_ptr<engine::World> world = StressStation(level);
+        world->Tick(FRAME);
+        state.PauseTiming();
+        world->Shutdown();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadStressLevelAndFirstFrame)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

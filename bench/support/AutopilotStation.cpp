@@ -39,7 +39,11 @@ std::unique_ptr<engine::World> StationSave(std::size_t bought) {
 }
 
 void LoadWithAutopilot(engine::World& world) {
-    engine::level::LevelLoader(Registry()).Load(DefaultLevel(), world);
+    LoadWithAutopilot(world, DefaultLevel());
+}
+
+void LoadWithAutopilot(engine::World& world, const engine::level::LevelText& level) {
+    engine::level::LevelLoader(Registry()).Load(level, world);
     world.CreateObject("Autopilot").Add<app::Autopilot>();
 }
 

@@ -6,8 +6,8 @@
 namespace engine {
 
 // A failed SQLite call: SQLite's extended result code (to tell "not a database" from "locked", or a
-// hot journal it may not replay), the operating system's error number behind it (0 when none) and
-// SQLite's own text.
+// hot journal it may not replay), the operating system's error number behind it (0 when none; it
+// tells a full disk or quota apart, see DiskFull) and SQLite's own text.
 class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const std::string& message, int systemError = 0)
@@ -16,7 +16,6 @@ public:
     int Code() const { return code_; }
     // The primary result code (SQLITE_CORRUPT, SQLITE_FULL, ...) that the extended code refines.
     int PrimaryCode() const { return code_ & 0xFF; }
-    int SystemError() const { return systemError_; }
     // A write failed for want of space (or of quota).
     bool DiskFull() const;
 

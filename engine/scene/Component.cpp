@@ -31,8 +31,4 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     World().Routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() {
-    World().Routines().StopAllOf(*this);
-}
-
 }  // namespace engine

@@ -43,7 +43,6 @@ public:
     // returns an empty handle.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
-    void StopAllRoutines();
 
 protected:
     // Once, the first time the object is active in the scene.

@@ -30,10 +30,6 @@ public:
     }
     static const T* Of(const Component& component) { return Of(const_cast<Component&>(component)); }
 
-    // Known to be no T, from the type number alone: what a look-up walking many components asks
-    // first, so that it reads no component it passes over.
-    static bool Rejects(std::uint32_t type) { return type < offsets_.size() && offsets_[type] == NOT_A_T; }
-
 private:
     static constexpr std::ptrdiff_t UNKNOWN = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr std::ptrdiff_t NOT_A_T = std::numeric_limits<std::ptrdiff_t>::max();

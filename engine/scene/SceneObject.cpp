@@ -29,11 +29,15 @@ bool SceneObject::IsDestructionDue() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
-    attached.object_ = this;
-    attached.typeId_ = TypeIds::Of(typeid(attached));
-    components_.push_back(std::move(component));
-    componentTypes_.push_back(attached.typeId_);
+    Keep(std::move(component), TypeIds::Of(typeid(attached)));
     world_.OnComponentAttached(attached);
+}
+
+void SceneObject::Keep(std::unique_ptr<Component> component, std::uint32_t typeId) {
+    component->object_ = this;
+    component->typeId_ = typeId;
+    lineup_ = ComponentLineups::With(lineup_, typeId);
+    components_.push_back(std::move(component));
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
+#include "engine/scene/ComponentLineups.h"
+#include "engine/scene/FirstInLineup.h"
 #include "engine/scene/LifeToken.h"
 #include "engine/scene/SceneNode.h"
 
@@ -61,20 +63,17 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    // First component of type T on this object, or none.
+    // First component of type T on this object, or none. Objects of one line-up of component types
+    // find it at one place, learnt once; only the first object asked and objects being destroyed
+    // walk their components.
     template <class T>
     T* Get() const {
-        for (std::size_t i = 0; i < componentTypes_.size(); ++i) {
-            if (ComponentCast<T>::Rejects(componentTypes_[i])) {
-                continue;
-            }
-            if (Component& component = *components_[i]; !component.destroyed_) {
-                if (auto* match = ComponentCast<T>::Of(component)) {
-                    return match;
-                }
-            }
+        const typename FirstInLineup<T>::Place place = FirstInLineup<T>::Of(lineup_);
+        if (place.index >= 0) {
+            Component* first = components_[static_cast<std::size_t>(place.index)].get();
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(first) + place.offset);
         }
-        return nullptr;
+        return place.index == FirstInLineup<T>::NONE ? nullptr : FindFirst<T>();
     }
 
     template <class T>
@@ -125,6 +124,34 @@ private:
     friend class World;
     SceneObject(engine::World& world, std::string name, bool inScene);
 
+    // Takes a component of type number `typeId` as the last one.
+    void Keep(std::unique_ptr<Component> component, std::uint32_t typeId);
+    // From now on its look-ups walk the components, which skip the destroyed ones.
+    void Unsettle() { lineup_ = ComponentLineups::UNSETTLED; }
+
+    template <class T>
+    T* FindFirst() const {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (Component& component = *components_[i]; !component.destroyed_) {
+                if (auto* match = ComponentCast<T>::Of(component)) {
+                    Learn<T>({static_cast<std::int32_t>(i),
+                              static_cast<std::int32_t>(reinterpret_cast<char*>(match) -
+                                                        reinterpret_cast<char*>(&component))});
+                    return match;
+                }
+            }
+        }
+        Learn<T>({FirstInLineup<T>::NONE, 0});
+        return nullptr;
+    }
+
+    template <class T>
+    void Learn(typename FirstInLineup<T>::Place place) const {
+        if (lineup_ != ComponentLineups::UNSETTLED) {
+            FirstInLineup<T>::Learn(lineup_, place);
+        }
+    }
+
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInScene_) {
@@ -149,8 +176,8 @@ private:
     std::size_t worldIndex_ = 0;  // where the world keeps it
     SceneNode node_;
     std::vector<std::unique_ptr<Component>> components_;
-    // The type number of each component, side by side, for look-ups that pass most of them over.
-    std::vector<std::uint32_t> componentTypes_;
+    // The sequence of its components' types, while none of them is destroyed.
+    std::uint32_t lineup_ = ComponentLineups::EMPTY;
 };
 
 }  // namespace engine

@@ -129,12 +129,9 @@ SceneObject& World::CloneTree(const SceneObject& original, SceneNode* parent, Cl
         }
         std::unique_ptr<Component> made = componentTypes_.Of(*component).create();
         made->enabled_ = component->enabled_;
-        made->object_ = &copy;
-        made->typeId_ = component->typeId_;
         map.Add(*component, *made);
         copies.emplace_back(component.get(), made.get());
-        copy.componentTypes_.push_back(made->typeId_);
-        copy.components_.push_back(std::move(made));
+        copy.Keep(std::move(made), component->typeId_);
     }
     for (const SceneNode* child : original.node_.children_) {
         CloneTree(child->Object(), &copy.node_, map, copies);
@@ -502,6 +499,7 @@ void World::DestroyNow(SceneObject& root) {
             object.destroyRequested_ = false;
             continue;
         }
+        object.Unsettle();
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.created_ && !component.destroyed_) {

@@ -81,7 +81,6 @@ public:
     // commit throws from here, a SaveFileError saying since when progress was not saved and how much.
     // A failing commit at the end of a frame is logged once and retried every frame instead.
     void Shutdown();
-    bool IsShutDown() const { return shutDown_; }
 
     void Tick(float deltaTime);
 

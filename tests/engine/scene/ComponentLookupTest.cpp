@@ -1,9 +1,11 @@
 // Look-ups by type number: a component is found as its own type, a base or an interface placed
-// anywhere in it, and the world's kept lists of active components follow every way a component
-// stops or starts counting.
+// anywhere in it; the place a look-up learns for one sequence of component types serves every
+// object of that sequence and no other, as components are added, copied and destroyed; and the
+// world's kept lists of active components follow every way a component stops or starts counting.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/ComponentTypes.h"
@@ -40,6 +42,34 @@ private:
 
 class Plain : public engine::Component {};
 
+// Notes, as it is destroyed, what its object's look-up finds.
+class Witness : public engine::Component {
+public:
+    explicit Witness(std::vector<Witness*>* found) : found_(found) {}
+
+protected:
+    void OnDestroyed() override { found_->push_back(Object().Get<Witness>()); }
+
+private:
+    std::vector<Witness*>* found_;
+};
+
+// The first component that is a T, by a walk with dynamic_cast: what look-ups must agree with.
+template <class T>
+T* FirstByWalk(const engine::SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void ExpectAsTheWalk(const engine::SceneObject& object) {
+    EXPECT_EQ(object.Get<T>(), FirstByWalk<T>(object)) << typeid(T).name() << " on " << object.Name();
+}
+
 class ComponentLookup : public testing_support::TestWorld {
 protected:
     void SetUp() override {
@@ -70,13 +100,70 @@ TEST_F(ComponentLookup, FindsTheFirstComponentThatIsAT) {
     EXPECT_EQ(Object().Get<Greeter>(), nullptr);
 }
 
+// Objects of one sequence of types share what their look-ups learnt, and each finds its own
+// components; a component added moves its object to another sequence, whose answer may differ.
+TEST_F(ComponentLookup, EachObjectFindsItsOwnFirstTAsComponentsAreAdded) {
+    using Adds = std::vector<std::function<void(engine::SceneObject&)>>;
+    const auto plain = [](engine::SceneObject& object) { object.Add<Plain>(); };
+    const auto derived = [](engine::SceneObject& object) { object.Add<Derived>(); };
+    const std::vector<Adds> sequences{
+        {plain, derived, derived}, {derived, plain}, {plain}, {}, {derived, derived, plain, derived}};
+    for (const Adds& sequence : sequences) {
+        // The later of two alike objects reads what the earlier one learnt; one step further, each
+        // component added is asked for again.
+        auto& earlier = Object("Earlier");
+        auto& later = Object("Later");
+        for (const auto& add : sequence) {
+            for (engine::SceneObject* object : {&earlier, &later}) {
+                add(*object);
+                ExpectAsTheWalk<Base>(*object);
+                ExpectAsTheWalk<Greeter>(*object);
+                ExpectAsTheWalk<Padding>(*object);
+                ExpectAsTheWalk<Plain>(*object);
+                ExpectAsTheWalk<engine::Component>(*object);
+            }
+        }
+        ExpectAsTheWalk<Derived>(later);
+        ExpectAsTheWalk<Derived>(earlier);
+    }
+}
+
+// While an object's components are destroyed one by one, its look-ups skip those already gone; what
+// such a walk finds is not taken for the other objects of the same types.
+TEST_F(ComponentLookup, ADyingObjectSkipsItsDestroyedComponentsAndTeachesNoOther) {
+    std::vector<Witness*> found;
+    auto& dying = Object("Dying");
+    dying.Add<Witness>(&found);
+    auto& second = dying.Add<Witness>(&found);
+    auto& survivor = Object("Survivor");
+    auto& survivorsFirst = survivor.Add<Witness>(&found);
+    survivor.Add<Witness>(&found);
+
+    world.Destroy(dying);
+    Frames(1);
+    EXPECT_THAT(found, ElementsAre(&second, nullptr));
+    EXPECT_EQ(survivor.Get<Witness>(), &survivorsFirst);
+    // Gone before the list its witnesses write to.
+    world.Destroy(survivor);
+    Frames(1);
+    EXPECT_EQ(found.size(), 4u);
+}
+
 TEST_F(ComponentLookup, CopiesOfATemplateAreFoundAsTheirType) {
     auto& original = world.CreateTemplateObject("Template");
     original.Add<Plain>();
     EXPECT_EQ(world.FindFirstActive<Plain>(), nullptr);
+    original.Add<Derived>(4);
+    original.Add<Derived>(5);
+    EXPECT_EQ(original.Get<Base>(), original.Components()[1].get());
     engine::SceneObject& copy = world.Instantiate(original);
-    EXPECT_NE(copy.Get<Plain>(), nullptr);
+    EXPECT_EQ(copy.Get<Plain>(), copy.Components()[0].get());
     EXPECT_EQ(world.FindFirstActive<Plain>(), copy.Get<Plain>());
+    EXPECT_EQ(copy.Get<Base>(), copy.Components()[1].get()) << "its own, at the place the original's was";
+    std::vector<Greeter*> greeters;
+    copy.GetAll(greeters);
+    EXPECT_THAT(greeters, ElementsAre(dynamic_cast<Greeter*>(copy.Components()[1].get()),
+                                      dynamic_cast<Greeter*>(copy.Components()[2].get())));
 }
 
 TEST_F(ComponentLookup, ActiveComponentsFollowEnablingActivationAndDestruction) {

@@ -54,6 +54,29 @@ TEST_F(SceneTree, ReparentingKeepsWorldPlacementUnlessAsked) {
     EXPECT_EQ(a.Node().ChildCount(), 1u);
 }
 
+// A child's place among its parent's children, as re-parenting and destruction change it; a root has
+// none and answers 0.
+TEST_F(SceneTree, SiblingIndexIsThePlaceAmongTheParentsChildren) {
+    auto& parent = Object("Parent");
+    auto& first = Object("First", &parent.Node());
+    auto& second = Object("Second", &parent.Node());
+    auto& third = Object("Third", &parent.Node());
+    EXPECT_EQ(first.Node().SiblingIndex(), 0u);
+    EXPECT_EQ(second.Node().SiblingIndex(), 1u);
+    EXPECT_EQ(third.Node().SiblingIndex(), 2u);
+
+    second.Node().SetParent(nullptr);
+    EXPECT_EQ(third.Node().SiblingIndex(), 1u);
+    EXPECT_EQ(second.Node().SiblingIndex(), 0u);
+    second.Node().SetParent(&parent.Node());
+    EXPECT_EQ(second.Node().SiblingIndex(), 2u) << "joins at the end";
+
+    world.Destroy(first);
+    Frames(1);
+    EXPECT_EQ(third.Node().SiblingIndex(), 0u);
+    EXPECT_EQ(second.Node().SiblingIndex(), 1u);
+}
+
 TEST_F(SceneTree, ReparentingUnderAnInactiveParentDeactivates) {
     auto& inactive = Object("Inactive");
     inactive.SetActive(false);

@@ -153,6 +153,18 @@ TEST_F(PointerRay, MissesOtherLayersAndOtherPlaces) {
     EXPECT_TRUE(CastAt({40, 40}, 1u << TARGET_LAYER).empty());
 }
 
+TEST(Functional, WithHandsTheObjectOnEvenWhenNoneAndApplyReturnsItAsTheActionLeftIt) {
+    std::vector<std::string> seen;
+    Utilities::With(std::string("wheel"), [&](const std::string& text) { seen.push_back(text); });
+    EXPECT_THAT(seen, testing::ElementsAre("wheel"));
+    int calls = 0;
+    Utilities::With(static_cast<const int*>(nullptr),
+                    [&](const int* value) { calls += value == nullptr ? 1 : 0; });
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_EQ(Utilities::Apply(std::string("wheel"), [](std::string& text) { text += "s"; }), "wheels");
+}
+
 TEST(NextDouble, ScalesTheSourcesUnitDrawIntoTheRange) {
     engine::Random source(42);
     engine::Random reference(42);

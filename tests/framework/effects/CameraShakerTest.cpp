@@ -211,6 +211,19 @@ TEST_F(CameraShakerTest, ShakeForHoldsItsTraumaThenDecays) {
     EXPECT_FALSE(shaker.isShaking) << "about one second of decay after the hold";
 }
 
+TEST_F(CameraShakerTest, TheTestShakeHoldsTheTestAmountForTheTestDuration) {
+    auto& shaker = MakeShaker([](CameraShaker& configured) {
+        configured.m_testShakeAmount = 0.4f;
+        configured.m_testShakeDuration = 1.5f;
+    });
+    shaker.ShakeForTest();
+    Seconds(1.45f);
+    EXPECT_FLOAT_EQ(shaker.trauma, 0.4f);
+    Seconds(0.1f);
+    EXPECT_LT(shaker.trauma, 0.4f);
+    EXPECT_TRUE(shaker.isShaking);
+}
+
 TEST_F(CameraShakerTest, TheEarliestEndOfOverlappingHoldsEndsThemAll) {
     auto& shaker = MakeShaker();
     shaker.ShakeFor(0.3f, 1);

@@ -41,6 +41,28 @@ TEST(RngTest, MultiDimensionalQueriesFoldPositionsWithWrapping) {
     EXPECT_EQ(Rng(3).Get2dNoiseInt(0, 11), Rng(3).Get1dNoiseInt(-2111562809));
 }
 
+TEST(RngTest, SignedTwoDimensionalQueriesReachBothEnds) {
+    struct Case {
+        int seed;
+        int x;
+        int y;
+        float value;
+    };
+    // Raw 0x1794B3CF and 0x71583148 as above; the boundary seeds fold (0, 0) to position 0.
+    const std::vector<Case> cases = {
+        {0, 1, 1, -0.63154894f},
+        {7, 3, 5, 0.7710079f},
+        {SEED_RAW_ZERO, 0, 0, -1.0f},
+        {SEED_UNIT_ONE, 0, 0, 1.0f},
+    };
+    for (const auto& c : cases) {
+        const Rng rng(c.seed);
+        const float unit = rng.Get2dNoiseZeroToOne(c.x, c.y);
+        EXPECT_EQ(rng.Get2dNoiseMinusOneToOne(c.x, c.y), c.value) << "seed " << c.seed;
+        EXPECT_EQ(rng.Get2dNoiseMinusOneToOne(c.x, c.y), (unit + unit) - 1.0f) << "seed " << c.seed;
+    }
+}
+
 TEST(RngTest, UnitRollsOfSeed12345) {
     Rng rng(12345);
     EXPECT_EQ(rng.RollRandomFloatZeroToOne(), 0.38675183f);
@@ -153,6 +175,7 @@ TEST(RngTest, EveryOperationConsumesItsPositions) {
         {"RollRandomUnitVector", [](Rng& r) { r.RollRandomUnitVector(); }, 3},
         {"Get1dNoiseInt", [](Rng& r) { r.Get1dNoiseInt(5); }, 0},
         {"Get2dNoiseZeroToOne", [](Rng& r) { r.Get2dNoiseZeroToOne(5, 6); }, 0},
+        {"Get2dNoiseMinusOneToOne", [](Rng& r) { r.Get2dNoiseMinusOneToOne(5, 6); }, 0},
         {"Get3dNoiseMinusOneToOne", [](Rng& r) { r.Get3dNoiseMinusOneToOne(5, 6, 7); }, 0},
     };
     for (const auto& c : cases) {

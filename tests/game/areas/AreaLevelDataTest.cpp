@@ -3,6 +3,7 @@
 #include "engine/level/LevelText.h"
 #include "engine/level/types/TypeRegistry.h"
 #include "game/areas/InstallCarPartArea.h"
+#include "game/areas/PurchaseArea.h"
 #include "game/areas/RemoveCarPartArea.h"
 #include "tests/support/TestWorld.h"
 
@@ -62,6 +63,37 @@ TEST_F(AreaLevelData, CarPartAreasAndItemsTakeTheirEditorValues) {
     EXPECT_EQ(installation->installedItemType, StackItemType::NewDoor);
     EXPECT_EQ(installation->partInstallParent, world.FindObject("Car"));
     EXPECT_EQ(installation->partInstallTarget, world.FindObject("Mount"));
+}
+
+// Level data may wire one area's purchase to lock another's targets by the method's name.
+TEST_F(AreaLevelData, APurchaseLocksTheTargetsItsCallbacksNameAndLeavesThatAreaBought) {
+    const engine::level::LevelText text{"gate.json", R"({
+        "format": "station-level", "version": 1,
+        "scene": [
+            {"name": "ShedStand"},
+            {"name": "ShedFence"},
+            {"name": "Shed", "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": true}},
+                {"type": "PurchaseArea", "fields": {"purchaseAreaIndex": 1,
+                    "purchaseTargets": [{"object": "/ShedStand"}], "replacedObjects": [{"object": "/ShedFence"}]}}]},
+            {"name": "Gate", "components": [
+                {"type": "BoxCollider", "fields": {"isTrigger": true}},
+                {"type": "PurchaseArea", "fields": {"purchaseAreaIndex": 2, "OnAreaPurchased": [
+                    {"object": "/Shed", "component": "PurchaseArea", "method": "DisablePurchaseTarget"}]}}]}
+        ]
+    })"};
+    engine::level::LevelLoader(registry).Load(text, world);
+    auto* shed = world.FindObject("Shed")->Get<PurchaseArea>();
+    const auto* gate = world.FindObject("Gate")->Get<PurchaseArea>();
+    ASSERT_NE(shed, nullptr);
+    ASSERT_NE(gate, nullptr);
+    shed->Unlock();
+    ASSERT_TRUE(world.FindObject("ShedStand")->IsActive());
+
+    gate->OnAreaPurchased.Invoke();
+    EXPECT_FALSE(world.FindObject("ShedStand")->IsActive());
+    EXPECT_TRUE(world.FindObject("ShedFence")->IsActive());
+    EXPECT_TRUE(shed->IsUnlocked());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <cstddef>
+#include <string>
+
 #include "game/areas/DepositItemArea.h"
 #include "game/areas/DumpsterArea.h"
+#include "game/areas/PurchaseArea.h"
 #include "game/areas/RegenerativeItemGrabArea.h"
 #include "game/cars/CarController.h"
 #include "game/flow/LevelProgressController.h"
@@ -84,6 +88,22 @@ TEST_F(DefaultStationLookupsTest, WhatThePartsLookUpOnCreationCameBeforeThem) {
     EXPECT_GE(cars.size(), 3u);
     for (const CarController* car : cars) {
         EXPECT_NE(car->level, nullptr) << car->Object().Name();
+    }
+}
+
+// Each area's paid gold is saved under its own number, which is its place in the progression's list
+// (the place its bought status is saved by): two areas of one number would pay into one purse.
+TEST_F(DefaultStationLookupsTest, EachPurchaseAreaSavesUnderTheNumberOfItsPlace) {
+    const auto* progress = world.FindFirstActive<LevelProgressController>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->unlockableAreasGO.size(), testing_support::STATION_AREA_COUNT);
+    for (std::size_t place = 0; place < testing_support::STATION_AREA_COUNT; ++place) {
+        const engine::SceneObject& object = *progress->unlockableAreasGO[place];
+        EXPECT_EQ(object.Name(), testing_support::STATION_AREA_NAMES[place]);
+        const auto* area = object.Get<PurchaseArea>();
+        ASSERT_NE(area, nullptr) << object.Name();
+        EXPECT_EQ(area->PurchaseAreaIndex(), static_cast<int>(place)) << object.Name();
+        EXPECT_EQ(area->ProgressKey(), "UnlockableAreaProgress_" + std::to_string(place));
     }
 }
 

@@ -275,6 +275,27 @@ TEST_F(PurchaseAreaTest, LockOnAnUnlockedAreaShowsTheReplacedObjectsHidesTheTarg
     EXPECT_FALSE(area.Object().IsActive());
 }
 
+// The bought flag written on its own is only a flag: nothing moves, and Unlock, which reads it, then
+// does nothing until it is cleared.
+TEST_F(PurchaseAreaTest, TheBoughtFlagWrittenAloneMovesNothingAndUnlockHonoursIt) {
+    PurchaseArea& area = MakeArea(0, 10);
+    area.Object().SetActive(true);
+    Start();
+    engine::SceneObject& target = *area.purchaseTargets[0];
+
+    area.SetIsUnlocked(true);
+    EXPECT_TRUE(area.IsUnlocked());
+    area.Unlock();
+    EXPECT_TRUE(area.Object().IsActive());
+    EXPECT_FALSE(target.IsActive());
+
+    area.SetIsUnlocked(false);
+    EXPECT_FALSE(area.IsUnlocked());
+    area.Unlock();
+    EXPECT_FALSE(area.Object().IsActive());
+    EXPECT_TRUE(target.IsActive());
+}
+
 TEST_F(PurchaseAreaTest, ThePopupFollowsTheAreaAndShrinksWhileTheAreaIsOff) {
     PurchaseArea& area = MakeArea(0, 10, {3, 0, -2});
     area.Object().SetActive(true);

@@ -191,7 +191,7 @@ TEST_F(CarSequenceTest, OpeningTheFirstExtraSlotSwitchesSlotZeroToItsEntrancePat
     Seconds(4);
     ASSERT_EQ(watcher->cars.size(), 1u);
     EXPECT_NEAR(watcher->cars[0]->Node().Position().z, 5, 1e-4f);
-    areas[CarSlotOne]->Unlock();
+    AreaOf(CarSlotOne).Unlock();
     FinishJobs(*watcher->cars[0]);
     Seconds(2.5f);
     ASSERT_EQ(watcher->cars.size(), 2u);
@@ -263,7 +263,7 @@ TEST_F(CarSequenceTest, ABoughtSlotGetsItsFirstCarAfterTheEntranceDelay) {
     EXPECT_EQ(sequence->GeneratedCarCount(2), 0);
     Seconds(0.1f);
     EXPECT_EQ(sequence->GeneratedCarCount(2), 1);
-    areas[WheelStand]->Unlock();
+    AreaOf(WheelStand).Unlock();
     const ProgressionTally tally = ProgressionTally::Of(world);
     EXPECT_EQ(tally.areasBought.size(), 1u);
     EXPECT_EQ(tally.areaCount, 9);

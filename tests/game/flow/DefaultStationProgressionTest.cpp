@@ -130,7 +130,7 @@ protected:
     }
 
     engine::SceneObject& Area(StationArea area) const {
-        return *progress->unlockableAreasGO[static_cast<std::size_t>(area)];
+        return *progress->unlockableAreasGO[testing_support::Index(area)];
     }
     Statuses AreaStatuses() const {
         Statuses statuses;
@@ -234,9 +234,8 @@ TEST_F(DefaultStationProgressionTest,
 TEST_F(DefaultStationProgressionTest, BuyingCarSlotOneBringsItsFirstCarAfterTheEntranceDelay) {
     Seed([](engine::PreferenceStore& store) {
         testing_support::SaveBoughtAreas(store, {StationArea::WheelStand, StationArea::FuelStation});
-        store.SetInt(
-            LevelProgressController::AreaStatusKey(static_cast<std::size_t>(StationArea::CarSlotOne)),
-            LevelProgressController::AREA_STATUS_LOCKED);
+        testing_support::SaveAreaStatus(store, StationArea::CarSlotOne,
+                                        LevelProgressController::AREA_STATUS_LOCKED);
         store.SetInt(LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY, 3);
         store.SetInt(GameStatsController::GOLD_COUNT_PREFS_KEY, 25);
     });

@@ -32,7 +32,7 @@ struct Draw {
 
 struct JobsCase {
     const char* what;
-    std::vector<std::pair<test_support::ProgressionFixture::Area, int>> bought;
+    std::vector<std::pair<testing_support::StationArea, int>> bought;
     // Completed mirror, spoiler and door jobs.
     std::array<int, 3> partJobs;
     std::vector<Draw> draws;
@@ -66,7 +66,7 @@ TEST_P(CarJobsRules, DrawExactlyTheStatedRollsInOrder) {
     const JobsCase& c = GetParam();
     Save({}, 0, 0, c.partJobs[0], c.partJobs[1], c.partJobs[2]);
     for (const auto& [area, status] : c.bought) {
-        world.Preferences().SetInt(LevelProgressController::AreaStatusKey(area), status);
+        testing_support::SaveAreaStatus(world.Preferences(), area, status);
     }
     Build();
     Start();
@@ -91,34 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         JobsCase{"fresh game: wheels, one roll", {}, {0, 0, 0}, {{0, 100}}, {WHEELS}, ""},
         JobsCase{"fuel station: wheels and fuel",
-                 {{P::FuelTank, BOUGHT}},
+                 {{P::FuelStation, BOUGHT}},
                  {0, 0, 0},
                  {{0, 100}, {0, 33}},
                  {WHEELS, FUEL},
                  ""},
-        JobsCase{"fuel station: fuel", {{P::FuelTank, BOUGHT}}, {0, 0, 0}, {{0, 100}, {34, 66}}, {FUEL}, ""},
         JobsCase{
-            "fuel station: wheels", {{P::FuelTank, BOUGHT}}, {0, 0, 0}, {{0, 100}, {67, 100}}, {WHEELS}, ""},
+            "fuel station: fuel", {{P::FuelStation, BOUGHT}}, {0, 0, 0}, {{0, 100}, {34, 66}}, {FUEL}, ""},
+        JobsCase{"fuel station: wheels",
+                 {{P::FuelStation, BOUGHT}},
+                 {0, 0, 0},
+                 {{0, 100}, {67, 100}},
+                 {WHEELS},
+                 ""},
         JobsCase{"first mirrors with fuel",
-                 {{P::FuelTank, BOUGHT}, {P::MirrorStand, BOUGHT}},
+                 {{P::FuelStation, BOUGHT}, {P::MirrorStand, BOUGHT}},
                  {0, 0, 0},
                  {{50, 100}},
                  {MIRROR, FUEL},
                  "Returning mirrors"},
         JobsCase{"first mirrors with wheels",
-                 {{P::FuelTank, BOUGHT}, {P::MirrorStand, BOUGHT}},
+                 {{P::FuelStation, BOUGHT}, {P::MirrorStand, BOUGHT}},
                  {0, 0, 0},
                  {{0, 49}},
                  {MIRROR, WHEELS},
                  "Returning mirrors"},
         JobsCase{"first spoiler once mirrors are done",
-                 {{P::FuelTank, BOUGHT}, {P::MirrorStand, BOUGHT}, {P::SpoilerStand, BOUGHT}},
+                 {{P::FuelStation, BOUGHT}, {P::MirrorStand, BOUGHT}, {P::SpoilerStand, BOUGHT}},
                  {1, 0, 0},
                  {{50, 100}},
                  {SPOILER, FUEL},
                  "Returning spoiler"},
         JobsCase{"first doors",
-                 {{P::FuelTank, BOUGHT},
+                 {{P::FuelStation, BOUGHT},
                   {P::MirrorStand, BOUGHT},
                   {P::SpoilerStand, BOUGHT},
                   {P::DoorStand, BOUGHT}},
@@ -127,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {DOOR, WHEELS},
                  "Returning doors"},
         JobsCase{"parts car: the second part alone",
-                 {{P::FuelTank, BOUGHT},
+                 {{P::FuelStation, BOUGHT},
                   {P::MirrorStand, BOUGHT},
                   {P::SpoilerStand, BOUGHT},
                   {P::DoorStand, BOUGHT}},
@@ -136,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {SPOILER},
                  ""},
         JobsCase{"parts car: doors with wheels",
-                 {{P::FuelTank, BOUGHT},
+                 {{P::FuelStation, BOUGHT},
                   {P::MirrorStand, BOUGHT},
                   {P::SpoilerStand, BOUGHT},
                   {P::DoorStand, BOUGHT}},
@@ -145,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {DOOR, WHEELS},
                  ""},
         JobsCase{"parts stands bought but a wheel/fuel roll",
-                 {{P::FuelTank, BOUGHT}, {P::MirrorStand, BOUGHT}},
+                 {{P::FuelStation, BOUGHT}, {P::MirrorStand, BOUGHT}},
                  {1, 0, 0},
                  {{50, 100}, {34, 66}},
                  {FUEL},
                  ""}));
 
 TEST_F(P, ASpecificJobOverridesEverythingWithoutDrawing) {
-    Save({{FuelTank, 2}, {MirrorStand, 2}});
+    Save({{FuelStation, 2}, {MirrorStand, 2}});
     Build();
     Start();
     tracker->alwaysUseSpecificCarJob = true;
@@ -169,7 +174,7 @@ TEST_F(P, OpenSlotsAreTheBoughtExtraSlotsInOrder) {
     Build();
     Start();
     EXPECT_THAT(tracker->GetUnlockedCarSlotIndices(), ElementsAre(2));
-    areas[CarSlotOne]->Unlock();
+    AreaOf(CarSlotOne).Unlock();
     EXPECT_THAT(tracker->GetUnlockedCarSlotIndices(), ElementsAre(1, 2));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/player/PlayerStackController.h"
 #include "game/services/ICameraPreview.h"
 #include "game/services/IPointingArrow.h"
+#include "tests/support/StationSave.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test_support {
@@ -60,25 +62,12 @@ public:
 // in the world's store when Start is called.
 class ProgressionFixture : public testing_support::TestWorld {
 public:
-    enum Area {
-        WheelStand,
-        FuelTank,
-        CarSlotOne,
-        WheelHelper,
-        MirrorStand,
-        SpoilerStand,
-        DoorStand,
-        CarSlotTwo,
-        FuelHelper,
-        AREA_COUNT
-    };
+    using Area = testing_support::StationArea;
+    using enum testing_support::StationArea;
+    static constexpr std::size_t AREA_COUNT = testing_support::STATION_AREA_COUNT;
     using StatusList = std::array<int, AREA_COUNT>;
 
 protected:
-    static constexpr std::array<const char*, AREA_COUNT> AREA_NAMES = {
-        "WheelStandArea",   "FuelTankArea",  "CarSlotOneArea", "WheelHelperArea", "MirrorStandArea",
-        "SpoilerStandArea", "DoorStandArea", "CarSlotTwoArea", "FuelHelperArea"};
-
     std::array<PurchaseArea*, AREA_COUNT> areas{};
     engine::SceneObject* progression = nullptr;
     LevelProgressController* progress = nullptr;
@@ -96,7 +85,7 @@ protected:
     void Save(std::initializer_list<std::pair<Area, int>> statuses, int wheelJobs = 0, int fuelJobs = 0,
               int mirrorJobs = 0, int spoilerJobs = 0, int doorJobs = 0) {
         for (const auto& [area, status] : statuses) {
-            world.Preferences().SetInt(LevelProgressController::AreaStatusKey(area), status);
+            testing_support::SaveAreaStatus(world.Preferences(), area, status);
         }
         world.Preferences().SetInt(LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY, wheelJobs);
         world.Preferences().SetInt(LevelProgressController::FUEL_JOB_COUNT_PREFS_KEY, fuelJobs);
@@ -123,15 +112,15 @@ protected:
                                                                       doorArea,
                                                                       &Target("CarSlotTwo"),
                                                                       &Target("FuelHelper")};
-        for (int i = 0; i < AREA_COUNT; ++i) {
-            engine::SceneObject& object = Object(AREA_NAMES[i]);
+        for (std::size_t i = 0; i < AREA_COUNT; ++i) {
+            engine::SceneObject& object = Object(testing_support::STATION_AREA_NAMES[i]);
             object.SetActive(false);
             PurchaseArea& area = object.Add<PurchaseArea>();
-            area.purchaseAreaIndex = i;
+            area.purchaseAreaIndex = static_cast<int>(i);
             area.areaPrice = 10;
             area.useTweenForPurchasedObjects = false;
             area.purchaseTargets.emplace_back(targets[i]);
-            if (i == FuelTank) {
+            if (i == testing_support::Index(FuelStation)) {
                 area.purchaseTargets.emplace_back(fuelSupply);
             }
             object.SetActive(true);
@@ -153,10 +142,12 @@ protected:
         Frames(1);
     }
 
-    int Status(Area area) const { return progress->GetAreaStatus(areas[area]->Object()); }
+    int Status(Area area) const { return progress->GetAreaStatus(AreaObject(area)); }
+    PurchaseArea& AreaOf(Area area) const { return *areas[testing_support::Index(area)]; }
+    engine::SceneObject& AreaObject(Area area) const { return AreaOf(area).Object(); }
     StatusList AreaStatuses() const {
         StatusList statuses{};
-        for (int i = 0; i < AREA_COUNT; ++i) {
+        for (std::size_t i = 0; i < AREA_COUNT; ++i) {
             statuses[i] = Status(static_cast<Area>(i));
         }
         return statuses;
@@ -170,7 +161,7 @@ protected:
             object.SetActive(false);
             buyer = &object.Add<PlayerStackController>();
         }
-        PurchaseArea& purchase = *areas[area];
+        PurchaseArea& purchase = AreaOf(area);
         purchase.purchaseProgress = purchase.areaPrice;
         purchase.StopInteraction(*buyer);
     }
@@ -190,15 +181,15 @@ private:
     }
 
     void WireTracker() {
-        tracker->wheelStandArea = &areas[WheelStand]->Object();
-        tracker->fuelTankArea = &areas[FuelTank]->Object();
-        tracker->carSlotOneArea = &areas[CarSlotOne]->Object();
-        tracker->wheelHelperArea = &areas[WheelHelper]->Object();
-        tracker->mirrorStandArea = &areas[MirrorStand]->Object();
-        tracker->spoilerStandArea = &areas[SpoilerStand]->Object();
-        tracker->doorStandArea = &areas[DoorStand]->Object();
-        tracker->carSlotTwoArea = &areas[CarSlotTwo]->Object();
-        tracker->fuelHelperArea = &areas[FuelHelper]->Object();
+        tracker->wheelStandArea = &AreaObject(WheelStand);
+        tracker->fuelTankArea = &AreaObject(FuelStation);
+        tracker->carSlotOneArea = &AreaObject(CarSlotOne);
+        tracker->wheelHelperArea = &AreaObject(WheelHelper);
+        tracker->mirrorStandArea = &AreaObject(MirrorStand);
+        tracker->spoilerStandArea = &AreaObject(SpoilerStand);
+        tracker->doorStandArea = &AreaObject(DoorStand);
+        tracker->carSlotTwoArea = &AreaObject(CarSlotTwo);
+        tracker->fuelHelperArea = &AreaObject(FuelHelper);
         tracker->wheelStand = wheelStand;
         tracker->fuelSupplyArea = fuelSupply;
         tracker->wheelSupplyArea = &Object("WheelSupplyArea");

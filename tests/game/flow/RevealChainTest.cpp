@@ -39,15 +39,15 @@ TEST_F(Chain, EachRepairedCarRevealsOneLinkPastTheBoughtAreas) {
     tracker->fuelAreaBlockData.disabledObjects.emplace_back(&block);
     Start();
 
-    const std::vector<Area> links = {WheelStand,  FuelTank,     CarSlotOne, WheelHelper,
+    const std::vector<Area> links = {WheelStand,  FuelStation,  CarSlotOne, WheelHelper,
                                      MirrorStand, SpoilerStand, DoorStand};
     for (const Area link : links) {
-        SCOPED_TRACE(AREA_NAMES[link]);
+        SCOPED_TRACE(testing_support::NameOf(link));
         arrow->targets.clear();
         camera->previews.clear();
         RepairCar();
         EXPECT_EQ(Status(link), 1);
-        EXPECT_THAT(arrow->targets, ElementsAre(AREA_NAMES[link]));
+        EXPECT_THAT(arrow->targets, ElementsAre(testing_support::NameOf(link)));
         EXPECT_TRUE(arrow->shown);
         if (link == MirrorStand || link == SpoilerStand || link == DoorStand) {
             ASSERT_EQ(camera->previews.size(), 1u);
@@ -78,7 +78,9 @@ TEST_F(Chain, EachRepairedCarRevealsOneLinkPastTheBoughtAreas) {
     EXPECT_EQ(AreaStatuses(), (Statuses{2, 2, 2, 2, 2, 2, 2, 2, 2}));
     // Nine cars of one wheel job each, and every status, are saved.
     EXPECT_EQ(world.Preferences().Int(LevelProgressController::WHEEL_JOB_COUNT_PREFS_KEY), 16);
-    EXPECT_EQ(world.Preferences().Int(LevelProgressController::AreaStatusKey(FuelHelper)), 2);
+    EXPECT_EQ(
+        world.Preferences().Int(LevelProgressController::AreaStatusKey(testing_support::Index(FuelHelper))),
+        2);
 }
 
 TEST_F(Chain, ARepairedCarCountsItsJobsAndSavesTheRevealedArea) {
@@ -87,7 +89,9 @@ TEST_F(Chain, ARepairedCarCountsItsJobsAndSavesTheRevealedArea) {
     RepairCar({CarJobType::Door, CarJobType::Wheels});
     EXPECT_EQ(progress->CompletedDoorJobs(), 1);
     EXPECT_EQ(progress->CarsRepaired(), 2);
-    EXPECT_EQ(world.Preferences().Int(LevelProgressController::AreaStatusKey(WheelStand)), 1);
+    EXPECT_EQ(
+        world.Preferences().Int(LevelProgressController::AreaStatusKey(testing_support::Index(WheelStand))),
+        1);
     EXPECT_EQ(world.Preferences().Int(LevelProgressController::DOOR_JOB_COUNT_PREFS_KEY), 1);
 }
 
@@ -97,7 +101,7 @@ TEST_F(Chain, WithTheWheelStandBoughtTheNextCarRevealsTheFuelStationOnly) {
     Start();
     RepairCar();
     EXPECT_EQ(AreaStatuses(), (Statuses{2, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_THAT(arrow->targets, ElementsAre("FuelTankArea"));
+    EXPECT_THAT(arrow->targets, ElementsAre("FuelStationArea"));
 }
 
 TEST_F(Chain, BuyingTheWheelStandPointsAtTheWheelSupplyAndTheFuelStationPreviewsTheFuelSupply) {
@@ -109,12 +113,14 @@ TEST_F(Chain, BuyingTheWheelStandPointsAtTheWheelSupplyAndTheFuelStationPreviews
     EXPECT_THAT(arrow->targets, ElementsAre("WheelSupplyArea"));
     EXPECT_THAT(camera->previews, IsEmpty());
     // Bought, saved and hidden again, its stand on.
-    EXPECT_EQ(world.Preferences().Int(LevelProgressController::AreaStatusKey(WheelStand)), 2);
+    EXPECT_EQ(
+        world.Preferences().Int(LevelProgressController::AreaStatusKey(testing_support::Index(WheelStand))),
+        2);
     EXPECT_TRUE(wheelStand->IsActive());
 
     RepairCar();
     arrow->targets.clear();
-    Buy(FuelTank);
+    Buy(FuelStation);
     EXPECT_THAT(arrow->targets, ElementsAre("FuelSupplyArea"));
     ASSERT_EQ(camera->previews.size(), 1u);
     EXPECT_EQ(camera->previews[0].viewpoint, "FuelSupplyView");
@@ -125,15 +131,15 @@ TEST_F(Chain, BuyingTheWheelStandPointsAtTheWheelSupplyAndTheFuelStationPreviews
 
 TEST_F(Chain, EveryBoughtPartAreaOrdersOnePartsCar) {
     Build();
-    areas[MirrorStand]->purchaseTargets.emplace_back(spoilerArea);
+    AreaOf(MirrorStand).purchaseTargets.emplace_back(spoilerArea);
     Start();
-    areas[MirrorStand]->Object().SetActive(true);
+    AreaObject(MirrorStand).SetActive(true);
     Buy(MirrorStand);
     EXPECT_EQ(sequence->partsCarRemainingAmount, 2);
-    areas[DoorStand]->Object().SetActive(true);
+    AreaObject(DoorStand).SetActive(true);
     Buy(DoorStand);
     EXPECT_EQ(sequence->partsCarRemainingAmount, 3);
-    areas[FuelHelper]->Object().SetActive(true);
+    AreaObject(FuelHelper).SetActive(true);
     Buy(FuelHelper);
     EXPECT_EQ(sequence->partsCarRemainingAmount, 3);
 }
@@ -141,14 +147,14 @@ TEST_F(Chain, EveryBoughtPartAreaOrdersOnePartsCar) {
 // Without a previous area only the area's own status counts: a hidden one is revealed and pointed
 // at, a shown or bought one is left alone, and a passed action never runs.
 TEST_F(Chain, WithoutAPreviousAreaOnlyAHiddenAreaIsRevealedAndNoActionRuns) {
-    Save({{FuelTank, 1}, {CarSlotOne, 2}});
+    Save({{FuelStation, 1}, {CarSlotOne, 2}});
     Build();
     Start();
     int actionRuns = 0;
     const auto action = [&actionRuns] { ++actionRuns; };
-    for (const Area area : {FuelTank, CarSlotOne}) {
-        SCOPED_TRACE(AREA_NAMES[area]);
-        engine::SceneObject& object = areas[area]->Object();
+    for (const Area area : {FuelStation, CarSlotOne}) {
+        SCOPED_TRACE(testing_support::NameOf(area));
+        engine::SceneObject& object = AreaObject(area);
         const bool wasActive = object.IsActive();
         tracker->UnlockArea(&object, nullptr, action);
         EXPECT_EQ(object.IsActive(), wasActive);
@@ -156,8 +162,8 @@ TEST_F(Chain, WithoutAPreviousAreaOnlyAHiddenAreaIsRevealedAndNoActionRuns) {
     EXPECT_THAT(arrow->targets, IsEmpty());
     EXPECT_FALSE(arrow->shown);
 
-    tracker->UnlockArea(&areas[WheelHelper]->Object(), nullptr, action);
-    EXPECT_TRUE(areas[WheelHelper]->Object().IsActive());
+    tracker->UnlockArea(&AreaObject(WheelHelper), nullptr, action);
+    EXPECT_TRUE(AreaObject(WheelHelper).IsActive());
     EXPECT_EQ(Status(WheelHelper), 1);
     EXPECT_THAT(arrow->targets, ElementsAre("WheelHelperArea"));
     EXPECT_TRUE(arrow->shown);
@@ -168,7 +174,7 @@ TEST_F(Chain, WithoutAPreviousAreaOnlyAHiddenAreaIsRevealedAndNoActionRuns) {
 // A restart goes on from the saved statuses: no preview and no arrow move until something new
 // is revealed or bought.
 TEST_F(Chain, ARestartReplaysNoPreviewAndNoArrowMove) {
-    Save({{WheelStand, 2}, {FuelTank, 2}, {CarSlotOne, 2}, {WheelHelper, 2}, {MirrorStand, 1}}, 5, 2);
+    Save({{WheelStand, 2}, {FuelStation, 2}, {CarSlotOne, 2}, {WheelHelper, 2}, {MirrorStand, 1}}, 5, 2);
     Build();
     engine::SceneObject& block = Object("Block");
     tracker->fuelAreaBlockData.disabledObjects.emplace_back(&block);
@@ -191,7 +197,7 @@ TEST_F(Chain, ARestartReplaysNoPreviewAndNoArrowMove) {
 // its place: the new area reads hidden, and the chain reveals it in its turn.
 TEST_F(Chain, ASaveMadeBeforeAnAreaWasAppendedLoadsIntoTheGrownLevel) {
     Save({{WheelStand, 2},
-          {FuelTank, 2},
+          {FuelStation, 2},
           {CarSlotOne, 2},
           {WheelHelper, 2},
           {MirrorStand, 2},

@@ -122,6 +122,33 @@ TEST_F(PlayerControllersTest, StateAndHandPoseFollowTheStackAndTheHose) {
                                         "ResetParent", "MoveToInitialPosition"));
 }
 
+// A state set directly rules what the hands may take until the next change of the stack says otherwise.
+TEST_F(PlayerControllersTest, AStateSetDirectlyDecidesWhatCanBeTakenUntilTheStackChanges) {
+    struct Case {
+        PlayerState state;
+        bool takesHose;
+        bool takesItem;
+    };
+    for (const Case& c : {Case{PlayerState::Idle, true, true}, Case{PlayerState::HoldsItems, false, true},
+                          Case{PlayerState::HoldsHose, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        player.state->ChangeCurrentState(c.state);
+        EXPECT_EQ(player.state->CurrentState(), c.state);
+        EXPECT_EQ(player.hose->TryGrabHose(hose), c.takesHose);
+        player.hose->ReleaseHose(hose);
+
+        player.state->ChangeCurrentState(c.state);
+        StackItem& item = Item(StackItemType::NewWheel);
+        EXPECT_EQ(player.stack->TryRegisterStackedItem(item), c.takesItem);
+        StackItem* taken = nullptr;
+        EXPECT_EQ(player.stack->TryRetrieveStackedItem(StackItemType::NewWheel, taken), c.takesItem);
+        // The stack's count event overwrote it: empty hands again.
+        player.state->ChangeCurrentState(c.state);
+        player.stack->UpdateStackItemCount();
+        EXPECT_EQ(player.state->CurrentState(), PlayerState::Idle);
+    }
+}
+
 TEST_F(PlayerControllersTest, TheHandsReachForTheirTargetsOnlyWhileSomethingIsCarried) {
     const auto goal = [&](engine::Hand hand) { return player.animator->HandGoal(hand); };
     Frames(1);

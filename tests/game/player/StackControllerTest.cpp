@@ -197,5 +197,22 @@ TEST_F(StackControllerTest, OnlyThePlayerVibrates) {
     EXPECT_TRUE(log.Contains("Object Helper - capacity set to 3"));
 }
 
+// The vibration flag is shown to whoever asks and gates nothing: each stack vibrates as its kind does.
+TEST_F(StackControllerTest, TheVibrationFlagIsReadableAndChangesNoStacksVibration) {
+    HelperStackController& helper = MakeHelper({4, 0, 0});
+    Start();
+    EXPECT_TRUE(player.stack->IsCausingVibration());
+    EXPECT_TRUE(helper.IsCausingVibration());
+
+    player.stack->isCausingVibration = false;
+    helper.isCausingVibration = false;
+    EXPECT_FALSE(player.stack->IsCausingVibration());
+    EXPECT_FALSE(helper.IsCausingVibration());
+    const auto before = world.Haptics().MediumPulseCount();
+    EXPECT_TRUE(player.stack->TryVibrate());
+    EXPECT_FALSE(helper.TryVibrate());
+    EXPECT_EQ(world.Haptics().MediumPulseCount(), before + 1);
+}
+
 }  // namespace
 }  // namespace game
