@@ -1,11 +1,11 @@
-#Prints the table of docs / PERFORMANCE.md from the results of one run of the benchmark programs:
-#cmake - DRESULTS = < folder of BenchName.json files> - P Table.cmake
-#Each row compares the median time of a figure with that of its peer or floor, measured in the
-#same program, and says what the ratio must be.
+# Prints the table of docs/PERFORMANCE.md from the results of one run of the benchmark programs:
+#   cmake -DRESULTS=<folder of BenchName.json files> -P Table.cmake
+# Each row compares the median time of a figure with that of its peer or floor, measured in the
+# same program, and says what the ratio must be.
 
 cmake_minimum_required(VERSION 3.25)
 
-#figure | peer or floor(- : a figure with a target of its own) | target(- : shown for comparison only)
+# figure | peer or floor (-: a figure with a target of its own) | target (-: shown for comparison only)
 set(rows
   "FloatTweens/1000|HandLoopFloats/1000|-"
   "FloatTweens/10000|HandLoopFloats/10000|at most 3"
@@ -50,11 +50,10 @@ set(rows
   "DrawnFrameFreshStation/manual_time|-|-"
   "DrawnFrameFullStation/manual_time|-|-")
 
-#Median CPU time(in the unit the benchmark reports) of every benchmark in every result file : the
-#programs run one thread each, and on a machine shared with other builds the wall clock counts the
-#turns the scheduler gives others as well.
-file(GLOB result_files ${
-    RESULTS}/*.json)
+# Median CPU time (in the unit the benchmark reports) of every benchmark in every result file: the
+# programs run one thread each, and on a machine shared with other builds the wall clock counts the
+# turns the scheduler gives others as well.
+file(GLOB result_files ${RESULTS}/*.json)
 foreach(result_file ${result_files})
   file(READ ${result_file} json)
   # The library writes the spread of a counter that never changes as NaN, which JSON lacks.
