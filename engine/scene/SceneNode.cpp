@@ -79,6 +79,7 @@ void SceneNode::Refresh() const {
         placement_.rotation = glm::normalize(parent.rotation * localRotation_);
         placement_.scale = parent.scale * localScale_;
     }
+    ++placementVersion_;
     stale_ = false;
 }
 

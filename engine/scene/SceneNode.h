@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -51,6 +52,14 @@ public:
             localScale_ = scale;
             MarkMoved();
         }
+    }
+
+    // Counts the times the world placement was worked out anew, which follows every change of this
+    // node's placement, of an ancestor's or of its parent: while the count is as a reader saw it,
+    // neither this node nor anything above it has moved since.
+    std::uint64_t PlacementVersion() const {
+        Placement();
+        return placementVersion_;
     }
 
     Vec3 Position() const { return Placement().position; }
@@ -121,6 +130,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     mutable WorldPlacement placement_;
+    mutable std::uint64_t placementVersion_ = 0;
     mutable bool stale_ = true;
     // In the world's list of moved watched nodes.
     bool movedQueued_ = false;

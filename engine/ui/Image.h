@@ -21,7 +21,6 @@ public:
     // Kept within [0, 1].
     void SetFillAmount(float amount);
     FlatShape Shape() const { return shape_; }
-    void SetShape(FlatShape shape) { shape_ = shape; }
     float CornerRadius() const { return cornerRadius_; }
     float RingWidth() const { return ringWidth_; }
 

@@ -71,14 +71,15 @@ Rect UiRect::LayoutRect() const {
     return CurrentLayout().rect;
 }
 
+UiRect::LayoutInputs UiRect::LayoutInputs::Of(engine::World& world) {
+    const DisplaySize& display = DisplaySize::Of(world);
+    return {UiLayoutVersion::Current(), world.HierarchyVersion(), display.width, display.height};
+}
+
 const UiRect::Layout& UiRect::CurrentLayout() const {
-    const DisplaySize& display = DisplaySize::Of(World());
-    const std::uint64_t version = UiLayoutVersion::Current();
-    const std::uint64_t hierarchy = World().HierarchyVersion();
-    if (layout_.version != version || layout_.hierarchy != hierarchy ||
-        layout_.displayWidth != display.width || layout_.displayHeight != display.height) {
-        layout_ = {version,        hierarchy,           display.width,
-                   display.height, ComputeLayoutRect(), ComputeAnchorReference()};
+    const LayoutInputs inputs = LayoutInputs::Of(World());
+    if (layout_.inputs != inputs) {
+        layout_ = {inputs, ComputeLayoutRect(), ComputeAnchorReference()};
     }
     return layout_;
 }
@@ -150,14 +151,34 @@ void UiRect::Place() const {
         canvas->PlaceNode();
         return;
     }
-    if (const UiRect* parent = ParentRect()) {
-        parent->Place();
-    }
+    PlaceRectsAbove();
     AdoptNodeMove();
     const Vec2 target = AnchorReference() + anchoredPosition_;
     SceneNode& node = Node();
     node.SetLocalPosition(Vec3(target, node.LocalPosition().z));
     placedAt_ = target;
+}
+
+void UiRect::PlaceRectsAbove() const {
+    const UiRect* parent = ParentRect();
+    if (parent == nullptr) {
+        placedAbove_.followsCamera = false;
+        return;
+    }
+    const LayoutInputs inputs = LayoutInputs::Of(World());
+    const SceneNode& parentNode = parent->Node();
+    if (placedAbove_.inputs == inputs && !placedAbove_.followsCamera &&
+        placedAbove_.parentPlacement == parentNode.PlacementVersion()) {
+        return;
+    }
+    parent->Place();
+    placedAbove_ = {inputs, parentNode.PlacementVersion(), parent->FollowsACamera()};
+}
+
+bool UiRect::FollowsACamera() const {
+    const Canvas* canvas = DrivingCanvas();
+    return canvas != nullptr ? canvas->RenderMode() == CanvasRenderMode::CameraSpace
+                             : placedAbove_.followsCamera;
 }
 
 std::array<Vec3, 4> UiRect::WorldCorners() const {

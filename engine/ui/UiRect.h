@@ -64,7 +64,8 @@ public:
     // Moves the anchored position so that the pivot shows at the screen point.
     void SetScreenPosition(const Vec2& screenPoint);
 
-    // Brings the node (and those of the rectangles above it) to the current layout.
+    // Brings the node (and those of the rectangles above it) to the current layout. The rectangles
+    // above are placed again only when something they depend on changed since this one last did.
     void Place() const;
 
 protected:
@@ -73,15 +74,30 @@ protected:
     void OnDestroyed() override;
 
 private:
-    // What the layout gives this rectangle, kept while nothing it depends on changed (see
-    // UiLayoutVersion): its rectangle and where its pivot sits with an anchored position of zero.
-    struct Layout {
+    // What every layout depends on besides the rectangles' own settings (see UiLayoutVersion).
+    struct LayoutInputs {
         std::uint64_t version = 0;
         std::uint64_t hierarchy = 0;
         int displayWidth = 0;
         int displayHeight = 0;
+
+        static LayoutInputs Of(engine::World& world);
+        friend bool operator==(const LayoutInputs&, const LayoutInputs&) = default;
+    };
+    // What the layout gives this rectangle, kept while its inputs stay as they were: its rectangle
+    // and where its pivot sits with an anchored position of zero.
+    struct Layout {
+        LayoutInputs inputs;
         Rect rect;
         Vec2 anchorReference{0, 0};
+    };
+    // The rectangles above as this one last placed them: the layout inputs then and the parent
+    // node's placement version after the placing, which changes with any move above. Under a
+    // canvas that follows its camera they are placed every time, since the camera may have moved.
+    struct PlacedAbove {
+        LayoutInputs inputs;
+        std::uint64_t parentPlacement = 0;
+        bool followsCamera = false;
     };
 
     friend class Canvas;
@@ -98,6 +114,11 @@ private:
     bool PlacedByNode() const;
     // Takes over a move of the node made since the last placement.
     void AdoptNodeMove() const;
+    // Places the rectangles above unless they are as this one last placed them.
+    void PlaceRectsAbove() const;
+    // Whether placing this rectangle moves it with a camera (under a camera-space canvas); known
+    // once it is placed.
+    bool FollowsACamera() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -108,6 +129,7 @@ private:
     // The node's local x and y as last placed; none before the first placement.
     mutable std::optional<Vec2> placedAt_;
     mutable Layout layout_;
+    mutable PlacedAbove placedAbove_;
 };
 
 }  // namespace engine

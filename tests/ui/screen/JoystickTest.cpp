@@ -253,6 +253,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SnapCase{"SingleAxisSnapsBySign", AxisOptions::Horizontal, {0.1f, -0.9f}, {1, -1}}),
     [](const testing::TestParamInfo<SnapCase>& info) { return info.param.name; });
 
+TEST_F(JoystickTest, ADraggedStickSnapsAsItsPropertiesSay) {
+    Configure([](Joystick& j) {
+        j.SetSnapX(true);
+        j.SetSnapY(true);
+    });
+
+    joystick->OnPointerDown(At({0.9f * RIM, 0.3f * RIM}));
+    EXPECT_TRUE(joystick->SnapX() && joystick->SnapY());
+    EXPECT_EQ(joystick->Direction(), engine::Vec2(1, 0));
+
+    joystick->SetAxisOptions(AxisOptions::Vertical);
+    joystick->OnDrag(At({0.9f * RIM, 0.3f * RIM}));
+    EXPECT_EQ(joystick->AxisOptions(), AxisOptions::Vertical);
+    EXPECT_EQ(joystick->Direction(), engine::Vec2(0, 1));
+}
+
 TEST_F(JoystickTest, ReadOutsAreRawWithoutSnapping) {
     joystick->input = {0.3f, 0.9f};
 
