@@ -1,13 +1,10 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "app/autopilot/ErrandChooser.h"
-#include "app/autopilot/Route.h"
-#include "app/autopilot/StationView.h"
 #include "engine/input/PointerInput.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -46,16 +43,18 @@ void Autopilot::OnDisabled() {
 
 engine::Routine Autopilot::PlayRoutine() {
     while (true) {
-        const StationView view(World(), Skipped());
-        player_ = view.player;
-        const Errand errand = ErrandChooser(view).Next();
-        co_await CarryOutRoutine(errand, ObstaclesBesides(view, errand.place.Get()));
+        view_.LookAgain(World(), Skipped());
+        player_ = view_.player;
+        const Errand errand = ErrandChooser(view_).Next();
+        FindObstaclesBesides(errand.place.Get());
+        co_await CarryOutRoutine(errand);
     }
 }
 
-engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint> obstacles) {
+engine::Routine Autopilot::CarryOutRoutine(Errand errand) {
+    static const std::vector<Footprint> NO_OBSTACLES;
     if (errand.kind == ErrandKind::Wait) {
-        co_await WalkRoutine(errand.spot, nullptr, std::move(obstacles), std::nullopt);
+        co_await WalkRoutine(errand.spot, nullptr, obstacles_, std::nullopt);
         co_await framework::Yield_Utilities::Get(IDLE_WAIT);
         co_return;
     }
@@ -64,9 +63,9 @@ engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint>
         co_return;
     }
     if (errand.stepOut) {
-        co_await WalkRoutine(*errand.stepOut, errand.place, {}, errand.within);
+        co_await WalkRoutine(*errand.stepOut, errand.place, NO_OBSTACLES, errand.within);
     }
-    co_await WalkRoutine(errand.spot, errand.place, std::move(obstacles), errand.within);
+    co_await WalkRoutine(errand.spot, errand.place, obstacles_, errand.within);
     if (arrived_) {
         co_await StayRoutine(errand);
     } else if (errand.place != nullptr && errand.place->IsActiveInScene()) {
@@ -75,7 +74,8 @@ engine::Routine Autopilot::CarryOutRoutine(Errand errand, std::vector<Footprint>
 }
 
 engine::Routine Autopilot::WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
-                                       std::vector<Footprint> obstacles, std::optional<Footprint> within) {
+                                       const std::vector<Footprint>& obstacles,
+                                       std::optional<Footprint> within) {
     arrived_ = false;
     if (player_ == nullptr) {
         co_return;
@@ -83,7 +83,7 @@ engine::Routine Autopilot::WalkRoutine(glm::vec2 spot, engine::Ref<engine::Scene
     // A walk to an area ends when the area goes.
     const bool toPlace = place != nullptr;
     const glm::vec2 from = PlayerSpot();
-    waypoints_ = Route::Plan(from, spot, obstacles, within);
+    waypoints_ = route_.Plan(from, spot, obstacles, within);
     const float deadline =
         PlayTime() + Route::Length(from, waypoints_) / Speed() * WALK_PATIENCE_FACTOR + WALK_SLACK;
     while (!waypoints_.empty()) {
@@ -168,29 +168,27 @@ void Autopilot::OnPhysicsStep() {
     finger_->Hold(glm::normalize(waypoints_.front() - position));
 }
 
-std::vector<Footprint> Autopilot::ObstaclesBesides(const StationView& view,
-                                                   const engine::SceneObject* place) {
-    const float clearance = view.BodyRadius() + CLEARANCE_MARGIN;
-    std::vector<Footprint> obstacles;
-    for (const engine::SceneObject* area : view.AreaObjects()) {
+void Autopilot::FindObstaclesBesides(const engine::SceneObject* place) {
+    const float clearance = view_.BodyRadius() + CLEARANCE_MARGIN;
+    obstacles_.clear();
+    for (const engine::SceneObject* area : view_.AreaObjects()) {
         if (area != place) {
             if (const std::optional<Footprint> footprint = Footprint::Of(*area)) {
-                obstacles.push_back(footprint->Widened(clearance));
+                obstacles_.push_back(footprint->Widened(clearance));
             }
         }
     }
-    return obstacles;
 }
 
-std::vector<engine::Ref<engine::SceneObject>> Autopilot::Skipped() {
+const StationView::Skipped& Autopilot::Skipped() {
     const float now = World().Time();
     std::erase_if(shunned_,
                   [&](const Shunned& shunned) { return shunned.until <= now || shunned.place == nullptr; });
-    std::vector<engine::Ref<engine::SceneObject>> skipped;
+    skipped_.clear();
     for (const Shunned& shunned : shunned_) {
-        skipped.push_back(shunned.place);
+        skipped_.push_back(shunned.place);
     }
-    return skipped;
+    return skipped_;
 }
 
 void Autopilot::Shun(const engine::Ref<engine::SceneObject>& place) {

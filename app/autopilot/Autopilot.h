@@ -7,6 +7,8 @@
 
 #include "app/autopilot/Errand.h"
 #include "app/autopilot/Footprint.h"
+#include "app/autopilot/Route.h"
+#include "app/autopilot/StationView.h"
 #include "app/input/JoystickFinger.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -22,8 +24,6 @@ class PlayerStackController;
 }
 
 namespace app {
-
-class StationView;
 
 // Plays the game for the headless runner the way a player would: it steers with a finger on the
 // on-screen joystick, so the stick publishes its input and the player stands still while a camera
@@ -53,11 +53,12 @@ private:
     };
 
     engine::Routine PlayRoutine();
-    engine::Routine CarryOutRoutine(Errand errand, std::vector<Footprint> obstacles);
+    // Walks round obstacles_, which hold until the next decision.
+    engine::Routine CarryOutRoutine(Errand errand);
     // Sets arrived_ when it got there before its patience ran out and, walking to an area, while
-    // the area was there.
+    // the area was there. `obstacles` outlive the walk: they are obstacles_ or none.
     engine::Routine WalkRoutine(glm::vec2 spot, engine::Ref<engine::SceneObject> place,
-                                std::vector<Footprint> obstacles, std::optional<Footprint> within);
+                                const std::vector<Footprint>& obstacles, std::optional<Footprint> within);
     engine::Routine StayRoutine(Errand errand);
     // A tap that did not buy leaves the button alone for a while.
     engine::Routine UpgradeRoutine(engine::Ref<engine::SceneObject> button);
@@ -65,11 +66,11 @@ private:
     // nothing when it is gone.
     engine::Routine TapRoutine(engine::Ref<engine::Button> button);
 
-    // The footprints of every area in the view but the errand's, widened by the player's body and
-    // a margin.
-    static std::vector<Footprint> ObstaclesBesides(const StationView& view, const engine::SceneObject* place);
+    // Into obstacles_: the footprints of every area in the view but the errand's, widened by the
+    // player's body and a margin.
+    void FindObstaclesBesides(const engine::SceneObject* place);
     // The areas still shunned, dropping those whose time is up.
-    std::vector<engine::Ref<engine::SceneObject>> Skipped();
+    const StationView::Skipped& Skipped();
     void Shun(const engine::Ref<engine::SceneObject>& place);
     void StopWalking();
     glm::vec2 PlayerSpot() const;
@@ -78,6 +79,12 @@ private:
     float PlayTime() const;
 
     engine::Ref<game::PlayerStackController> player_;
+    // What a decision reads and plans with, kept from one decision to the next with their room, so
+    // that deciding allocates nothing once they have grown to the station's size.
+    StationView view_;
+    StationView::Skipped skipped_;
+    std::vector<Footprint> obstacles_;
+    Route route_;
     // The way the stick follows now; empty while standing.
     std::vector<glm::vec2> waypoints_;
     std::vector<Shunned> shunned_;

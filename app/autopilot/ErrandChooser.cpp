@@ -147,15 +147,16 @@ std::optional<Errand> ErrandChooser::Buy() const {
     const auto left = [](const game::PurchaseArea* area) {
         return std::int64_t{area->areaPrice} - area->purchaseProgress;
     };
-    std::vector<game::PurchaseArea*> affordable;
-    std::copy_if(view_.purchases.begin(), view_.purchases.end(), std::back_inserter(affordable),
-                 [&](const game::PurchaseArea* area) { return left(area) <= view_.gold; });
-    const auto cheapest = std::min_element(affordable.begin(), affordable.end(),
-                                           [&](const auto* a, const auto* b) { return left(a) < left(b); });
-    if (cheapest == affordable.end()) {
+    const game::PurchaseArea* cheapest = nullptr;
+    for (const game::PurchaseArea* area : view_.purchases) {
+        if (left(area) <= view_.gold && (cheapest == nullptr || left(area) < left(cheapest))) {
+            cheapest = area;
+        }
+    }
+    if (cheapest == nullptr) {
         return std::nullopt;
     }
-    return At(ErrandKind::Buy, **cheapest, view_);
+    return At(ErrandKind::Buy, *cheapest, view_);
 }
 
 // The cheapest upgrade the gold pays, once no purchase area is to be paid in full: the areas come
@@ -182,10 +183,10 @@ std::optional<Errand> ErrandChooser::Upgrade() const {
 }
 
 std::optional<Errand> ErrandChooser::PutOnPart() const {
-    std::vector<game::InstallCarPartArea*> fitting;
-    std::copy_if(view_.installs.begin(), view_.installs.end(), std::back_inserter(fitting),
-                 [&](const auto* install) { return view_.Carried(install->installedItemType) > 0; });
-    if (game::InstallCarPartArea* install = view_.Nearest(fitting)) {
+    const auto fits = [&](const game::InstallCarPartArea& install) {
+        return view_.Carried(install.installedItemType) > 0;
+    };
+    if (game::InstallCarPartArea* install = view_.Nearest(view_.installs, fits)) {
         return At(ErrandKind::PutOnPart, *install, view_);
     }
     return std::nullopt;
@@ -206,10 +207,10 @@ std::optional<Errand> ErrandChooser::TakeOffPart() const {
 // For the part of the nearest open install area that has a supply, as many as the open areas
 // of that part take.
 std::optional<Errand> ErrandChooser::FetchParts() const {
-    std::vector<game::InstallCarPartArea*> supplied;
-    std::copy_if(view_.installs.begin(), view_.installs.end(), std::back_inserter(supplied),
-                 [&](const auto* install) { return view_.SupplyOf(install->installedItemType) != nullptr; });
-    const game::InstallCarPartArea* nearest = view_.Nearest(supplied);
+    const game::InstallCarPartArea* nearest =
+        view_.Nearest(view_.installs, [&](const game::InstallCarPartArea& install) {
+            return view_.SupplyOf(install.installedItemType) != nullptr;
+        });
     if (nearest == nullptr) {
         return std::nullopt;
     }

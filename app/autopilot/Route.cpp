@@ -26,73 +26,72 @@ bool InsideAny(glm::vec2 point, const std::vector<Footprint>& obstacles) {
     });
 }
 
-// The ends, then every corner that lies outside all footprints and inside `within`.
-std::vector<glm::vec2> Nodes(glm::vec2 from, glm::vec2 to, const std::vector<Footprint>& obstacles,
-                             const std::optional<Footprint>& within) {
-    std::vector<glm::vec2> nodes{from, to};
-    for (const Footprint& obstacle : obstacles) {
+}  // namespace
+
+const std::vector<glm::vec2>& Route::Plan(glm::vec2 from, glm::vec2 to,
+                                          const std::vector<Footprint>& obstacles,
+                                          const std::optional<Footprint>& within) {
+    waypoints_.clear();
+    between_.clear();
+    std::copy_if(
+        obstacles.begin(), obstacles.end(), std::back_inserter(between_),
+        [&](const Footprint& obstacle) { return !obstacle.Contains(from) && !obstacle.Contains(to); });
+    if (Clear(from, to, between_)) {
+        waypoints_.push_back(to);
+        return waypoints_;
+    }
+    const bool keepWithin = within && within->Contains(from) && within->Contains(to);
+    FindNodes(from, to, keepWithin ? within : std::nullopt);
+    FindShortestTree();
+    if (previous_[TO] == nodes_.size()) {
+        waypoints_.push_back(to);
+        return waypoints_;
+    }
+    for (std::size_t node = TO; node != FROM; node = previous_[node]) {
+        waypoints_.push_back(nodes_[node]);
+    }
+    std::reverse(waypoints_.begin(), waypoints_.end());
+    return waypoints_;
+}
+
+void Route::FindNodes(glm::vec2 from, glm::vec2 to, const std::optional<Footprint>& within) {
+    nodes_.clear();
+    nodes_.push_back(from);
+    nodes_.push_back(to);
+    for (const Footprint& obstacle : between_) {
         for (const glm::vec2 corner : obstacle.Corners()) {
-            if (!InsideAny(corner, obstacles) && (!within || within->Contains(corner))) {
-                nodes.push_back(corner);
+            if (!InsideAny(corner, between_) && (!within || within->Contains(corner))) {
+                nodes_.push_back(corner);
             }
         }
     }
-    return nodes;
 }
 
-// Shortest distances from FROM over clear segments (Dijkstra); each node's predecessor.
-std::vector<std::size_t> ShortestTree(const std::vector<glm::vec2>& nodes,
-                                      const std::vector<Footprint>& obstacles) {
-    const std::size_t count = nodes.size();
-    std::vector<float> distance(count, std::numeric_limits<float>::infinity());
-    std::vector<std::size_t> previous(count, count);
-    std::vector<bool> settled(count, false);
-    distance[FROM] = 0;
+void Route::FindShortestTree() {
+    const std::size_t count = nodes_.size();
+    distance_.assign(count, std::numeric_limits<float>::infinity());
+    previous_.assign(count, count);
+    settled_.assign(count, false);
+    distance_[FROM] = 0;
     for (std::size_t round = 0; round < count; ++round) {
         std::size_t next = count;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!settled[i] && (next == count || distance[i] < distance[next])) {
+            if (!settled_[i] && (next == count || distance_[i] < distance_[next])) {
                 next = i;
             }
         }
-        if (next == count || distance[next] == std::numeric_limits<float>::infinity() || next == TO) {
+        if (next == count || distance_[next] == std::numeric_limits<float>::infinity() || next == TO) {
             break;
         }
-        settled[next] = true;
+        settled_[next] = true;
         for (std::size_t i = 0; i < count; ++i) {
-            const float through = distance[next] + glm::distance(nodes[next], nodes[i]);
-            if (!settled[i] && through < distance[i] && Clear(nodes[next], nodes[i], obstacles)) {
-                distance[i] = through;
-                previous[i] = next;
+            const float through = distance_[next] + glm::distance(nodes_[next], nodes_[i]);
+            if (!settled_[i] && through < distance_[i] && Clear(nodes_[next], nodes_[i], between_)) {
+                distance_[i] = through;
+                previous_[i] = next;
             }
         }
     }
-    return previous;
-}
-
-}  // namespace
-
-std::vector<glm::vec2> Route::Plan(glm::vec2 from, glm::vec2 to, const std::vector<Footprint>& obstacles,
-                                   const std::optional<Footprint>& within) {
-    std::vector<Footprint> between;
-    std::copy_if(
-        obstacles.begin(), obstacles.end(), std::back_inserter(between),
-        [&](const Footprint& obstacle) { return !obstacle.Contains(from) && !obstacle.Contains(to); });
-    if (Clear(from, to, between)) {
-        return {to};
-    }
-    const bool keepWithin = within && within->Contains(from) && within->Contains(to);
-    const std::vector<glm::vec2> nodes = Nodes(from, to, between, keepWithin ? within : std::nullopt);
-    const std::vector<std::size_t> previous = ShortestTree(nodes, between);
-    if (previous[TO] == nodes.size()) {
-        return {to};
-    }
-    std::vector<glm::vec2> waypoints;
-    for (std::size_t node = TO; node != FROM; node = previous[node]) {
-        waypoints.push_back(nodes[node]);
-    }
-    std::reverse(waypoints.begin(), waypoints.end());
-    return waypoints;
 }
 
 float Route::Length(glm::vec2 from, const std::vector<glm::vec2>& waypoints) {

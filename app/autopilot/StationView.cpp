@@ -34,53 +34,71 @@ constexpr float STAND_INSET = 0.3f;
 // How far beyond its reach the player steps out of an area.
 constexpr float STEP_OUT_GAP = 0.3f;
 
-bool IsSkipped(const engine::SceneObject& object,
-               const std::vector<engine::Ref<engine::SceneObject>>& skipped) {
+bool IsSkipped(const engine::SceneObject& object, const StationView::Skipped& skipped) {
     return std::any_of(skipped.begin(), skipped.end(),
                        [&](const auto& each) { return each.Get() == &object; });
 }
 
-// Where a component stands in a walk of the scene: roots in the order they were made, each object
-// before its children, children in order; on one object, its components in order.
-struct ScenePlace {
-    std::vector<std::size_t> path;
-    std::size_t component = 0;
+// Where a component stands among its object's.
+std::size_t IndexOn(const engine::Component& component) {
+    const auto& components = component.Object().Components();
+    std::size_t index = 0;
+    while (components[index].get() != &component) {
+        ++index;
+    }
+    return index;
+}
 
-    explicit ScenePlace(const engine::Component& of) {
-        const engine::SceneObject& object = of.Object();
-        for (const engine::SceneNode* node = &object.Node(); node != nullptr; node = node->Parent()) {
-            path.push_back(node->Parent() != nullptr ? node->SiblingIndex() : node->Object().CreationOrder());
-        }
-        std::reverse(path.begin(), path.end());
-        const auto& components = object.Components();
-        while (components[component].get() != &of) {
-            ++component;
-        }
+std::size_t Depth(const engine::SceneNode& node) {
+    std::size_t depth = 0;
+    for (const engine::SceneNode* above = node.Parent(); above != nullptr; above = above->Parent()) {
+        ++depth;
     }
-    bool operator<(const ScenePlace& other) const {
-        // An ancestor's path is a prefix of its descendants' and so comes first.
-        return path != other.path ? path < other.path : component < other.component;
+    return depth;
+}
+
+// Whether `a` comes before `b` in a walk of the scene: roots in the order they were made, each
+// object before its children, children in order; on one object, its components in order. Compared
+// from where their chains of parents meet, so that nothing is kept.
+bool ComesBefore(const engine::Component& a, const engine::Component& b) {
+    if (&a.Object() == &b.Object()) {
+        return IndexOn(a) < IndexOn(b);
     }
-};
+    const engine::SceneNode* x = &a.Node();
+    const engine::SceneNode* y = &b.Node();
+    std::size_t xDepth = Depth(*x);
+    std::size_t yDepth = Depth(*y);
+    const bool aDeeper = xDepth > yDepth;
+    for (; xDepth > yDepth; --xDepth) {
+        x = x->Parent();
+    }
+    for (; yDepth > xDepth; --yDepth) {
+        y = y->Parent();
+    }
+    if (x == y) {
+        return !aDeeper;  // one is the other's ancestor, which comes first
+    }
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    return x->Parent() != nullptr ? x->SiblingIndex() < y->SiblingIndex()
+                                  : x->Object().CreationOrder() < y->Object().CreationOrder();
+}
 
 // The enabled components of the type on objects active in the scene that pass `keep` and are not
-// skipped, in the order of a walk of the scene. The world keeps the active ones of each type as the
-// scene changes, so this reads only those.
+// skipped, in the order of a walk of the scene, into `kept`. The world keeps the active ones of
+// each type as the scene changes, so this reads only those.
 template <class T, class Keep>
-std::vector<T*> Collect(const engine::World& world,
-                        const std::vector<engine::Ref<engine::SceneObject>>& skipped, Keep keep) {
-    std::vector<std::pair<ScenePlace, T*>> found;
+void Collect(const engine::World& world, const StationView::Skipped& skipped, Keep keep,
+             std::vector<T*>& kept) {
+    kept.clear();
     for (T* component : world.ActiveComponents<T>()) {
         if (!IsSkipped(component->Object(), skipped) && keep(*component)) {
-            found.emplace_back(ScenePlace(*component), component);
+            kept.push_back(component);
         }
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<T*> kept;
-    for (const auto& [place, component] : found) {
-        kept.push_back(component);
-    }
-    return kept;
+    std::sort(kept.begin(), kept.end(), [](const T* a, const T* b) { return ComesBefore(*a, *b); });
 }
 
 // The one FindFirstActive finds (the first in the order the objects were made), from the kept list.
@@ -89,7 +107,7 @@ T* FirstActive(const engine::World& world) {
     T* first = nullptr;
     for (T* component : world.ActiveComponents<T>()) {
         if (first == nullptr || component->Object().CreationOrder() < first->Object().CreationOrder() ||
-            (&component->Object() == &first->Object() && ScenePlace(*component) < ScenePlace(*first))) {
+            (&component->Object() == &first->Object() && IndexOn(*component) < IndexOn(*first))) {
             first = component;
         }
     }
@@ -116,38 +134,6 @@ bool IsTaken(const engine::SceneObject& area, const std::vector<glm::vec2>& othe
            });
 }
 
-// Where the characters other than the player stand.
-std::vector<glm::vec2> OthersThan(const engine::World& world, const game::PlayerStackController* player) {
-    std::vector<glm::vec2> spots;
-    for (const auto* stack :
-         Collect<game::StackControllerBase>(world, {}, Always<game::StackControllerBase>)) {
-        if (stack != player) {
-            spots.push_back(Footprint::Ground(stack->Node().Position()));
-        }
-    }
-    return spots;
-}
-
-// The panel's buttons that are there to tap, and not skipped.
-std::vector<game::UpgradeButton*> UpgradeButtons(
-    const engine::World& world, const std::vector<engine::Ref<engine::SceneObject>>& skipped) {
-    const auto* ui = FirstActive<game::UIController>(world);
-    if (ui == nullptr || ui->levelPanel.upgradePanelButton == nullptr ||
-        ui->upgradePanel.closeButton == nullptr) {
-        return {};
-    }
-    const game::UpgradePanel& panel = ui->upgradePanel;
-    std::vector<game::UpgradeButton*> buttons;
-    for (const engine::Ref<game::UpgradeButton>& button :
-         {panel.upgradeStackCapacityButton, panel.upgradeHelperSpeedButton,
-          panel.upgradeHelperStackCapacityButton}) {
-        if (button != nullptr && button->IsActiveAndEnabled() && !IsSkipped(button->Object(), skipped)) {
-            buttons.push_back(button.Get());
-        }
-    }
-    return buttons;
-}
-
 template <class Area>
 void AddObjects(const std::vector<Area*>& areas, std::vector<const engine::SceneObject*>& objects) {
     for (const Area* area : areas) {
@@ -163,38 +149,44 @@ bool IsOldPart(game::StackItemType type) {
            type == StackItemType::OldMirror || type == StackItemType::OldDoor;
 }
 
-StationView::StationView(const engine::World& world,
-                         const std::vector<engine::Ref<engine::SceneObject>>& skipped)
-    : player(FirstActive<game::PlayerStackController>(world)),
-      hose(player != nullptr ? player->Object().Get<game::PlayerHoseController>() : nullptr),
-      removals(Collect<game::RemoveCarPartArea>(world, skipped,
-                                                [](const game::RemoveCarPartArea& area) {
-                                                    return area.isInteractable && area.oldPart != nullptr;
-                                                })),
-      installs(Collect<game::InstallCarPartArea>(
-          world, skipped, [](const game::InstallCarPartArea& area) { return area.isInteractable; })),
-      refuels(Collect<game::RefuelArea>(
-          world, skipped, [](const game::RefuelArea& area) { return area.currentProgress < 1; })),
-      supplies(Collect<game::GrabItemActivityBase>(
-          world, skipped,
-          [](const game::GrabItemActivityBase& area) { return area.linkedItemStand != nullptr; })),
-      deposits(Collect<game::DepositItemArea>(
-          world, skipped, [](const game::DepositItemArea& area) { return area.linkedItemStand != nullptr; })),
-      dumpsters(Collect<game::DumpsterArea>(world, skipped, Always<game::DumpsterArea>)),
-      fillAreas(Collect<game::FillFuelTankArea>(
-          world, skipped, [](const game::FillFuelTankArea& area) { return area.fuelTank != nullptr; })),
-      hosePickups(Collect<game::HosePickupArea>(
-          world, skipped, [](const game::HosePickupArea& area) { return area.hoseHandle != nullptr; })),
-      hoseReleases(Collect<game::HoseReleaseArea>(world, skipped, Always<game::HoseReleaseArea>)),
-      purchases(Collect<game::PurchaseArea>(world, skipped,
-                                            [](const game::PurchaseArea& area) { return !area.hasFired; })),
-      upgrades(UpgradeButtons(world, skipped)) {
-    if (const auto* stats = FirstActive<game::GameStatsController>(world)) {
-        gold = stats->statsState.goldCount;
-    }
-    const std::vector<glm::vec2> others = OthersThan(world, player);
+StationView::StationView(const engine::World& world, const Skipped& skipped) {
+    LookAgain(world, skipped);
+}
+
+void StationView::LookAgain(const engine::World& world, const Skipped& skipped) {
+    player = FirstActive<game::PlayerStackController>(world);
+    hose = player != nullptr ? player->Object().Get<game::PlayerHoseController>() : nullptr;
+    Collect<game::RemoveCarPartArea>(
+        world, skipped,
+        [](const game::RemoveCarPartArea& area) { return area.isInteractable && area.oldPart != nullptr; },
+        removals);
+    Collect<game::InstallCarPartArea>(
+        world, skipped, [](const game::InstallCarPartArea& area) { return area.isInteractable; }, installs);
+    Collect<game::RefuelArea>(
+        world, skipped, [](const game::RefuelArea& area) { return area.currentProgress < 1; }, refuels);
+    Collect<game::GrabItemActivityBase>(
+        world, skipped,
+        [](const game::GrabItemActivityBase& area) { return area.linkedItemStand != nullptr; }, supplies);
+    Collect<game::DepositItemArea>(
+        world, skipped, [](const game::DepositItemArea& area) { return area.linkedItemStand != nullptr; },
+        deposits);
+    Collect<game::DumpsterArea>(world, skipped, Always<game::DumpsterArea>, dumpsters);
+    Collect<game::FillFuelTankArea>(
+        world, skipped, [](const game::FillFuelTankArea& area) { return area.fuelTank != nullptr; },
+        fillAreas);
+    Collect<game::HosePickupArea>(
+        world, skipped, [](const game::HosePickupArea& area) { return area.hoseHandle != nullptr; },
+        hosePickups);
+    Collect<game::HoseReleaseArea>(world, skipped, Always<game::HoseReleaseArea>, hoseReleases);
+    Collect<game::PurchaseArea>(
+        world, skipped, [](const game::PurchaseArea& area) { return !area.hasFired; }, purchases);
+    FindUpgrades(world, skipped);
+    const auto* stats = FirstActive<game::GameStatsController>(world);
+    gold = stats != nullptr ? stats->statsState.goldCount : 0;
+    FindOthers(world);
+    busy.clear();
     const auto taken = [&](const engine::Component* area) {
-        const bool isTaken = IsTaken(area->Object(), others);
+        const bool isTaken = IsTaken(area->Object(), others_);
         if (isTaken) {
             busy.push_back(&area->Object());
         }
@@ -202,15 +194,61 @@ StationView::StationView(const engine::World& world,
     };
     std::erase_if(supplies, taken);
     std::erase_if(deposits, taken);
+    skipped_.clear();
     for (const engine::Ref<engine::SceneObject>& area : skipped) {
         if (area != nullptr && area->IsActiveInScene()) {
             skipped_.push_back(area.Get());
         }
     }
-    for (const auto* helper : Collect<game::FSMAgent>(world, {}, Always<game::FSMAgent>)) {
+    tended.clear();
+    for (const auto* helper : world.ActiveComponents<game::FSMAgent>()) {
         tended.push_back(helper->linkedInteractableItem.Get());
-        ++helpers;
     }
+    helpers = static_cast<int>(tended.size());
+    FindAreaObjects();
+}
+
+// Only whether one stands in an area matters, not in which order they are found.
+void StationView::FindOthers(const engine::World& world) {
+    others_.clear();
+    for (const auto* stack : world.ActiveComponents<game::StackControllerBase>()) {
+        if (stack != player) {
+            others_.push_back(Footprint::Ground(stack->Node().Position()));
+        }
+    }
+}
+
+// The panel's buttons that are there to tap, and not skipped.
+void StationView::FindUpgrades(const engine::World& world, const Skipped& skipped) {
+    upgrades.clear();
+    const auto* ui = FirstActive<game::UIController>(world);
+    if (ui == nullptr || ui->levelPanel.upgradePanelButton == nullptr ||
+        ui->upgradePanel.closeButton == nullptr) {
+        return;
+    }
+    const game::UpgradePanel& panel = ui->upgradePanel;
+    for (const engine::Ref<game::UpgradeButton>& button :
+         {panel.upgradeStackCapacityButton, panel.upgradeHelperSpeedButton,
+          panel.upgradeHelperStackCapacityButton}) {
+        if (button != nullptr && button->IsActiveAndEnabled() && !IsSkipped(button->Object(), skipped)) {
+            upgrades.push_back(button.Get());
+        }
+    }
+}
+
+void StationView::FindAreaObjects() {
+    areaObjects_.clear();
+    AddObjects(removals, areaObjects_);
+    AddObjects(installs, areaObjects_);
+    AddObjects(refuels, areaObjects_);
+    AddObjects(supplies, areaObjects_);
+    AddObjects(deposits, areaObjects_);
+    AddObjects(dumpsters, areaObjects_);
+    AddObjects(fillAreas, areaObjects_);
+    AddObjects(hosePickups, areaObjects_);
+    AddObjects(purchases, areaObjects_);
+    areaObjects_.insert(areaObjects_.end(), busy.begin(), busy.end());
+    areaObjects_.insert(areaObjects_.end(), skipped_.begin(), skipped_.end());
 }
 
 glm::vec2 StationView::PlayerSpot() const {
@@ -245,38 +283,18 @@ bool StationView::IsTended(const game::InteractableItemBase* stock) const {
 
 game::GrabItemActivityBase* StationView::SupplyOf(game::StackItemType type,
                                                   const game::StackItemStand* besides) const {
-    std::vector<game::GrabItemActivityBase*> matching;
-    std::copy_if(supplies.begin(), supplies.end(), std::back_inserter(matching), [&](const auto* supply) {
-        return supply->linkedItemStand->StandItemType() == type && supply->linkedItemStand.Get() != besides &&
-               HandsOut(*supply);
+    return Nearest(supplies, [&](const game::GrabItemActivityBase& supply) {
+        return supply.linkedItemStand->StandItemType() == type && supply.linkedItemStand.Get() != besides &&
+               HandsOut(supply);
     });
-    return Nearest(matching);
 }
 
 game::FillFuelTankArea* StationView::FillAreaOf(const game::FuelTank* tank) const {
     if (tank == nullptr || SupplyOf(game::StackItemType::FuelCanister) == nullptr) {
         return nullptr;
     }
-    std::vector<game::FillFuelTankArea*> matching;
-    std::copy_if(fillAreas.begin(), fillAreas.end(), std::back_inserter(matching),
-                 [&](const auto* area) { return area->fuelTank.Get() == tank; });
-    return Nearest(matching);
-}
-
-std::vector<const engine::SceneObject*> StationView::AreaObjects() const {
-    std::vector<const engine::SceneObject*> objects;
-    AddObjects(removals, objects);
-    AddObjects(installs, objects);
-    AddObjects(refuels, objects);
-    AddObjects(supplies, objects);
-    AddObjects(deposits, objects);
-    AddObjects(dumpsters, objects);
-    AddObjects(fillAreas, objects);
-    AddObjects(hosePickups, objects);
-    AddObjects(purchases, objects);
-    objects.insert(objects.end(), busy.begin(), busy.end());
-    objects.insert(objects.end(), skipped_.begin(), skipped_.end());
-    return objects;
+    return Nearest(fillAreas,
+                   [&](const game::FillFuelTankArea& area) { return area.fuelTank.Get() == tank; });
 }
 
 glm::vec2 StationView::SpotIn(const engine::SceneObject& area) const {

@@ -42,12 +42,19 @@ bool IsOldPart(game::StackItemType type);
 // What the autopilot sees of the station at one moment: the player, its gold, the upgrade panel's
 // buttons, and the areas active in the scene that can serve it, found by their components. Areas
 // that have nothing more to give are left out: a car's part area once its part is done, a refuel
-// area at full, a bought purchase area. The pointers hold until the scene changes; take a new view
-// for every decision.
+// area at full, a bought purchase area. The pointers hold until the scene changes; look again for
+// every decision.
 class StationView {
 public:
+    using Skipped = std::vector<engine::Ref<engine::SceneObject>>;
+
+    StationView() = default;
     // `skipped` areas are left out, as if they were not there.
-    StationView(const engine::World& world, const std::vector<engine::Ref<engine::SceneObject>>& skipped);
+    StationView(const engine::World& world, const Skipped& skipped);
+
+    // Sees the station as it is now, as a new view would. The lists keep their room, so that a
+    // view kept from one decision to the next allocates nothing once they have grown.
+    void LookAgain(const engine::World& world, const Skipped& skipped);
 
     game::PlayerStackController* player = nullptr;
     // On the player's object; none when the player has none.
@@ -91,16 +98,21 @@ public:
     bool HoldsHose() const;
     bool IsTended(const game::InteractableItemBase* stock) const;
 
-    // The one of `areas` nearest to the player; none when empty.
-    template <class Area>
-    Area* Nearest(const std::vector<Area*>& areas) const {
+    // The one of `areas` that passes `keep` nearest to the player; none when none passes.
+    template <class Area, class Keep>
+    Area* Nearest(const std::vector<Area*>& areas, Keep keep) const {
         Area* nearest = nullptr;
         for (Area* area : areas) {
-            if (nearest == nullptr || DistanceTo(area->Object()) < DistanceTo(nearest->Object())) {
+            if (keep(*area) &&
+                (nearest == nullptr || DistanceTo(area->Object()) < DistanceTo(nearest->Object()))) {
                 nearest = area;
             }
         }
         return nearest;
+    }
+    template <class Area>
+    Area* Nearest(const std::vector<Area*>& areas) const {
+        return Nearest(areas, [](const Area& /*area*/) { return true; });
     }
     // The nearest supply that hands out the type now or will again (a stand that refills itself),
     // other than the one taking from `besides`.
@@ -110,12 +122,19 @@ public:
     game::FillFuelTankArea* FillAreaOf(const game::FuelTank* tank) const;
     // The objects of every area but the hose's reach, skipped ones too, which the player walks
     // round when they are in the way.
-    std::vector<const engine::SceneObject*> AreaObjects() const;
+    const std::vector<const engine::SceneObject*>& AreaObjects() const { return areaObjects_; }
 
 private:
     float DistanceTo(const engine::SceneObject& area) const;
+    void FindOthers(const engine::World& world);
+    void FindUpgrades(const engine::World& world, const Skipped& skipped);
+    void FindAreaObjects();
 
+    // The skipped areas still in the scene.
     std::vector<const engine::SceneObject*> skipped_;
+    // Where the characters other than the player stand.
+    std::vector<glm::vec2> others_;
+    std::vector<const engine::SceneObject*> areaObjects_;
 };
 
 }  // namespace app

@@ -13,7 +13,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/UiGraphic.h"
-#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 
@@ -103,8 +102,8 @@ void PointerInput::Up(HeldPointer held, const Vec2& position, bool mayClick) {
     }
 }
 
-SceneObject* PointerInput::ReceiverAt(const Vec2& position, Camera** camera) const {
-    const UiHit hit = UiRaycast::TopmostAt(world_, position);
+SceneObject* PointerInput::ReceiverAt(const Vec2& position, Camera** camera) {
+    const UiHit hit = raycast_.TopmostAt(world_, position);
     if (!hit) {
         return nullptr;
     }
@@ -131,19 +130,20 @@ void PointerInput::Send(const HeldPointer& held, const Vec2& delta,
         return;
     }
     // Handlers may add or remove components; call the ones there now that are still alive.
-    std::vector<Ref<Component>> handlers;
+    handlers_.clear();
     for (const auto& component : receiver->Components()) {
         if (ComponentCast<H>::Of(*component) != nullptr) {
-            handlers.emplace_back(component.get());
+            handlers_.emplace_back(component.get());
         }
     }
     const PointerEventData event{held.pointerId, held.position,     held.pressPosition,
                                  delta,          held.camera.Get(), receiver};
-    for (const Ref<Component>& handler : handlers) {
+    for (const Ref<Component>& handler : handlers_) {
         if (handler && handler->IsActiveAndEnabled()) {
             (ComponentCast<H>::Of(*handler)->*method)(event);
         }
     }
+    handlers_.clear();
 }
 
 void PointerInput::OnObjectDeactivated(SceneObject& object) {

@@ -5,6 +5,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/WorldSystem.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 
@@ -60,7 +61,7 @@ private:
     void Drag(HeldPointer& held, const Vec2& position);
     void Up(HeldPointer held, const Vec2& position, bool mayClick);
     // The receiver of a press at a screen point and the camera of its canvas.
-    SceneObject* ReceiverAt(const Vec2& position, Camera** camera) const;
+    SceneObject* ReceiverAt(const Vec2& position, Camera** camera);
     HeldPointer* Find(int pointerId);
     const HeldPointer* Find(int pointerId) const;
     template <class Self>
@@ -73,6 +74,10 @@ private:
     std::vector<QueuedEvent> queue_;
     std::vector<QueuedEvent> delivering_;
     std::vector<HeldPointer> held_;
+    // The handlers of the event being sent, kept for their room: sending never nests, since
+    // handlers only queue the events they make.
+    std::vector<Ref<Component>> handlers_;
+    UiRaycast raycast_;
     Vec2 lastPosition_{0, 0};
 };
 

@@ -1,7 +1,5 @@
 #include "engine/ui/UiRaycast.h"
 
-#include <vector>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -12,8 +10,8 @@
 namespace engine {
 
 UiHit UiRaycast::TopmostAt(World& world, const Vec2& screenPoint) {
-    const std::vector<Canvas*> canvases = Canvas::RootsInDrawOrder(world);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas::RootsInDrawOrder(world, roots_);
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
         if (UiGraphic* graphic = TopmostIn((*it)->Object(), screenPoint)) {
             return {graphic, *it};
         }
@@ -31,9 +29,9 @@ UiGraphic* UiRaycast::TopmostIn(const SceneObject& object, const Vec2& screenPoi
             return graphic;
         }
     }
-    std::vector<UiGraphic*> graphics;
-    object.GetAll(graphics);
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    graphics_.clear();
+    object.GetAll(graphics_);
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         if (Catches(**it, screenPoint)) {
             return *it;
         }

@@ -42,20 +42,20 @@ engine::Routine CarTrackBackgroundController::GenerateBackgroundCarsRoutine() {
 
 bool CarTrackBackgroundController::TryGetRandomAvailableTrajectory(TrackTrajectory*& trackTrajectory) {
     trackTrajectory = nullptr;
-    std::vector<int> freeTracks;
+    freeTracks_.clear();
     for (std::size_t i = 0; i < trackTrajectories.size(); ++i) {
         if (!trackTrajectories[i].IsOccupied()) {
-            freeTracks.push_back(static_cast<int>(i));
+            freeTracks_.push_back(static_cast<int>(i));
         }
     }
-    if (freeTracks.empty()) {
+    if (freeTracks_.empty()) {
         return false;
     }
-    const int count = static_cast<int>(freeTracks.size());
+    const int count = static_cast<int>(freeTracks_.size());
     // The roll reaches `count` itself only for a unit value of exactly 1: that is the last track.
     const int drawn = std::min(rng.RollRandomIntInRange(0, count), count - 1);
     trackTrajectory =
-        &trackTrajectories[static_cast<std::size_t>(freeTracks[static_cast<std::size_t>(drawn)])];
+        &trackTrajectories[static_cast<std::size_t>(freeTracks_[static_cast<std::size_t>(drawn)])];
     trackTrajectory->SetOccupied(true);
     return true;
 }
@@ -99,22 +99,22 @@ void CarTrackBackgroundController::GenerateBackgroundCar() {
     }
     const float duration = rng.RollRandomFloatInRange(carMinTransitionDuration, carMaxTransitionDuration);
 
-    std::vector<engine::Vec3> points;
+    points_.clear();
     for (const auto& waypoint : track->waypoints) {
         if (waypoint) {
-            points.push_back(waypoint->Node().Position());
+            points_.push_back(waypoint->Node().Position());
         }
     }
     // The car in turn may still be on its last track if the interval is short for the pool: that
     // drive ends here, so that one car never follows two paths and its track is given back.
     const int carIndex = currentBackgroundCarIndex;
     StopDrive(carIndex);
-    if (!points.empty()) {
-        car->Node().SetPosition(points.front());
+    if (!points_.empty()) {
+        car->Node().SetPosition(points_.front());
     }
     Drive& drive = drives_[static_cast<std::size_t>(carIndex)];
     drive.trackIndex = trackIndex;
-    drive.tween = engine::Tween::Path(car->Node(), points, duration).WithEase(engine::Ease::Linear);
+    drive.tween = engine::Tween::Path(car->Node(), points_, duration).WithEase(engine::Ease::Linear);
     drive.tween.WhenCompleted([controller = engine::Ref<CarTrackBackgroundController>(this), trackIndex,
                                carRef = engine::Ref<engine::SceneObject>(car)] {
         if (controller) {

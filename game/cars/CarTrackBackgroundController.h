@@ -56,6 +56,9 @@ private:
 
     // Per car of the pool, its drive (an ended tween once the car is back).
     std::vector<Drive> drives_;
+    // What sending a car works with, kept with its room from one car to the next.
+    std::vector<int> freeTracks_;
+    std::vector<engine::Vec3> points_;
 };
 
 }  // namespace game

@@ -29,10 +29,11 @@ bool StackControllerBase::TryRegisterStackedItem(StackItem& stackItem) {
     const engine::Vec3 spacing = stackItem.ForceStackSpace() ? stackItem.StackSpaceValue() : stackItemGap;
     itemNode.SetParent(&OriginNode());
     const engine::Vec3 place = static_cast<float>(StackItemCount()) * spacing;
-    flights_[&stackItem] =
+    SetFlight(
+        stackItem,
         engine::TweenSequence::Create(World())
             .Append(engine::Tween::LocalJump(itemNode, place, ITEM_JUMP_POWER, 1, itemGrabDuration))
-            .Join(engine::Tween::LocalRotate(itemNode, stackItem.StackRotationValue(), itemGrabDuration));
+            .Join(engine::Tween::LocalRotate(itemNode, stackItem.StackRotationValue(), itemGrabDuration)));
     // The item counts at once, while it still flies.
     stackItems.emplace_back(&stackItem);
     ++pickedUpCount_;
@@ -78,10 +79,10 @@ bool StackControllerBase::TryDisposeStackItems(const engine::Vec3& disposalPosit
         engine::SceneNode& itemNode = item->Node();
         itemNode.SetParent(nullptr);
         StopFlight(*item);
-        flights_[item.Get()] = engine::TweenSequence::Create(World())
-                                   .Append(engine::Tween::Jump(itemNode, disposalPosition, ITEM_JUMP_POWER, 1,
-                                                               DISPOSAL_DURATION))
-                                   .Join(engine::Tween::Scale(itemNode, 0.0f, DISPOSAL_SHRINK_DURATION));
+        SetFlight(*item, engine::TweenSequence::Create(World())
+                             .Append(engine::Tween::Jump(itemNode, disposalPosition, ITEM_JUMP_POWER, 1,
+                                                         DISPOSAL_DURATION))
+                             .Join(engine::Tween::Scale(itemNode, 0.0f, DISPOSAL_SHRINK_DURATION)));
     }
     framework::RoutineHost::Execute(DISPOSAL_DURATION, [stack = engine::Ref<StackControllerBase>(this)] {
         if (stack != nullptr) {
@@ -107,10 +108,23 @@ void StackControllerBase::ClearDisposedItems() {
 }
 
 void StackControllerBase::StopFlight(const StackItem& item) {
-    if (const auto flight = flights_.find(&item); flight != flights_.end()) {
-        flight->second.Kill();
+    if (const auto flight = FlightOf(item); flight != flights_.end()) {
+        flight->sequence.Kill();
         flights_.erase(flight);
     }
+}
+
+void StackControllerBase::SetFlight(const StackItem& item, engine::TweenSequence sequence) {
+    if (const auto flight = FlightOf(item); flight != flights_.end()) {
+        flight->sequence = sequence;
+    } else {
+        flights_.push_back({&item, sequence});
+    }
+}
+
+std::vector<StackControllerBase::Flight>::iterator StackControllerBase::FlightOf(const StackItem& item) {
+    return std::find_if(flights_.begin(), flights_.end(),
+                        [&](const Flight& each) { return each.item == &item; });
 }
 
 void StackControllerBase::UpdateStackCapacity(int /*level*/, UpgradeData data) {

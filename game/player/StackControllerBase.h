@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/callback/Event.h"
@@ -76,7 +75,17 @@ private:
     void StopFlight(const StackItem& item);
     void RaiseItemEvent(std::string_view event, const StackItem& item) const;
 
-    std::unordered_map<const StackItem*, engine::TweenSequence> flights_;
+    // The flight this stack last sent each item on: a few at a time, kept in a list whose room
+    // stays from one item to the next.
+    struct Flight {
+        const StackItem* item;
+        engine::TweenSequence sequence;
+    };
+    // Sends the item on a new flight in place of the one it had.
+    void SetFlight(const StackItem& item, engine::TweenSequence sequence);
+    std::vector<Flight>::iterator FlightOf(const StackItem& item);
+
+    std::vector<Flight> flights_;
 
     int pickedUpCount_ = 0;
     int putDownCount_ = 0;

@@ -9,6 +9,7 @@ namespace app {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 // A footprint of `size` round a spot.
 Footprint Square(glm::vec2 center, float size) {
@@ -30,27 +31,31 @@ TEST(RouteTest, AFootprintInTheWayIsWalkedRoundByItsCornersTheShorterWay) {
     const glm::vec2 from{0, 0};
     const glm::vec2 to{10, 0};
     const Footprint wall{{4, -1}, {6, 3}};
-    EXPECT_THAT(Route::Plan(from, to, {}), ElementsAre(to));
+    Route route;
+    EXPECT_THAT(route.Plan(from, to, {}), ElementsAre(to));
 
-    const std::vector<glm::vec2> way = Route::Plan(from, to, {wall});
+    const std::vector<glm::vec2> way = route.Plan(from, to, {wall});
     EXPECT_THAT(way, ElementsAre(glm::vec2(4, -1), glm::vec2(6, -1), to)) << "under it, the shorter side";
     EXPECT_FALSE(Crosses(from, way, wall));
     EXPECT_NEAR(Route::Length(from, way), 2 * std::sqrt(17.0f) + 2, 1e-4f);
 
     // Two footprints side by side with a gap: through the gap, round neither.
-    const std::vector<glm::vec2> gap = Route::Plan(from, to, {Square({5, 3}, 4), Square({5, -3}, 4)});
+    const std::vector<glm::vec2> gap = route.Plan(from, to, {Square({5, 3}, 4), Square({5, -3}, 4)});
     EXPECT_THAT(gap, ElementsAre(to));
+    // A route planned again keeps nothing of the way before.
+    EXPECT_THAT(route.Plan(from, to, {wall}), ElementsAreArray(way));
 }
 
 TEST(RouteTest, FootprintsHoldingAnEndAreWalkedThroughAndAClosedOffGoalIsWalkedToStraight) {
     const glm::vec2 from{0, 0};
     const glm::vec2 to{10, 0};
-    EXPECT_THAT(Route::Plan(from, to, {Square(from, 2), Square(to, 2)}), ElementsAre(to));
+    Route route;
+    EXPECT_THAT(route.Plan(from, to, {Square(from, 2), Square(to, 2)}), ElementsAre(to));
 
     // The goal inside a ring of footprints.
     const std::vector<Footprint> ring = {Footprint{{7, -4}, {13, -2}}, Footprint{{7, 2}, {13, 4}},
                                          Footprint{{7, -4}, {9, 4}}, Footprint{{11, -4}, {13, 4}}};
-    EXPECT_THAT(Route::Plan(from, to, ring), ElementsAre(to));
+    EXPECT_THAT(route.Plan(from, to, ring), ElementsAre(to));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The station view reads the areas the world keeps as the scene changes; it must list what a walk of
-// the whole scene finds, in the same order, while cars, parts and helpers come and go.
+// the whole scene finds, in the same order, while cars, parts and helpers come and go, and a view
+// looked through again must see what a new one sees.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -89,9 +90,34 @@ protected:
         for (const auto* area : view.removals) {
             carPartAreasSeen.insert(area);
         }
+        kept.LookAgain(world, {});
+        ExpectSameView(kept, view);
+    }
+
+    // A view kept from one look to the next, as the autopilot keeps it, sees what a new one sees.
+    static void ExpectSameView(const StationView& kept, const StationView& fresh) {
+        EXPECT_EQ(kept.player, fresh.player);
+        EXPECT_EQ(kept.hose, fresh.hose);
+        EXPECT_EQ(kept.gold, fresh.gold);
+        EXPECT_EQ(kept.removals, fresh.removals);
+        EXPECT_EQ(kept.installs, fresh.installs);
+        EXPECT_EQ(kept.refuels, fresh.refuels);
+        EXPECT_EQ(kept.supplies, fresh.supplies);
+        EXPECT_EQ(kept.deposits, fresh.deposits);
+        EXPECT_EQ(kept.dumpsters, fresh.dumpsters);
+        EXPECT_EQ(kept.fillAreas, fresh.fillAreas);
+        EXPECT_EQ(kept.hosePickups, fresh.hosePickups);
+        EXPECT_EQ(kept.hoseReleases, fresh.hoseReleases);
+        EXPECT_EQ(kept.purchases, fresh.purchases);
+        EXPECT_EQ(kept.busy, fresh.busy);
+        EXPECT_EQ(kept.tended, fresh.tended);
+        EXPECT_EQ(kept.helpers, fresh.helpers);
+        EXPECT_EQ(kept.upgrades, fresh.upgrades);
+        EXPECT_EQ(kept.AreaObjects(), fresh.AreaObjects());
     }
 
     std::set<const game::RemoveCarPartArea*> carPartAreasSeen;
+    StationView kept;
 };
 
 TEST_F(StationViewTest, ListsWhatAWalkOfTheSceneFindsWhileCarsComeAndGo) {
