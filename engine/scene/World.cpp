@@ -269,6 +269,7 @@ void World::Create(Component& component) {
     for (std::size_t hook = 0; hook < hookLists_.size(); ++hook) {
         component.hookListIndex_[hook] = static_cast<std::uint32_t>(hookLists_[hook].size());
         hookLists_[hook].push_back(&component);
+        hookListReady_[hook].push_back(0);
     }
     component.OnCreate();
 }
@@ -281,6 +282,7 @@ void World::RefreshEnabled(Component& component) {
     }
     const RunningScope running(*this);
     component.enabledNow_ = enabled;
+    MarkHookReadiness(component);
     for (ComponentIndexBase* index : indexes_) {
         index->OnEnabledChanged(component, enabled);
     }
@@ -401,6 +403,7 @@ void World::RunFirstFrameHooks() {
         // Disabled before its first frame: it waits for its next enable.
         if (component->enabledNow_) {
             component->firstFrameDone_ = true;
+            MarkHookReadiness(*component);
             component->OnFirstFrame();
         }
     }
@@ -425,11 +428,15 @@ template <void (Component::*CALL)()>
 void World::RunHookList(Hook hook, std::uint8_t bit) {
     // Indexed: the hooks may add components, which may move the list.
     std::vector<Component*>& list = hookLists_[static_cast<std::size_t>(hook)];
+    const std::vector<std::uint8_t>& ready = hookListReady_[static_cast<std::size_t>(hook)];
     const std::size_t count = list.size();
     const std::uint64_t outerPass = runningPass_;
     const std::uint64_t pass = ++passCount_;
     runningPass_ = pass;
     for (std::size_t i = 0; i < count; ++i) {
+        if (ready[i] == 0) {
+            continue;
+        }
         Component* component = list[i];
         if (component == nullptr || component->destroyed_) {
             continue;
@@ -543,10 +550,21 @@ void World::DestroyNow(SceneObject& root) {
     ReleaseScratch();
 }
 
+void World::MarkHookReadiness(const Component& component) {
+    const std::uint8_t ready = component.enabledNow_ && component.firstFrameDone_ ? 1 : 0;
+    for (std::size_t hook = 0; hook < hookLists_.size(); ++hook) {
+        if (const std::uint32_t index = component.hookListIndex_[hook];
+            index != Component::NOT_IN_HOOK_LIST) {
+            hookListReady_[hook][index] = ready;
+        }
+    }
+}
+
 void World::LeaveHookList(Component& component, std::size_t hook) {
     std::uint32_t& index = component.hookListIndex_[hook];
     if (index != Component::NOT_IN_HOOK_LIST) {
         hookLists_[hook][index] = nullptr;
+        hookListReady_[hook][index] = 0;
         index = Component::NOT_IN_HOOK_LIST;
         ++hookListHoles_[hook];
     }
@@ -561,10 +579,18 @@ void World::Compact() {
         if (hookListHoles_[hook] <= FEW_HOLES || 2 * hookListHoles_[hook] < list.size()) {
             continue;
         }
-        std::erase(list, nullptr);
+        std::vector<std::uint8_t>& ready = hookListReady_[hook];
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->hookListIndex_[hook] = static_cast<std::uint32_t>(i);
+            if (list[i] != nullptr) {
+                list[kept] = list[i];
+                ready[kept] = ready[i];
+                list[kept]->hookListIndex_[hook] = static_cast<std::uint32_t>(kept);
+                ++kept;
+            }
         }
+        list.resize(kept);
+        ready.resize(kept);
         hookListHoles_[hook] = 0;
     }
     graveyard_.clear();

@@ -211,6 +211,7 @@ private:
     void CommitFrame();
     void DestroyNow(SceneObject& object);
     void LeaveHookList(Component& component, std::size_t hook);
+    void MarkHookReadiness(const Component& component);
     void Compact();
 
     std::vector<SceneObject*>& Scratch();
@@ -225,6 +226,10 @@ private:
     // Leaving only leaves a hole; the holes of a list are closed once they are half of it, so that
     // destroying costs the same however many objects there are.
     std::array<std::vector<Component*>, 3> hookLists_;
+    // Beside each list, whether the component at that place is enabled and past its first frame: a
+    // pass reads only those, and skips the others (most of a station's, on pooled objects) without
+    // touching them.
+    std::array<std::vector<std::uint8_t>, 3> hookListReady_;
     std::array<std::size_t, 3> hookListHoles_{};
     // Serial of the hook pass running now (0 between passes); a component enabled during a pass
     // waits for the next one.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/HookJournal.h"
 #include "tests/support/TestWorld.h"
 
@@ -51,6 +53,39 @@ TEST_F(HookOrder, DisabledComponentIsCreatedButGetsNoFrameHooksUntilEnabled) {
     recorder.SetEnabled(true);
     Frames(1, 0.02f);
     EXPECT_THAT(journal.Take(), ElementsAre("A:enable", "A:first", "A:physics", "A:frame", "A:after"));
+}
+
+TEST_F(HookOrder, AComponentEnabledAgainRunsInItsFirstPlaceAlsoAfterTheListsWereClosedUp) {
+    constexpr float NO_PHYSICS_STEP = 0.004f;
+    Record(Object("A"));
+    Recorder& b = Record(Object("B"));
+    Record(Object("C"));
+    // Enough components destroyed to close up the hook lists at the end of a frame.
+    HookJournal others;
+    std::vector<engine::SceneObject*> fillers;
+    for (int i = 0; i < 200; ++i) {
+        fillers.push_back(&Object("Filler"));
+        fillers.back()->Add<Recorder>(&others);
+    }
+    Record(Object("E"));  // moves up when the lists are closed up
+    Frames(1, NO_PHYSICS_STEP);
+    b.SetEnabled(false);
+    Recorder& d = Record(Object("D"));
+    d.SetEnabled(false);  // before its first frame
+    for (engine::SceneObject* filler : fillers) {
+        world.Destroy(*filler);
+    }
+    journal.Take();
+    Frames(2, NO_PHYSICS_STEP);
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("A:frame", "C:frame", "E:frame", "A:after", "C:after", "E:after", "A:frame",
+                            "C:frame", "E:frame", "A:after", "C:after", "E:after"));
+    d.SetEnabled(true);
+    b.SetEnabled(true);
+    Frames(1, NO_PHYSICS_STEP);
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("D:enable", "B:enable", "D:first", "A:frame", "B:frame", "C:frame", "E:frame",
+                            "D:frame", "A:after", "B:after", "C:after", "E:after", "D:after"));
 }
 
 TEST_F(HookOrder, InstantiateRunsCreationInPreOrderDuringTheCopyAndDefersInactiveObjects) {
