@@ -41,11 +41,21 @@ std::unique_ptr<engine::World> Station(std::size_t bought) {
     return world;
 }
 
+double Seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // CPU time of this thread: what submitting costs the game's thread, without the time it waits.
 double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return Seconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// CPU time of every thread of the process, the driver's rasterising threads with it: what a frame
+// costs the machine, which moves far less with the load of other programs than the wall clock.
+double ProcessSeconds() {
+    return Seconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // Per iteration: one game frame (not timed), the renderer's calls (timed as submission), then the
@@ -64,6 +74,7 @@ void DrawFrames(benchmark::State& state, std::size_t bought, bool withRaster) {
     std::uint64_t drawCalls = 0;
     std::uint64_t uniformLookups = 0;
     double submitCpu = 0;
+    double frameCpu = 0;
     std::uint64_t vertices = 0;
     for (auto _ : state) {
         world->Tick(FRAME);
@@ -73,6 +84,7 @@ void DrawFrames(benchmark::State& state, std::size_t bought, bool withRaster) {
         const std::uint64_t lookupsBefore = app::GlProgram::UniformLookups();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadSeconds();
+        const double processStart = ProcessSeconds();
         renderer.Draw(*world, WIDTH, HEIGHT);
         auto end = std::chrono::steady_clock::now();
         submitCpu += ThreadSeconds() - cpuStart;
@@ -81,6 +93,7 @@ void DrawFrames(benchmark::State& state, std::size_t bought, bool withRaster) {
         vertices += app::GlVertexArray::DrawnVertices() - verticesBefore;
         uniformLookups += app::GlProgram::UniformLookups() - lookupsBefore;
         glFinish();
+        frameCpu += ProcessSeconds() - processStart;
         if (withRaster) {
             end = std::chrono::steady_clock::now();
         }
@@ -90,6 +103,7 @@ void DrawFrames(benchmark::State& state, std::size_t bought, bool withRaster) {
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
     state.counters["vertices"] = static_cast<double>(vertices) / frames;
     state.counters["submit_cpu_us"] = submitCpu * 1e6 / frames;
+    state.counters["frame_cpu_us"] = frameCpu * 1e6 / frames;
     state.counters["uniform_lookups"] = static_cast<double>(uniformLookups) / frames;
     state.counters["heap_allocations_per_frame"] = static_cast<double>(allocations) / frames;
 }

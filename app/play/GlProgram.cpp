@@ -1,5 +1,6 @@
 #include "app/play/GlProgram.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
@@ -96,9 +97,16 @@ GlBuffer::~GlBuffer() {
     glDeleteBuffers(1, &buffer_);
 }
 
-void GlBuffer::Fill(const void* data, std::size_t bytes, GLenum usage) const {
+void GlBuffer::Fill(const void* data, std::size_t bytes, GLenum usage) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, usage);
+    if (bytes > capacity_ || usage != usage_) {
+        // Half again as much room, so that a buffer that grows a little each frame is not made anew
+        // each time.
+        capacity_ = usage == usage_ ? std::max(bytes, capacity_ + capacity_ / 2) : bytes;
+        usage_ = usage;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, usage);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 GlVertexArray::GlVertexArray() {

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "app/play/ShapeDetail.h"
 #include "app/play/ShapeMesh.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -58,7 +59,8 @@ void main() {
     shapeGlyphColor = glyphColor;
     shapeGlyph = glyph;
     shapeGlyphExtent = glyphExtent;
-    gl_Position = viewProjection * model * vec4(position, 1.0);
+    // The model's point first: two matrix-vector products rather than a matrix product per corner.
+    gl_Position = viewProjection * (model * vec4(position, 1.0));
     gl_Position.z -= glyph.w * gl_Position.w;
 }
 )";
@@ -67,6 +69,9 @@ void main() {
 // x and z); a negative inner x means no border. A dashed border (dash long, in shape units) leaves
 // every second dash in the quad's own colour. A printed glyph covers the rectangle of the glyph's
 // half extents in the middle, its top towards +z; the glyph takes its texture's top-left part.
+// Printing is compiled only into the program for shapes that print (PRINTS), and that program reads
+// one texture, a draw call's glyph: the software renderer runs every branch of a shader for every
+// fragment, so a choice among texture slots would cost each fragment one read per slot.
 const char* const SHAPE_FRAGMENT = R"(
 flat in vec3 worldNormal;
 in vec3 shapePosition;
@@ -89,16 +94,19 @@ void main() {
         if (dash <= 0.0 || mod(along + dash * 0.5, 2.0 * dash) < dash) {
             base = shapeBorderColor;
         }
-    } else if (shapeGlyph.z >= 0.0) {
+    }
+#ifdef PRINTS
+    else if (shapeGlyph.z >= 0.0) {
         vec2 g = ground / (2.0 * shapeGlyph.xy) + 0.5;
         if (g.x >= 0.0 && g.y >= 0.0 && g.x <= 1.0 && g.y <= 1.0) {
-            float a = glyphsAlpha(int(shapeGlyph.z), vec2(g.x, 1.0 - g.y) * shapeGlyphExtent) * shapeGlyphColor.a;
+            float a = texture(glyph, vec2(g.x, 1.0 - g.y) * shapeGlyphExtent).a * shapeGlyphColor.a;
             float over = a + base.a * (1.0 - a);
             base = over > 0.0
                 ? vec4((shapeGlyphColor.rgb * a + base.rgb * base.a * (1.0 - a)) / over, over)
                 : base;
         }
     }
+#endif
     float diffuse = max(dot(normalize(worldNormal), towardLight), 0.0);
     fragColor = vec4(base.rgb * (ambient + (1.0 - ambient) * diffuse), base.a);
 }
@@ -158,30 +166,45 @@ bool HasHull(const MeshShape& shape) {
     return shape.HasOutline() && !Flat(shape);
 }
 
+// The largest radius of a round shape's curved sides, in its node's units.
+float RoundRadius(const MeshShape& shape) {
+    const Vec3 extent = glm::abs(shape.size);
+    const float across = std::max(extent.x, extent.z);
+    return (shape.primitive == MeshPrimitive::Sphere ? std::max(across, extent.y) : across) * 0.5f;
+}
+
 Vec3 NodeScale(const MeshShape& shape) {
     return glm::max(glm::abs(shape.Node().LossyScale()), Vec3(TINY));
 }
 
+std::string ShapeFragment(bool prints) {
+    std::string source = "#version 330 core\n";
+    if (prints) {
+        source += "#define PRINTS\nuniform sampler2D glyph;\n";
+    }
+    return source + SHAPE_FRAGMENT;
+}
+
 }  // namespace
+
+SceneRenderer::LitProgram::LitProgram(const std::string& fragment)
+    : program(SHAPE_VERTEX, fragment.c_str()),
+      viewProjection(program.Uniform("viewProjection")),
+      towardLight(program.Uniform("towardLight")) {}
 
 SceneRenderer::SceneRenderer(TextCache& icons, PictureStyles& styles)
     : icons_(icons),
       styles_(styles),
-      shapeProgram_(SHAPE_VERTEX, (std::string("#version 330 core\n") + TextureSlots::AlphaSource("glyphs") +
-                                   SHAPE_FRAGMENT)
-                                      .c_str()),
+      shapeProgram_(ShapeFragment(false)),
+      printProgram_(ShapeFragment(true)),
       shadowProgram_(SHAPE_VERTEX, SHADOW_FRAGMENT),
-      shapeUniforms_{shapeProgram_.Uniform("viewProjection"), shapeProgram_.Uniform("towardLight")},
-      shadowUniforms_{shadowProgram_.Uniform("viewProjection"), shadowProgram_.Uniform("color")} {
-    shapeProgram_.Use();
-    TextureSlots::AssignUnits(shapeProgram_, "glyphs");
-}
+      shadowUniforms_{shadowProgram_.Uniform("viewProjection"), shadowProgram_.Uniform("color")} {}
 
-const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const Vec3& meshSize,
+const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const Vec3& meshSize, int detail,
                                                   std::uint64_t frame) {
-    auto& slot = meshes_[{primitive, meshSize.x, meshSize.y, meshSize.z}];
+    auto& slot = meshes_[{primitive, detail, meshSize.x, meshSize.y, meshSize.z}];
     if (slot == nullptr) {
-        const IndexedShapeMesh built = ShareCorners(BuildShapeMesh(primitive, meshSize));
+        const IndexedShapeMesh built = ShareCorners(BuildShapeMesh(primitive, meshSize, detail));
         slot = std::make_unique<Mesh>();
         // A shape of size 0 has no triangles and nothing to upload.
         if (!built.vertices.empty()) {
@@ -195,30 +218,57 @@ const SceneRenderer::Mesh& SceneRenderer::MeshFor(MeshPrimitive primitive, const
     return *slot;
 }
 
-void SceneRenderer::DropUnusedMeshes(std::uint64_t frame) {
+void SceneRenderer::DropUnused(std::uint64_t frame) {
     if (frame <= MESH_KEEP_FRAMES) {
         return;
     }
     std::erase_if(meshes_,
                   [&](const auto& entry) { return entry.second->lastUsedFrame < frame - MESH_KEEP_FRAMES; });
+    // A level is kept only as long as its shape is drawn frame after frame.
+    if (frame % MESH_KEEP_FRAMES == 0) {
+        std::erase_if(details_, [&](const auto& entry) { return entry.second.frame + 1 < frame; });
+    }
 }
 
-void SceneRenderer::Collect(engine::World& world, const glm::mat4& view) {
+int SceneRenderer::DetailOf(const MeshShape& shape, float radiusPixels, std::uint64_t frame) {
+    auto [entry, added] = details_.try_emplace(&shape);
+    ShapeLevel& seen = entry->second;
+    const int previous = added || seen.frame + 1 < frame ? -1 : seen.level;
+    seen = {ShapeDetail::Choose(radiusPixels, previous), frame};
+    return seen.level;
+}
+
+void SceneRenderer::Collect(engine::World& world, const glm::mat4& view, float verticalScale, int height) {
     placed_.clear();
     const std::uint64_t frame = world.FrameCount();
     float flatRank = 0;
     for (const MeshShape* shape : world.ActiveComponents<MeshShape>()) {
         const glm::mat4 model = NodeModel(shape->Node(), *shape);
+        const float largestScale =
+            std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                      glm::length(glm::vec3(model[2]))});
+        const float depth = (view * model[3]).z;
+        const engine::PictureStyle* print = Flat(*shape) ? styles_.Find(world, shape->picture) : nullptr;
+        const TextCache::Texture* glyph = print != nullptr && !print->glyph.empty()
+                                              ? &icons_.Get(print->glyph, PRINT_PIXELS, frame)
+                                              : nullptr;
         const ShapeMeshFit fit = FitShapeMesh(shape->primitive, shape->size);
         const bool layered = Flat(*shape) && !SeeThrough(*shape);
         // Meshes lie within half their size of their centre; the node's scale is in the model.
-        const float reach = glm::length(fit.meshSize * fit.stretch) * 0.5f *
-                                std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                          glm::length(glm::vec3(model[2]))}) +
-                            shape->outlineWidth;
+        const float reach =
+            glm::length(fit.meshSize * fit.stretch) * 0.5f * largestScale + shape->outlineWidth;
+        // The outline's hull is the same mesh grown by its width.
+        const int detail =
+            IsRound(shape->primitive)
+                ? DetailOf(*shape,
+                           ShapeDetail::PixelRadius(RoundRadius(*shape) * largestScale + shape->outlineWidth,
+                                                    depth, verticalScale, static_cast<float>(height)),
+                           frame)
+                : 0;
         placed_.push_back({shape, model, glm::max(fit.stretch, Vec3(TINY)),
-                           &MeshFor(shape->primitive, fit.meshSize, frame), (view * model[3]).z,
-                           layered ? LAYER_STEP * flatRank++ : 0, InView(Vec3(model[3]), reach)});
+                           &MeshFor(shape->primitive, fit.meshSize, detail, frame), depth,
+                           layered ? LAYER_STEP * flatRank++ : 0, InView(Vec3(model[3]), reach), print,
+                           glyph != nullptr && glyph->id != 0 ? glyph : nullptr});
     }
     // See-through flat shapes write no depth: they lie over every opaque one they touch.
     for (Placed& placed : placed_) {
@@ -253,9 +303,9 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
     for (glm::vec4& plane : frustum_) {
         plane /= glm::length(glm::vec3(plane));
     }
-    DropUnusedMeshes(world.FrameCount());
-    Collect(world, view);
-    Arrange(world);
+    DropUnused(world.FrameCount());
+    Collect(world, view, projection[1][1], height);
+    Arrange();
     Submit(viewProjection);
 }
 
@@ -265,13 +315,15 @@ bool SceneRenderer::InView(const Vec3& centre, float radius) const {
     });
 }
 
-void SceneRenderer::Arrange(engine::World& world) {
+void SceneRenderer::Arrange() {
     instances_.clear();
     batches_.clear();
+    // Shapes of one mesh and glyph share a draw call.
     const auto byMesh = [&](std::uint32_t a, std::uint32_t b) {
-        const std::uint32_t meshA = placed_[a].mesh->id;
-        const std::uint32_t meshB = placed_[b].mesh->id;
-        return meshA != meshB ? meshA < meshB : a < b;
+        const auto key = [&](std::uint32_t i) {
+            return std::tuple(placed_[i].mesh->id, placed_[i].glyph != nullptr ? placed_[i].glyph->id : 0, i);
+        };
+        return key(a) < key(b);
     };
     const auto select = [&](auto keep) {
         order_.clear();
@@ -282,7 +334,7 @@ void SceneRenderer::Arrange(engine::World& world) {
         }
     };
 
-    // Opaque shapes, a draw call per mesh (and printed glyphs beyond the texture slots of one).
+    // Opaque shapes, a draw call per mesh and glyph.
     // Shapes out of view are left out here; their shadows may still show.
     select([](const Placed& placed) { return placed.inView && !SeeThrough(*placed.shape); });
     std::sort(order_.begin(), order_.end(), byMesh);
@@ -292,7 +344,7 @@ void SceneRenderer::Arrange(engine::World& world) {
         }
     }
     for (const std::uint32_t i : order_) {
-        AddShape(world, Pass::Opaque, placed_[i]);
+        AddShape(Pass::Opaque, placed_[i]);
     }
     for (const Placed& placed : placed_) {
         if (placed.shape->castsShadow) {
@@ -308,7 +360,7 @@ void SceneRenderer::Arrange(engine::World& world) {
         if (HasHull(*placed_[i].shape)) {
             AddOutline(Pass::SeeThrough, placed_[i]);
         }
-        AddShape(world, Pass::SeeThrough, placed_[i]);
+        AddShape(Pass::SeeThrough, placed_[i]);
     }
     select([](const Placed& placed) { return placed.inView && placed.shape->showsThrough; });
     std::sort(order_.begin(), order_.end(), byMesh);
@@ -317,7 +369,7 @@ void SceneRenderer::Arrange(engine::World& world) {
     }
 }
 
-void SceneRenderer::AddShape(engine::World& world, Pass pass, const Placed& placed) {
+void SceneRenderer::AddShape(Pass pass, const Placed& placed) {
     const MeshShape& shape = *placed.shape;
     const bool flat = Flat(shape);
     const Vec3 scale = NodeScale(shape);
@@ -334,23 +386,22 @@ void SceneRenderer::AddShape(engine::World& world, Pass pass, const Placed& plac
     }
     instance.glyph = {0, 0, -1, placed.layer};
     instance.shapeScale = placed.stretch;
-    GLuint glyph = 0;
-    const engine::PictureStyle* print = flat ? styles_.Find(world, shape.picture) : nullptr;
-    if (print != nullptr && !print->glyph.empty()) {
-        const TextCache::Texture& texture = icons_.Get(print->glyph, PRINT_PIXELS, world.FrameCount());
-        glyph = texture.id;
-        const float side = print->glyphScale * std::min(std::abs(shape.size.x), std::abs(shape.size.z));
+    if (placed.glyph != nullptr) {
+        const TextCache::Texture& texture = *placed.glyph;
+        instance.glyph.z = 0;
+        const float side =
+            placed.print->glyphScale * std::min(std::abs(shape.size.x), std::abs(shape.size.z));
         const float wide =
             texture.height > 0 ? static_cast<float>(texture.width) / static_cast<float>(texture.height) : 1;
         instance.glyph.x = side * wide * 0.5f;
         instance.glyph.y = side * 0.5f;
-        instance.glyphColor = print->glyphColor;
+        instance.glyphColor = placed.print->glyphColor;
         instance.glyphExtent = texture.extent;
     }
     const Kind kind = flat                                              ? Kind::Flat
                       : glm::determinant(glm::mat3(instance.model)) < 0 ? Kind::MirroredSolid
                                                                         : Kind::Solid;
-    Add(pass, kind, *placed.mesh, instance, glyph);
+    Add(pass, kind, *placed.mesh, instance, placed.glyph != nullptr ? placed.glyph->id : 0);
 }
 
 // A solid's outline is its hull grown by the width, drawn inside out and unlit behind it.
@@ -400,35 +451,30 @@ void SceneRenderer::AddShadow(const Placed& placed) {
     instance.glyph = {0, 0, -1, 0};
     instance.shapeScale = Vec3(1);
     const ShapeMeshFit fit = FitShapeMesh(MeshPrimitive::Quad, Vec3(1));
-    Add(Pass::Shadows, Kind::Shadow, MeshFor(MeshPrimitive::Quad, fit.meshSize, shape.World().FrameCount()),
-        instance);
+    Add(Pass::Shadows, Kind::Shadow,
+        MeshFor(MeshPrimitive::Quad, fit.meshSize, 0, shape.World().FrameCount()), instance);
 }
 
-void SceneRenderer::Add(Pass pass, Kind kind, const Mesh& mesh, Instance instance, GLuint texture) {
+void SceneRenderer::Add(Pass pass, Kind kind, const Mesh& mesh, const Instance& instance, GLuint glyph) {
     if (mesh.count == 0) {
         return;
     }
-    Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    const bool joins = last != nullptr && last->pass == pass && last->kind == kind && last->mesh == &mesh;
-    int slot = -1;
-    if (joins && texture != 0) {
-        slot = last->textures.SlotOf(texture);
+    const bool joins = !batches_.empty() && batches_.back().pass == pass && batches_.back().kind == kind &&
+                       batches_.back().mesh == &mesh && batches_.back().glyph == glyph;
+    if (!joins) {
+        batches_.push_back({pass, kind, &mesh, instances_.size(), 0, glyph});
     }
-    if (!joins || (texture != 0 && slot < 0)) {
-        batches_.push_back({pass, kind, &mesh, instances_.size(), 0, {}});
-        last = &batches_.back();
-        slot = texture != 0 ? last->textures.SlotOf(texture) : -1;
-    }
-    instance.glyph.z = static_cast<float>(slot);
     instances_.push_back(instance);
-    ++last->count;
+    ++batches_.back().count;
 }
 
 void SceneRenderer::Submit(const glm::mat4& viewProjection) {
     instanceBuffer_.Fill(instances_.data(), instances_.size() * sizeof(Instance));
-    shapeProgram_.Use();
-    GlProgram::Set(shapeUniforms_.viewProjection, viewProjection);
-    GlProgram::Set(shapeUniforms_.towardLight, TOWARD_LIGHT);
+    for (const LitProgram* lit : {&shapeProgram_, &printProgram_}) {
+        lit->program.Use();
+        GlProgram::Set(lit->viewProjection, viewProjection);
+        GlProgram::Set(lit->towardLight, TOWARD_LIGHT);
+    }
     shadowProgram_.Use();
     GlProgram::Set(shadowUniforms_.viewProjection, viewProjection);
     GlProgram::Set(shadowUniforms_.color, SHADOW_COLOR);
@@ -453,10 +499,17 @@ void SceneRenderer::Submit(const glm::mat4& viewProjection) {
     glDisable(GL_DEPTH_TEST);
 }
 
+const GlProgram& SceneRenderer::ProgramOf(const Batch& batch) const {
+    if (batch.kind == Kind::Shadow) {
+        return shadowProgram_;
+    }
+    return batch.glyph == 0 ? shapeProgram_.program : printProgram_.program;
+}
+
 void SceneRenderer::Use(const Batch& batch, const Batch* previous) {
-    const bool shadow = batch.kind == Kind::Shadow;
-    if (previous == nullptr || shadow != (previous->kind == Kind::Shadow)) {
-        (shadow ? shadowProgram_ : shapeProgram_).Use();
+    const GlProgram& program = ProgramOf(batch);
+    if (previous == nullptr || &ProgramOf(*previous) != &program) {
+        program.Use();
     }
     // Opaque shapes write depth; shadows and see-through shapes are blended over them; silhouettes
     // show where something nearer was drawn.
@@ -484,7 +537,9 @@ void SceneRenderer::Use(const Batch& batch, const Batch* previous) {
     } else {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
-    batch.textures.Bind(blank_.Id());
+    if (batch.glyph != 0) {
+        glBindTexture(GL_TEXTURE_2D, batch.glyph);
+    }
 }
 
 }  // namespace app

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -13,7 +15,6 @@
 #include "app/play/GlProgram.h"
 #include "app/play/PictureStyles.h"
 #include "app/play/TextCache.h"
-#include "app/play/TextureSlots.h"
 #include "engine/render/MeshShape.h"
 
 namespace engine {
@@ -50,7 +51,13 @@ private:
         std::uint32_t id = 0;
         std::uint64_t lastUsedFrame = 0;
     };
-    using MeshKey = std::tuple<engine::MeshPrimitive, float, float, float>;
+    // The primitive, the level of detail (see ShapeDetail) and the mesh's size.
+    using MeshKey = std::tuple<engine::MeshPrimitive, int, float, float, float>;
+    // A round shape's level of detail and the frame it was last chosen in.
+    struct ShapeLevel {
+        int level = 0;
+        std::uint64_t frame = 0;
+    };
     struct Placed {
         const engine::MeshShape* shape;
         // The node's placement with the shape's centre, before the mesh is stretched.
@@ -62,6 +69,9 @@ private:
         float layer;
         // Whether any of it (with its outline) lies in the camera's view.
         bool inView;
+        // What a flat shape prints, if anything, and the glyph's texture (none: nothing printed).
+        const engine::PictureStyle* print;
+        const TextCache::Texture* glyph;
     };
     // What one instance draws with, as the vertex shader reads it from locations 2 on.
     struct Instance {
@@ -71,7 +81,7 @@ private:
         engine::Color borderColor;
         glm::vec4 border;  // inner half extents (x < 0: none), dash, ambient
         engine::Color glyphColor;
-        glm::vec4 glyph;  // half extents, texture slot (< 0: none), depth layer
+        glm::vec4 glyph;  // half extents, printed (>= 0) or not (< 0), depth layer
         engine::Vec3 shapeScale;
         engine::Vec2 glyphExtent{1, 1};
     };
@@ -85,25 +95,33 @@ private:
         const Mesh* mesh;
         std::size_t first;
         int count;
-        TextureSlots textures;
+        // The glyph printed on the batch's shapes (0: none).
+        GLuint glyph;
     };
 
     // Whether a sphere lies at least partly inside frustum_.
     bool InView(const engine::Vec3& centre, float radius) const;
-    const Mesh& MeshFor(engine::MeshPrimitive primitive, const engine::Vec3& meshSize, std::uint64_t frame);
-    void DropUnusedMeshes(std::uint64_t frame);
-    // Fills placed_ with the shapes to draw this frame, from the list of shown shapes the world keeps.
-    void Collect(engine::World& world, const glm::mat4& view);
+    const Mesh& MeshFor(engine::MeshPrimitive primitive, const engine::Vec3& meshSize, int detail,
+                        std::uint64_t frame);
+    // Lets go of the meshes not drawn for a while and the levels of shapes no longer drawn.
+    void DropUnused(std::uint64_t frame);
+    // The level of detail of a round shape `radiusPixels` large on the screen this frame.
+    int DetailOf(const engine::MeshShape& shape, float radiusPixels, std::uint64_t frame);
+    // Fills placed_ with the shapes to draw this frame, from the list of shown shapes the world keeps,
+    // each round one with its level of detail for a screen `height` pixels high under a projection of
+    // vertical scale `verticalScale`.
+    void Collect(engine::World& world, const glm::mat4& view, float verticalScale, int height);
     // Lays out this frame's batches and instances in drawing order.
-    void Arrange(engine::World& world);
-    void AddShape(engine::World& world, Pass pass, const Placed& placed);
+    void Arrange();
+    void AddShape(Pass pass, const Placed& placed);
     void AddOutline(Pass pass, const Placed& placed);
     void AddSilhouette(const Placed& placed);
     void AddShadow(const Placed& placed);
-    // Appends an instance to the last batch when it draws the same way, else to a new one; a
-    // texture (0: none) takes a slot of the batch, and the instance is told which.
-    void Add(Pass pass, Kind kind, const Mesh& mesh, Instance instance, GLuint texture = 0);
+    // Appends an instance to the last batch when it draws the same way (with the same glyph, 0 for
+    // none), else to a new one.
+    void Add(Pass pass, Kind kind, const Mesh& mesh, const Instance& instance, GLuint glyph = 0);
     void Submit(const glm::mat4& viewProjection);
+    const GlProgram& ProgramOf(const Batch& batch) const;
     void Use(const Batch& batch, const Batch* previous);
 
     TextCache& icons_;
@@ -116,20 +134,26 @@ private:
     // The planes of this frame's view volume, facing inwards.
     std::array<glm::vec4, 6> frustum_{};
     GlBuffer instanceBuffer_;
-    BlankTexture blank_;
 
-    GlProgram shapeProgram_;
-    GlProgram shadowProgram_;
-    struct ShapeUniforms {
+    // A program of lit shapes with its uniforms.
+    struct LitProgram {
+        explicit LitProgram(const std::string& fragment);
+        GlProgram program;
         GLint viewProjection;
         GLint towardLight;
-    } shapeUniforms_;
+    };
+    // Shapes that print a glyph have a program of their own, the only one that reads textures.
+    LitProgram shapeProgram_;
+    LitProgram printProgram_;
+    GlProgram shadowProgram_;
     struct ShadowUniforms {
         GLint viewProjection;
         GLint color;
     } shadowUniforms_;
 
     std::map<MeshKey, std::unique_ptr<Mesh>> meshes_;
+    // The round shapes drawn lately and their levels, so that a level holds from frame to frame.
+    std::unordered_map<const engine::MeshShape*, ShapeLevel> details_;
     std::uint32_t nextMeshId_ = 0;
 };
 

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <optional>
 
+#include "app/play/ShapeDetail.h"
+
 namespace app {
 
 namespace {
@@ -14,9 +16,11 @@ namespace {
 using engine::MeshPrimitive;
 using engine::Vec3;
 
-// Segments around the upright axis of round shapes, and rings from pole to pole of a sphere.
-constexpr int AROUND = 24;
-constexpr int RINGS = 12;
+// How finely a round shape is cut (see ShapeDetail).
+struct RoundCut {
+    int around;
+    int rings;
+};
 
 class MeshWriter {
 public:
@@ -58,9 +62,9 @@ float Angle(int step, int steps) {
     return 2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(steps);
 }
 
-// A point on the ellipse of radii (rx, rz) at height y.
-Vec3 Around(int step, float rx, float rz, float y) {
-    const float angle = Angle(step, AROUND);
+// A point on the ellipse of radii (rx, rz) at height y, `step` of `steps` round it.
+Vec3 Around(int step, int steps, float rx, float rz, float y) {
+    const float angle = Angle(step, steps);
     return {std::cos(angle) * rx, y, std::sin(angle) * rz};
 }
 
@@ -77,45 +81,47 @@ void WriteBox(MeshWriter& out, const Vec3& half) {
     out.Outward(corner[1], corner[3], corner[7], corner[5]);  // +X
 }
 
-void WriteCylinder(MeshWriter& out, const Vec3& half) {
+void WriteCylinder(MeshWriter& out, const Vec3& half, int around) {
     const Vec3 top{0, half.y, 0};
     const Vec3 bottom{0, -half.y, 0};
-    for (int i = 0; i < AROUND; ++i) {
-        const Vec3 lowA = Around(i, half.x, half.z, -half.y);
-        const Vec3 lowB = Around(i + 1, half.x, half.z, -half.y);
-        const Vec3 highA = Around(i, half.x, half.z, half.y);
-        const Vec3 highB = Around(i + 1, half.x, half.z, half.y);
+    for (int i = 0; i < around; ++i) {
+        const Vec3 lowA = Around(i, around, half.x, half.z, -half.y);
+        const Vec3 lowB = Around(i + 1, around, half.x, half.z, -half.y);
+        const Vec3 highA = Around(i, around, half.x, half.z, half.y);
+        const Vec3 highB = Around(i + 1, around, half.x, half.z, half.y);
         out.Outward(lowA, lowB, highB, highA);
         out.Outward(top, highA, highB);
         out.Outward(bottom, lowA, lowB);
     }
 }
 
-// Rings of a sphere of radii `radius` from the south pole (ring 0) to the north pole (ring RINGS);
-// the northern half is lifted by `lift` and the southern half lowered by it, which makes a capsule.
-Vec3 SpherePoint(int ring, int step, const Vec3& radius, float lift) {
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(RINGS);
+// Rings of a sphere of radii `radius` from the south pole (ring 0) to the north pole (ring
+// cut.rings, an even number); the northern half is lifted by `lift` and the southern half lowered by
+// it, which makes a capsule.
+Vec3 SpherePoint(int ring, int step, const RoundCut& cut, const Vec3& radius, float lift) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(cut.rings);
     const float y = -std::cos(polar) * radius.y;
     const float across = std::sin(polar);
-    const float shift = ring * 2 < RINGS ? -lift : lift;
-    return Around(step, across * radius.x, across * radius.z, y + shift);
+    const float shift = ring * 2 < cut.rings ? -lift : lift;
+    return Around(step, cut.around, across * radius.x, across * radius.z, y + shift);
 }
 
-void WriteRoundSolid(MeshWriter& out, const Vec3& radius, float lift) {
-    for (int ring = 0; ring < RINGS; ++ring) {
-        for (int i = 0; i < AROUND; ++i) {
-            out.Outward(SpherePoint(ring, i, radius, lift), SpherePoint(ring, i + 1, radius, lift),
-                        SpherePoint(ring + 1, i + 1, radius, lift), SpherePoint(ring + 1, i, radius, lift));
+void WriteRoundSolid(MeshWriter& out, const RoundCut& cut, const Vec3& radius, float lift) {
+    const auto at = [&](int ring, int step, float ringLift) {
+        return SpherePoint(ring, step, cut, radius, ringLift);
+    };
+    for (int ring = 0; ring < cut.rings; ++ring) {
+        for (int i = 0; i < cut.around; ++i) {
+            out.Outward(at(ring, i, lift), at(ring, i + 1, lift), at(ring + 1, i + 1, lift),
+                        at(ring + 1, i, lift));
         }
     }
     if (lift > 0) {
         // The straight band between the two half spheres.
-        const int equator = RINGS / 2;
-        for (int i = 0; i < AROUND; ++i) {
-            const Vec3 lowA = SpherePoint(equator, i, radius, -lift);
-            const Vec3 lowB = SpherePoint(equator, i + 1, radius, -lift);
-            out.Outward(lowA, lowB, SpherePoint(equator, i + 1, radius, lift),
-                        SpherePoint(equator, i, radius, lift));
+        const int equator = cut.rings / 2;
+        for (int i = 0; i < cut.around; ++i) {
+            out.Outward(at(equator, i, -lift), at(equator, i + 1, -lift), at(equator, i + 1, lift),
+                        at(equator, i, lift));
         }
     }
 }
@@ -157,25 +163,26 @@ void WriteArrow(MeshWriter& out, const Vec3& half) {
 
 }  // namespace
 
-ShapeMesh BuildShapeMesh(MeshPrimitive primitive, const Vec3& size) {
+ShapeMesh BuildShapeMesh(MeshPrimitive primitive, const Vec3& size, int detail) {
     const Vec3 half = glm::abs(size) * 0.5f;
+    const RoundCut cut{ShapeDetail::Around(detail), ShapeDetail::Rings(detail)};
     MeshWriter out;
     switch (primitive) {
         case MeshPrimitive::Box:
             WriteBox(out, half);
             break;
         case MeshPrimitive::Cylinder:
-            WriteCylinder(out, half);
+            WriteCylinder(out, half, cut.around);
             break;
         case MeshPrimitive::Sphere:
-            WriteRoundSolid(out, half, 0);
+            WriteRoundSolid(out, cut, half, 0);
             break;
         case MeshPrimitive::Capsule: {
             // The caps are half spheres as wide as the capsule; a capsule shorter than it is wide
             // is a squashed sphere.
             const float capRadius = std::min(half.x, half.z);
             const float lift = std::max(0.0f, half.y - capRadius);
-            WriteRoundSolid(out, {half.x, std::min(half.y, capRadius), half.z}, lift);
+            WriteRoundSolid(out, cut, {half.x, std::min(half.y, capRadius), half.z}, lift);
             break;
         }
         case MeshPrimitive::Quad: {
@@ -242,6 +249,11 @@ IndexedShapeMesh ShareCorners(const ShapeMesh& mesh) {
         shared.indices.push_back(last.has_value() ? *last : add(corner[2]));
     }
     return shared;
+}
+
+bool IsRound(MeshPrimitive primitive) {
+    return primitive == MeshPrimitive::Sphere || primitive == MeshPrimitive::Capsule ||
+           primitive == MeshPrimitive::Cylinder;
 }
 
 ShapeMeshFit FitShapeMesh(MeshPrimitive primitive, const Vec3& size) {

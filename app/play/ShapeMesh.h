@@ -18,8 +18,12 @@ struct ShapeMesh {
 };
 
 // The triangles of a primitive of the given size, centred on the origin (see MeshPrimitive for
-// what the size means). Every normal points away from the centre; a quad faces +Y.
-ShapeMesh BuildShapeMesh(engine::MeshPrimitive primitive, const engine::Vec3& size);
+// what the size means), round ones cut as finely as the level of detail says (see ShapeDetail; 0,
+// the finest, by default). Every normal points away from the centre; a quad faces +Y.
+ShapeMesh BuildShapeMesh(engine::MeshPrimitive primitive, const engine::Vec3& size, int detail = 0);
+
+// Whether a primitive's mesh depends on the level of detail.
+bool IsRound(engine::MeshPrimitive primitive);
 
 // The same triangles with their corners shared where they meet: each triangle's last corner carries
 // its normal (GL's provoking vertex, read by a flat-shaded normal), the other two are any corner at

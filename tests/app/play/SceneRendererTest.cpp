@@ -6,6 +6,7 @@
 #include "app/play/OffscreenContext.h"
 #include "app/play/PictureStyles.h"
 #include "app/play/SceneRenderer.h"
+#include "app/play/ShapeDetail.h"
 #include "app/play/TextCache.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/DisplaySize.h"
@@ -99,7 +100,8 @@ TEST_F(SceneRendererTest, ShapesOfOneMeshAreDrawnTogetherEachAsItIs) {
 }
 
 // Scale lives in the transform: an outlined box and capsule growing and shrinking every frame draw
-// from the meshes they had at the start.
+// from the meshes of their first round of the tween (round shapes take a mesh per level of detail
+// as their size on the screen changes), never from new ones.
 TEST_F(SceneRendererTest, AScaleTweenMakesNoMeshes) {
     std::vector<MeshShape*> shapes;
     for (const MeshPrimitive primitive :
@@ -109,15 +111,39 @@ TEST_F(SceneRendererTest, AScaleTweenMakesNoMeshes) {
         shape.castsShadow = true;
         shapes.push_back(&shape);
     }
-    Draw();
-    const std::size_t meshes = renderer.MeshCount();
-    for (int frame = 1; frame <= 120; ++frame) {
-        for (MeshShape* shape : shapes) {
-            shape->Node().SetLocalScale(Vec3(1 + 0.5f * std::sin(static_cast<float>(frame) * 0.1f)));
+    const auto tween = [&](int fromFrame, int toFrame) {
+        for (int frame = fromFrame; frame <= toFrame; ++frame) {
+            for (MeshShape* shape : shapes) {
+                shape->Node().SetLocalScale(Vec3(1 + 0.5f * std::sin(static_cast<float>(frame) * 0.1f)));
+            }
+            Draw();
         }
-        Draw();
-    }
+    };
+    // A round of the sine is 63 frames.
+    tween(0, 63);
+    const std::size_t meshes = renderer.MeshCount();
+    EXPECT_LE(meshes, 1 + 2 * static_cast<std::size_t>(app::ShapeDetail::LEVELS) + 1)
+        << "the box, each level of the capsule and the sphere, the shadow";
+    tween(64, 200);
     EXPECT_EQ(renderer.MeshCount(), meshes);
+}
+
+// Round shapes small on the screen are drawn from coarser meshes: a sphere far away takes a fraction
+// of the corners it takes close up, and still shows in its colour.
+TEST_F(SceneRendererTest, RoundShapesSmallOnTheScreenTakeFewerTriangles) {
+    MeshShape& sphere = Shape(MeshPrimitive::Sphere, {0, 0, 2}, {1, 0, 0, 1});
+    const auto cornersDrawn = [&] {
+        const std::uint64_t before = app::GlVertexArray::DrawnVertices();
+        Draw();
+        return app::GlVertexArray::DrawnVertices() - before;
+    };
+    const std::uint64_t near = cornersDrawn();
+    sphere.Node().SetPosition({0, 0, 30});
+    const std::uint64_t far = cornersDrawn();
+    EXPECT_LT(far * 4, near);
+    const std::array<int, 3> colour = ColourAt({0, 0, 30});
+    EXPECT_GT(colour[0], 100);
+    EXPECT_LT(colour[1], 40);
 }
 
 // A capsule's mesh depends on its size; sizes no longer drawn give their meshes back after a while,

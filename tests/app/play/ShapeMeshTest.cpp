@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/play/ShapeDetail.h"
 #include "app/play/ShapeMesh.h"
 
 namespace {
@@ -105,6 +106,38 @@ TEST(ShapeMeshFit, StretchesASharedMeshOntoTheShape) {
             EXPECT_EQ(app::FitShapeMesh(primitive, size * 2.5f).meshSize, fit.meshSize) << name;
         }
     }
+}
+
+// Every level of detail fills the round shape's size and faces outwards as the finest does, with
+// fewer triangles at each coarser level.
+TEST(ShapeMeshDetail, CoarserLevelsFillTheSameSizeWithFewerTriangles) {
+    for (const MeshPrimitive primitive :
+         {MeshPrimitive::Sphere, MeshPrimitive::Capsule, MeshPrimitive::Cylinder}) {
+        const Vec3 size{0.6f, 1.8f, 0.8f};
+        std::size_t finer = 0;
+        for (int detail = 0; detail < app::ShapeDetail::LEVELS; ++detail) {
+            const app::ShapeMesh mesh = app::BuildShapeMesh(primitive, size, detail);
+            Vec3 low(1e9f), high(-1e9f);
+            for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+                const Vec3 centroid = (mesh.vertices[i].position + mesh.vertices[i + 1].position +
+                                       mesh.vertices[i + 2].position) /
+                                      3.0f;
+                EXPECT_GT(glm::dot(mesh.vertices[i].normal, centroid), 0) << "triangle " << i / 3;
+                for (int k = 0; k < 3; ++k) {
+                    low = glm::min(low, mesh.vertices[i + k].position);
+                    high = glm::max(high, mesh.vertices[i + k].position);
+                }
+            }
+            EXPECT_NEAR(glm::length(high - low - size), 0, 1e-4f)
+                << static_cast<int>(primitive) << " " << detail;
+            if (detail > 0) {
+                EXPECT_LT(mesh.vertices.size(), finer) << static_cast<int>(primitive) << " " << detail;
+            }
+            finer = mesh.vertices.size();
+        }
+    }
+    EXPECT_EQ(app::BuildShapeMesh(MeshPrimitive::Box, {1, 1, 1}, 3).vertices.size(),
+              app::BuildShapeMesh(MeshPrimitive::Box, {1, 1, 1}).vertices.size());
 }
 
 // Shared corners draw the same triangles, turned at most (which keeps their winding), each with its
