@@ -463,7 +463,7 @@ void World::RunSystems(WorldPhase phase, float deltaTime) {
 
 void World::ProcessDestruction() {
     // Destroy hooks may destroy more; those due now go in this same pass, in the order asked.
-    std::vector<Ref<SceneObject>> due;
+    std::vector<Ref<SceneObject>>& due = dueDestruction_;
     while (true) {
         due.clear();
         std::erase_if(pendingDestruction_, [this, &due](const PendingDestruction& pending) {

@@ -240,6 +240,8 @@ private:
     std::vector<Ref<Component>> firstFrameQueue_;
     std::vector<Ref<Component>> firstFrameRunning_;
     std::vector<PendingDestruction> pendingDestruction_;
+    // The destructions due in a round of ProcessDestruction, kept for their room (it never nests).
+    std::vector<Ref<SceneObject>> dueDestruction_;
     std::deque<std::vector<SceneObject*>> scratch_;  // a deque keeps the lists in place as it grows
     int scratchDepth_ = 0;
 

@@ -115,15 +115,23 @@ void CarTrackBackgroundController::GenerateBackgroundCar() {
     Drive& drive = drives_[static_cast<std::size_t>(carIndex)];
     drive.trackIndex = trackIndex;
     drive.tween = engine::Tween::Path(car->Node(), points_, duration).WithEase(engine::Ease::Linear);
-    drive.tween.WhenCompleted([controller = engine::Ref<CarTrackBackgroundController>(this), trackIndex,
-                               carRef = engine::Ref<engine::SceneObject>(car)] {
-        if (controller) {
-            controller->trackTrajectories[static_cast<std::size_t>(trackIndex)].SetOccupied(false);
-        }
-        if (carRef) {
-            carRef->SetActive(false);
-        }
-    });
+    // Small enough to be kept inside the callback without an allocation; the controller kills its
+    // drives when it goes, so it is there for every callback.
+    drive.tween.WhenCompleted([this, carIndex] { EndDrive(carIndex); });
+}
+
+void CarTrackBackgroundController::EndDrive(int index) {
+    trackTrajectories[static_cast<std::size_t>(drives_[static_cast<std::size_t>(index)].trackIndex)]
+        .SetOccupied(false);
+    if (engine::SceneObject* car = backgroundCarPool[static_cast<std::size_t>(index)].Get()) {
+        car->SetActive(false);
+    }
+}
+
+void CarTrackBackgroundController::OnDestroyed() {
+    for (std::size_t index = 0; index < drives_.size(); ++index) {
+        StopDrive(static_cast<int>(index));
+    }
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Ends every drive, so that no callback of a car's tween outlives the controller.
+    void OnDestroyed() override;
 
 private:
     void OnLevelInitialized(const std::any& param);
@@ -53,6 +55,8 @@ private:
     };
     // Ends the drive of the car at `index` where it stands and frees its track.
     void StopDrive(int index);
+    // The car at `index` reached the end of its track: the track is free and the car back in the pool.
+    void EndDrive(int index);
 
     // Per car of the pool, its drive (an ended tween once the car is back).
     std::vector<Drive> drives_;

@@ -142,6 +142,21 @@ TEST_F(BackgroundTraffic, ACarDrivesItsTrackInAStraightLineWithoutTurningAndGoes
     EXPECT_EQ(OccupiedTracks(traffic), 0);
 }
 
+TEST_F(BackgroundTraffic, ACarWhoseControllerGoesMidDriveStopsWhereItStands) {
+    auto& traffic = MakeTraffic(1);
+    traffic.GenerateBackgroundCar();
+    const engine::Ref<engine::SceneObject> car = traffic.backgroundCarPool[0];
+    Seconds(0.5f);
+    world.Destroy(traffic.Object());
+    Frames(1);
+    const Vec3 stopped = car->Node().Position();
+    EXPECT_LT(stopped.x, 59);
+    Seconds(1);  // past the end of the drive, whose callback would reach the controller
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->IsActive());
+    EXPECT_EQ(car->Node().Position(), stopped);
+}
+
 TEST_F(BackgroundTraffic, AnAttemptTakesAFreeTrackWithOneIntegerThenOneFloatRoll) {
     auto& traffic = MakeTraffic(2, [](CarTrackBackgroundController& t) {
         t.carMinTransitionDuration = 1;
