@@ -10,11 +10,12 @@ namespace app {
 class GlProgram;
 
 // The textures that one draw call reads, bound to the texture units 0 to SLOTS - 1 and picked in
-// the shader by a slot number per instance or vertex, so that shapes printed with different glyphs
-// share a draw call.
+// the shader by a slot number per vertex, so that quads of different textures share a draw call.
+// The software renderer runs every branch of a shader for every fragment, so each fragment reads
+// every slot: eight slots cost a draw call or two more a frame than sixteen and half the reads.
 class TextureSlots {
 public:
-    static constexpr int SLOTS = 16;
+    static constexpr int SLOTS = 8;
 
     // The slot that holds `texture`, taking a free one for a texture not held yet; -1 when every
     // slot holds another.
