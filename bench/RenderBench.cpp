@@ -82,9 +82,10 @@ void DrawFrames(benchmark::State& state, std::size_t bought, bool withRaster) {
         const std::uint64_t drawsBefore = app::GlVertexArray::DrawCalls();
         const std::uint64_t verticesBefore = app::GlVertexArray::DrawnVertices();
         const std::uint64_t lookupsBefore = app::GlProgram::UniformLookups();
+        // Summing every thread's time is a system call of its own, outside the timed part.
+        const double processStart = ProcessSeconds();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadSeconds();
-        const double processStart = ProcessSeconds();
         renderer.Draw(*world, WIDTH, HEIGHT);
         auto end = std::chrono::steady_clock::now();
         submitCpu += ThreadSeconds() - cpuStart;

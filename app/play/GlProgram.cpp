@@ -1,6 +1,5 @@
 #include "app/play/GlProgram.h"
 
-#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
@@ -97,16 +96,9 @@ GlBuffer::~GlBuffer() {
     glDeleteBuffers(1, &buffer_);
 }
 
-void GlBuffer::Fill(const void* data, std::size_t bytes, GLenum usage) {
+void GlBuffer::Fill(const void* data, std::size_t bytes, GLenum usage) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    if (bytes > capacity_ || usage != usage_) {
-        // Half again as much room, so that a buffer that grows a little each frame is not made anew
-        // each time.
-        capacity_ = usage == usage_ ? std::max(bytes, capacity_ + capacity_ / 2) : bytes;
-        usage_ = usage;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, usage);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, usage);
 }
 
 GlVertexArray::GlVertexArray() {

@@ -47,8 +47,6 @@ private:
 };
 
 // A GL buffer that is filled anew whenever its contents change (every frame, for streamed data).
-// Its storage is kept and written over while what it holds fits: storage made anew for every fill
-// costs the software renderer an allocation and the first touch of every page of it.
 class GlBuffer {
 public:
     GlBuffer();
@@ -56,13 +54,11 @@ public:
     GlBuffer& operator=(const GlBuffer&) = delete;
     ~GlBuffer();
 
-    void Fill(const void* data, std::size_t bytes, GLenum usage = GL_STREAM_DRAW);
+    void Fill(const void* data, std::size_t bytes, GLenum usage = GL_STREAM_DRAW) const;
     GLuint Id() const { return buffer_; }
 
 private:
     GLuint buffer_ = 0;
-    std::size_t capacity_ = 0;
-    GLenum usage_ = 0;
 };
 
 // A vertex array with one buffer of interleaved floats, and optionally attributes read once per

@@ -36,7 +36,7 @@ protected:
 
     bool IsBought(testing_support::StationArea area) const {
         const auto* progress = world.FindFirstActive<game::LevelProgressController>();
-        const auto index = static_cast<std::size_t>(area);
+        const auto index = testing_support::Index(area);
         return progress != nullptr && index < progress->unlockableAreas.size() &&
                progress->unlockableAreas[index] != nullptr && progress->unlockableAreas[index]->IsUnlocked();
     }

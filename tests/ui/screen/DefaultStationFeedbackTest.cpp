@@ -140,7 +140,7 @@ protected:
     engine::SceneNode& GoldCounter() const { return Element("GoldPill").Node(); }
     engine::SceneObject& Area(StationArea area) const {
         auto* progress = world.FindFirstActive<game::LevelProgressController>();
-        return *progress->unlockableAreasGO[static_cast<std::size_t>(area)];
+        return *progress->unlockableAreasGO[testing_support::Index(area)];
     }
     float CanvasScale() const {
         return world.FindObject("ScreenCanvas")->Get<engine::Canvas>()->ScaleFactor();
