@@ -229,7 +229,10 @@ void CanvasRenderer::DrawImage(engine::World& world, const engine::Image& image,
 void CanvasRenderer::DrawText(const engine::Text& text, const engine::UiRect& rect, const Corners& corners,
                               std::uint64_t frame) {
     const float alpha = engine::UiGroup::EffectiveAlpha(text.Object());
-    const int pixelSize = TextPixelSize(text, rect);
+    // Fitted by the widths of the kept textures, so a line that fits costs no measuring.
+    const int pixelSize = FittedPixelSize(
+        TextPixelSize(text, rect), Distance(corners[0], corners[1]),
+        [&](int size) { return static_cast<float>(texts_.Get(text.Content(), size, frame).width); });
     // Screen pixels per unit of the element, from its drawn height, for the outline and shadow.
     const float unitHeight = rect.Size().y;
     const float pixelsPerUnit = unitHeight > 0 ? Distance(corners[0], corners[3]) / unitHeight : 0;

@@ -18,7 +18,11 @@ int TextPixelSize(const engine::Text& text, const engine::UiRect& rect) {
 
 engine::Rect TextScreenBounds(TextCache& fonts, const engine::Text& text, const engine::UiRect& rect) {
     const auto corners = rect.ScreenCorners();
-    const engine::Vec2 size = fonts.Measure(text.Content(), TextPixelSize(text, rect));
+    // The drawn width, from the bottom corners.
+    const float room = std::sqrt(engine::SquaredLength(corners[1] - corners[0]));
+    const int pixelSize = FittedPixelSize(TextPixelSize(text, rect), room,
+                                          [&](int size) { return fonts.Measure(text.Content(), size).x; });
+    const engine::Vec2 size = fonts.Measure(text.Content(), pixelSize);
     const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
     return {centre - size * 0.5f, size};
 }

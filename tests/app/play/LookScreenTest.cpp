@@ -164,6 +164,28 @@ TEST_F(LookScreen, TheFirstCarWaitingShowsItsJobPictureTheGoldClearlyAndTheArrow
 
 // A revealed purchase pad that is not bought yet: the icon of what it buys printed on it in gold, a
 // dashed gold border, and a popup that reads paid / price beside a coin.
+// A number too wide for its box is drawn smaller inside it: a fuel job's "100" stays in its popup
+// instead of running into the popup of the next slot.
+TEST_F(LookScreen, ANumberTooWideForItsBoxIsDrawnSmallerInsideIt) {
+    StartGame();
+    ASSERT_TRUE(game->RunUntilFirstCarWaits(30));
+    const game::CarJobPopup* popup = ShownJobPopup(game->World());
+    ASSERT_NE(popup, nullptr);
+    engine::Text& target = *popup->targetProgressText;
+    target.SetContent("1000");
+    const app::RgbaImage image = game->Capture();
+
+    const Rect box = ScreenRectOf(target);
+    app::TextCache fonts(app::DefaultFontFile());
+    const engine::UiRect& rect = *target.Object().Get<engine::UiRect>();
+    EXPECT_GT(fonts.Measure("1000", app::TextPixelSize(target, rect)).x, box.Width()) << "the case is one";
+    EXPECT_TRUE(Inside(app::TextScreenBounds(fonts, target, rect), box));
+    const auto letter = [](int r, int g, int b) { return r < 90 && g < 100 && b > r + 12 && b < 130; };
+    EXPECT_GT(CountIn(image, box, letter), box.Width() * box.Height() * 0.02f) << "the number is drawn";
+    const Rect beside{{box.Max().x + 1, box.min.y}, {box.Width(), box.Height()}};
+    EXPECT_EQ(CountIn(image, beside, letter), 0) << "nothing of it beyond its box";
+}
+
 TEST_F(LookScreen, APurchasePadShowsWhatItBuysADashedOutlineAndPaidOverPrice) {
     StartGame();
     game->Run(0.5);
