@@ -47,10 +47,13 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& worldPoint) const {
     const Vec3 view = glm::inverse(node.Rotation()) * (worldPoint - node.Position());
     const float depth = std::abs(view.z) < MIN_DEPTH ? std::copysign(MIN_DEPTH, view.z) : view.z;
     const float halfHeight = HalfHeightAtUnitDepth();
-    const float ndcX = view.x / (depth * halfHeight * Aspect());
+    // The screen read once: every car's popup projects its point each frame.
+    const DisplaySize& screen = DisplaySize::Of(World());
+    const auto width = static_cast<float>(screen.width);
+    const auto height = static_cast<float>(screen.height);
+    const float ndcX = view.x / (depth * halfHeight * (width / height));
     const float ndcY = view.y / (depth * halfHeight);
-    return {(ndcX + 1) * 0.5f * static_cast<float>(PixelWidth()),
-            (ndcY + 1) * 0.5f * static_cast<float>(PixelHeight()), view.z};
+    return {(ndcX + 1) * 0.5f * width, (ndcY + 1) * 0.5f * height, view.z};
 }
 
 Vec3 Camera::ViewDirection(const Vec2& screenPoint) const {

@@ -1,5 +1,6 @@
 #include "ui/world/WorldUIObjectBase.h"
 
+#include "engine/camera/DisplaySize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -24,8 +25,9 @@ engine::Vec2 WorldUIObjectBase::GetPosition(const engine::Vec3& worldPosition) c
     const engine::Vec3 screenPoint = camera->WorldToScreenPoint(worldPosition);
     const engine::Vec2 canvasSize = canvasRect->LayoutRect().size;
     const engine::Vec2 sizeDelta = canvasRect->SizeDelta();
-    const auto pixelWidth = static_cast<float>(camera->PixelWidth());
-    const auto pixelHeight = static_cast<float>(camera->PixelHeight());
+    const engine::DisplaySize& screen = engine::DisplaySize::Of(camera->World());
+    const auto pixelWidth = static_cast<float>(screen.width);
+    const auto pixelHeight = static_cast<float>(screen.height);
     // Pixels to canvas units, then the origin from the bottom-left corner to the canvas centre.
     return {screenPoint.x * (canvasSize.x / pixelWidth) - sizeDelta.x * 0.5f + worldPositionOffset.x,
             screenPoint.y * (canvasSize.y / pixelHeight) - sizeDelta.y * 0.5f + worldPositionOffset.y};
