@@ -1,6 +1,8 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace engine {
 
@@ -14,28 +16,77 @@ float LeftOf(const std::vector<ColliderProxy>& proxies, int index) {
     return proxies[static_cast<std::size_t>(index)].bounds.min.x;
 }
 
+float WidthOf(const std::vector<ColliderProxy>& proxies, int index) {
+    const Aabb& bounds = proxies[static_cast<std::size_t>(index)].bounds;
+    return bounds.max.x - bounds.min.x;
+}
+
 }  // namespace
 
 void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled) {
-    settled_.clear();
-    settledWide_.clear();
-    widestNarrow_ = 0;
+    enum : unsigned char { NOT_GIVEN, GIVEN, PLACED };
+    marks_.assign(proxies.size(), NOT_GIVEN);
     for (const int index : settled) {
-        const Aabb& bounds = proxies[static_cast<std::size_t>(index)].bounds;
-        const float width = bounds.max.x - bounds.min.x;
-        if (width > WIDE) {
-            settledWide_.push_back(index);
-        } else {
-            settled_.push_back(index);
-            widestNarrow_ = std::max(widestNarrow_, width);
+        marks_[static_cast<std::size_t>(index)] = GIVEN;
+    }
+    auto narrow = [&](int index) { return WidthOf(proxies, index) <= WIDE; };
+    // Those still given, narrow and with the same left edge keep their place in the order.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < settled_.size(); ++k) {
+        const int index = settled_[k];
+        unsigned char& mark = marks_[static_cast<std::size_t>(index)];
+        if (mark == GIVEN && LeftOf(proxies, index) == settledLeft_[k] && narrow(index)) {
+            mark = PLACED;
+            settled_[kept++] = index;
         }
     }
-    std::sort(settled_.begin(), settled_.end(),
-              [&](int a, int b) { return LeftOf(proxies, a) < LeftOf(proxies, b); });
+    settled_.resize(kept);
+    settledWide_.clear();
+    added_.clear();
+    for (const int index : settled) {
+        unsigned char& mark = marks_[static_cast<std::size_t>(index)];
+        if (mark != GIVEN) {
+            continue;
+        }
+        mark = PLACED;
+        (narrow(index) ? added_ : settledWide_).push_back(index);
+    }
+    auto before = [&](int a, int b) {
+        const float leftA = LeftOf(proxies, a);
+        const float leftB = LeftOf(proxies, b);
+        if (leftA != leftB) {
+            return leftA < leftB;
+        }
+        const std::uint32_t idA = proxies[static_cast<std::size_t>(a)].id;
+        const std::uint32_t idB = proxies[static_cast<std::size_t>(b)].id;
+        return idA != idB ? idA < idB : a < b;
+    };
+    std::sort(added_.begin(), added_.end(), before);
+    merged_.clear();
+    std::merge(settled_.begin(), settled_.end(), added_.begin(), added_.end(), std::back_inserter(merged_),
+               before);
+    std::swap(settled_, merged_);
     settledLeft_.clear();
+    widestNarrow_ = 0;
     for (const int index : settled_) {
         settledLeft_.push_back(LeftOf(proxies, index));
+        widestNarrow_ = std::max(widestNarrow_, WidthOf(proxies, index));
     }
+}
+
+void BroadPhase::Renumber(const std::vector<int>& newIndexOf) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < settled_.size(); ++k) {
+        const int index = newIndexOf[static_cast<std::size_t>(settled_[k])];
+        if (index != GONE) {
+            settled_[kept] = index;
+            settledLeft_[kept] = settledLeft_[k];
+            ++kept;
+        }
+    }
+    settled_.resize(kept);
+    settledLeft_.resize(kept);
+    settledWide_.clear();
 }
 
 void BroadPhase::SortByLeftEdge(const std::vector<ColliderProxy>& proxies, const std::vector<int>& swept,

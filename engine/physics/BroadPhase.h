@@ -16,10 +16,14 @@ namespace engine {
 class BroadPhase {
 public:
     using Pair = std::pair<int, int>;
+    static constexpr int GONE = -1;
 
     // The settled static proxies by index, read when they are looked up; they must not move until
-    // the next call.
+    // the next call. Those already settled at the last call keep their place, so that a few coming
+    // or going cost in proportion to them rather than to all.
     void Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled);
+    // The proxies were numbered again: `newIndexOf[i]` is the index of the one that was i, or GONE.
+    void Renumber(const std::vector<int>& newIndexOf);
     // Pairs among `swept` and between its proxies on bodies and the settled ones; a settled proxy
     // whose `settled` flag is off is passed over. `sweptChanged` says that `swept` holds other
     // proxies than at the last call.
@@ -34,12 +38,17 @@ private:
     std::vector<int> order_;
     std::vector<int> openOnBodies_;
     std::vector<int> openStatic_;
-    // Settled proxies no wider than WIDE, by left edge, with their left edges beside them for the
-    // look-up; wider ones (a floor, a long wall) are compared one by one.
+    // Settled proxies no wider than WIDE, by left edge (then collider, then index, so that the order
+    // does not depend on how they came), with their left edges beside them for the look-up; wider
+    // ones (a floor, a long wall) are compared one by one, in the order given.
     std::vector<int> settled_;
     std::vector<float> settledLeft_;
     std::vector<int> settledWide_;
     float widestNarrow_ = 0;
+    // Scratch of Settle: for each proxy, whether it is given and whether it has its place.
+    std::vector<unsigned char> marks_;
+    std::vector<int> added_;
+    std::vector<int> merged_;
     std::vector<Pair> pairs_;
 };
 

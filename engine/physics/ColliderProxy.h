@@ -14,6 +14,8 @@ struct ColliderProxy {
     static constexpr int NO_BODY = -1;
 
     Collider* collider = nullptr;
+    // The collider's registration (Collider::PhysicsId), by which a rebuild knows it again.
+    std::uint32_t id = 0;
     // Index of the body in the physics world's list, or NO_BODY for a static collider.
     int body = NO_BODY;
     // On a body that is not kinematic, which walls push back.

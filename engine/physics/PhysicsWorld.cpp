@@ -116,6 +116,20 @@ void PhysicsWorld::BuildProxies() {
     SettleStillProxies();
 }
 
+void PhysicsWorld::UnsettleMovedProxies() {
+    for (SceneNode* node : movedNodes_) {
+        movedColliders_.clear();
+        node->Object().GetAll(movedColliders_);
+        for (Collider* collider : movedColliders_) {
+            const std::size_t index = collider->proxyIndex_;
+            if (collider->PhysicsId() != 0 && index < proxies_.size() &&
+                proxies_[index].id == collider->PhysicsId()) {
+                proxies_[index].settled = false;
+            }
+        }
+    }
+}
+
 void PhysicsWorld::RebuildProxies() {
     const std::vector<RigidBody*>& bodies = bodies_.All();
     const std::vector<Collider*>& colliders = colliders_.All();
@@ -129,21 +143,43 @@ void PhysicsWorld::RebuildProxies() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         bodyOwnersStale_ = false;
     }
-    proxies_.resize(colliders.size());
+    UnsettleMovedProxies();
+    // The list keeps its order when colliders leave and takes new ones at its end, so a proxy kept
+    // moves only towards the front and is read before its old place is written over.
+    const std::size_t previousCount = proxies_.size();
+    renumbered_.assign(previousCount, BroadPhase::GONE);
+    proxies_.resize(std::max(previousCount, colliders.size()));
     swept_.clear();
     settled_.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Collider& collider = *colliders[i];
-        collider.proxyIndex_ = i;
+        const std::size_t previous = collider.proxyIndex_;
+        const bool known = previous < previousCount && proxies_[previous].id == collider.physicsId_;
+        // A settled volume has not moved since it was read: it is kept rather than read again.
+        const bool wasSettled = known && proxies_[previous].settled;
         ColliderProxy& proxy = proxies_[i];
+        if (known) {
+            renumbered_[previous] = static_cast<int>(i);
+            if (previous != i) {
+                proxy = proxies_[previous];
+            }
+        }
+        collider.proxyIndex_ = i;
         proxy.collider = &collider;
+        proxy.id = collider.physicsId_;
         proxy.body = BodyIndexOf(collider);
         // A static collider starts settled: most never move, and one that does is swept from then.
         proxy.settled = proxy.body == ColliderProxy::NO_BODY;
         proxy.movable = false;
-        Refresh(proxy);
+        if (wasSettled && proxy.settled) {
+            proxy.movedInStep = step_;
+        } else {
+            Refresh(proxy);
+        }
         (proxy.settled ? settled_ : swept_).push_back(static_cast<int>(i));
     }
+    proxies_.resize(colliders.size());
+    broadPhase_.Renumber(renumbered_);
     proxiesStale_ = false;
     sweptChanged_ = true;
     settledChanged_ = true;

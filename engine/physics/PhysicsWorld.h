@@ -72,6 +72,9 @@ private:
     void MoveBodies(float deltaTime);
     void BuildProxies();
     void RebuildProxies();
+    // Marks the proxies of the colliders whose nodes moved this step as no longer settled, so that a
+    // rebuild reads their volumes again.
+    void UnsettleMovedProxies();
     // Updates the proxies of the colliders whose nodes moved; false when one of them now belongs to
     // another body, which only a rebuild sorts out.
     bool UpdateMovedProxies();
@@ -97,6 +100,8 @@ private:
     // Colliders or bodies came or went since the proxies were built.
     bool proxiesStale_ = true;
     std::vector<ColliderProxy> proxies_;
+    // For a rebuild: the new index of each proxy before it, or BroadPhase::GONE.
+    std::vector<int> renumbered_;
     // Proxies swept every step: those on bodies and the static ones not settled.
     std::vector<int> swept_;
     bool sweptChanged_ = true;
