@@ -29,18 +29,23 @@ void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::ve
     for (const int index : settled) {
         marks_[static_cast<std::size_t>(index)] = GIVEN;
     }
-    auto narrow = [&](int index) { return WidthOf(proxies, index) <= WIDE; };
     // Those still given, narrow and with the same left edge keep their place in the order.
+    widestNarrow_ = 0;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < settled_.size(); ++k) {
         const int index = settled_[k];
         unsigned char& mark = marks_[static_cast<std::size_t>(index)];
-        if (mark == GIVEN && LeftOf(proxies, index) == settledLeft_[k] && narrow(index)) {
+        const float width = WidthOf(proxies, index);
+        if (mark == GIVEN && LeftOf(proxies, index) == settledLeft_[k] && width <= WIDE) {
             mark = PLACED;
-            settled_[kept++] = index;
+            settled_[kept] = index;
+            settledLeft_[kept] = settledLeft_[k];
+            ++kept;
+            widestNarrow_ = std::max(widestNarrow_, width);
         }
     }
     settled_.resize(kept);
+    settledLeft_.resize(kept);
     settledWide_.clear();
     added_.clear();
     for (const int index : settled) {
@@ -49,7 +54,16 @@ void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::ve
             continue;
         }
         mark = PLACED;
-        (narrow(index) ? added_ : settledWide_).push_back(index);
+        const float width = WidthOf(proxies, index);
+        if (width > WIDE) {
+            settledWide_.push_back(index);
+        } else {
+            added_.push_back(index);
+            widestNarrow_ = std::max(widestNarrow_, width);
+        }
+    }
+    if (added_.empty()) {
+        return;
     }
     auto before = [&](int a, int b) {
         const float leftA = LeftOf(proxies, a);
@@ -67,10 +81,8 @@ void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::ve
                before);
     std::swap(settled_, merged_);
     settledLeft_.clear();
-    widestNarrow_ = 0;
     for (const int index : settled_) {
         settledLeft_.push_back(LeftOf(proxies, index));
-        widestNarrow_ = std::max(widestNarrow_, WidthOf(proxies, index));
     }
 }
 

@@ -133,6 +133,8 @@ void PhysicsWorld::UnsettleMovedProxies() {
 void PhysicsWorld::RebuildProxies() {
     const std::vector<RigidBody*>& bodies = bodies_.All();
     const std::vector<Collider*>& colliders = colliders_.All();
+    // Without bodies coming or going, a static volume that has not moved has no body still.
+    const bool bodiesChanged = bodyOwnersStale_;
     if (bodyOwnersStale_) {
         bodyOwners_.clear();
         for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -167,7 +169,7 @@ void PhysicsWorld::RebuildProxies() {
         collider.proxyIndex_ = i;
         proxy.collider = &collider;
         proxy.id = collider.physicsId_;
-        proxy.body = BodyIndexOf(collider);
+        proxy.body = wasSettled && !bodiesChanged ? ColliderProxy::NO_BODY : BodyIndexOf(collider);
         // A static collider starts settled: most never move, and one that does is swept from then.
         proxy.settled = proxy.body == ColliderProxy::NO_BODY;
         proxy.movable = false;
