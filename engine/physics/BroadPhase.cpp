@@ -1,8 +1,11 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace engine {
 
@@ -11,6 +14,8 @@ namespace {
 // Settled proxies wider than this along X are compared with every proxy on a body rather than
 // found by their left edge, so that one long wall does not widen every look-up.
 constexpr float WIDE = 16;
+// The left edge recorded for a proxy not among the narrow settled ones: equal to none.
+constexpr float NOT_NARROW = std::numeric_limits<float>::quiet_NaN();
 
 float LeftOf(const std::vector<ColliderProxy>& proxies, int index) {
     return proxies[static_cast<std::size_t>(index)].bounds.min.x;
@@ -62,12 +67,56 @@ void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::ve
             widestNarrow_ = std::max(widestNarrow_, width);
         }
     }
+    MergeAdded(proxies);
+    RecordNarrowLefts(proxies.size());
+}
+
+void BroadPhase::SettleChanges(const std::vector<ColliderProxy>& proxies, const std::vector<int>& unsettled,
+                               const std::vector<int>& settled) {
+    for (const int index : unsettled) {
+        const auto at = static_cast<std::size_t>(index);
+        const float left = at < narrowLeft_.size() ? narrowLeft_[at] : NOT_NARROW;
+        if (std::isnan(left)) {
+            std::erase(settledWide_, index);
+            continue;
+        }
+        const auto [first, last] = std::equal_range(settledLeft_.begin(), settledLeft_.end(), left);
+        for (auto it = first; it != last; ++it) {
+            const auto k = static_cast<std::ptrdiff_t>(it - settledLeft_.begin());
+            if (settled_[static_cast<std::size_t>(k)] == index) {
+                settled_.erase(settled_.begin() + k);
+                settledLeft_.erase(it);
+                break;
+            }
+        }
+        narrowLeft_[at] = NOT_NARROW;
+    }
+    added_.clear();
+    for (const int index : settled) {
+        const float width = WidthOf(proxies, index);
+        if (width > WIDE) {
+            settledWide_.push_back(index);
+        } else {
+            added_.push_back(index);
+            // Kept as wide as the widest that came: a look-up starting further left finds no more.
+            widestNarrow_ = std::max(widestNarrow_, width);
+        }
+    }
+    MergeAdded(proxies);
+    if (narrowLeft_.size() < proxies.size()) {
+        narrowLeft_.resize(proxies.size(), NOT_NARROW);
+    }
+    for (const int index : added_) {
+        narrowLeft_[static_cast<std::size_t>(index)] = LeftOf(proxies, index);
+    }
+}
+
+void BroadPhase::MergeAdded(const std::vector<ColliderProxy>& proxies) {
     if (added_.empty()) {
         return;
     }
-    auto before = [&](int a, int b) {
-        const float leftA = LeftOf(proxies, a);
-        const float leftB = LeftOf(proxies, b);
+    // By left edge, then collider, then index: a total order, the same however the proxies came.
+    auto before = [&](float leftA, int a, float leftB, int b) {
         if (leftA != leftB) {
             return leftA < leftB;
         }
@@ -75,15 +124,26 @@ void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::ve
         const std::uint32_t idB = proxies[static_cast<std::size_t>(b)].id;
         return idA != idB ? idA < idB : a < b;
     };
-    std::sort(added_.begin(), added_.end(), before);
+    std::sort(added_.begin(), added_.end(),
+              [&](int a, int b) { return before(LeftOf(proxies, a), a, LeftOf(proxies, b), b); });
     merged_.clear();
-    std::merge(settled_.begin(), settled_.end(), added_.begin(), added_.end(), std::back_inserter(merged_),
-               before);
-    std::swap(settled_, merged_);
-    settledLeft_.clear();
-    for (const int index : settled_) {
-        settledLeft_.push_back(LeftOf(proxies, index));
+    mergedLeft_.clear();
+    std::size_t k = 0;
+    for (const int index : added_) {
+        const float left = LeftOf(proxies, index);
+        while (k < settled_.size() && before(settledLeft_[k], settled_[k], left, index)) {
+            merged_.push_back(settled_[k]);
+            mergedLeft_.push_back(settledLeft_[k]);
+            ++k;
+        }
+        merged_.push_back(index);
+        mergedLeft_.push_back(left);
     }
+    merged_.insert(merged_.end(), settled_.begin() + static_cast<std::ptrdiff_t>(k), settled_.end());
+    mergedLeft_.insert(mergedLeft_.end(), settledLeft_.begin() + static_cast<std::ptrdiff_t>(k),
+                       settledLeft_.end());
+    std::swap(settled_, merged_);
+    std::swap(settledLeft_, mergedLeft_);
 }
 
 void BroadPhase::Renumber(const std::vector<int>& newIndexOf) {
@@ -99,6 +159,18 @@ void BroadPhase::Renumber(const std::vector<int>& newIndexOf) {
     settled_.resize(kept);
     settledLeft_.resize(kept);
     settledWide_.clear();
+    RecordNarrowLefts(newIndexOf.size());
+}
+
+void BroadPhase::RecordNarrowLefts(std::size_t proxyCount) {
+    narrowLeft_.assign(proxyCount, NOT_NARROW);
+    for (std::size_t k = 0; k < settled_.size(); ++k) {
+        const auto index = static_cast<std::size_t>(settled_[k]);
+        if (index >= narrowLeft_.size()) {
+            narrowLeft_.resize(index + 1, NOT_NARROW);
+        }
+        narrowLeft_[index] = settledLeft_[k];
+    }
 }
 
 void BroadPhase::SortByLeftEdge(const std::vector<ColliderProxy>& proxies, const std::vector<int>& swept,

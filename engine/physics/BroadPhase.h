@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     // the next call. Those already settled at the last call keep their place, so that a few coming
     // or going cost in proportion to them rather than to all.
     void Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled);
+    // Since the last call, `unsettled` left the settled ones (their volumes may have changed since)
+    // and `settled` joined them; costs in proportion to these and not to all.
+    void SettleChanges(const std::vector<ColliderProxy>& proxies, const std::vector<int>& unsettled,
+                       const std::vector<int>& settled);
     // The proxies were numbered again: `newIndexOf[i]` is the index of the one that was i, or GONE.
     void Renumber(const std::vector<int>& newIndexOf);
     // Pairs among `swept` and between its proxies on bodies and the settled ones; a settled proxy
@@ -34,6 +39,8 @@ private:
     void SortByLeftEdge(const std::vector<ColliderProxy>& proxies, const std::vector<int>& swept,
                         bool sweptChanged);
     void PairWithSettled(const std::vector<ColliderProxy>& proxies, int index);
+    void MergeAdded(const std::vector<ColliderProxy>& proxies);
+    void RecordNarrowLefts(std::size_t proxyCount);
 
     std::vector<int> order_;
     std::vector<int> openOnBodies_;
@@ -45,10 +52,14 @@ private:
     std::vector<float> settledLeft_;
     std::vector<int> settledWide_;
     float widestNarrow_ = 0;
+    // By proxy index, the left edge it is kept under among the narrow settled ones, NaN if it is
+    // not among them, so that one leaving is found without its volume (which may have moved).
+    std::vector<float> narrowLeft_;
     // Scratch of Settle: for each proxy, whether it is given and whether it has its place.
     std::vector<unsigned char> marks_;
     std::vector<int> added_;
     std::vector<int> merged_;
+    std::vector<float> mergedLeft_;
     std::vector<Pair> pairs_;
 };
 

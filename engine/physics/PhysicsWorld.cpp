@@ -203,6 +203,7 @@ bool PhysicsWorld::UpdateMovedProxies() {
             if (proxy.settled) {
                 proxy.settled = false;
                 swept_.push_back(static_cast<int>(collider->proxyIndex_));
+                unsettled_.push_back(static_cast<int>(collider->proxyIndex_));
                 sweptChanged_ = true;
             }
         }
@@ -211,26 +212,27 @@ bool PhysicsWorld::UpdateMovedProxies() {
 }
 
 void PhysicsWorld::SettleStillProxies() {
-    const std::size_t before = swept_.size();
+    newlySettled_.clear();
     std::erase_if(swept_, [this](int index) {
         ColliderProxy& proxy = proxies_[static_cast<std::size_t>(index)];
         if (proxy.body != ColliderProxy::NO_BODY || step_ - proxy.movedInStep < SETTLE_STEPS) {
             return false;
         }
         proxy.settled = true;
-        settled_.push_back(index);
+        newlySettled_.push_back(index);
         return true;
     });
-    if (swept_.size() != before) {
+    if (!newlySettled_.empty()) {
         sweptChanged_ = true;
-        settledChanged_ = true;
     }
     if (settledChanged_) {
-        // A proxy that left the settled ones is passed over by its flag until the next sort.
-        std::erase_if(settled_,
-                      [this](int index) { return !proxies_[static_cast<std::size_t>(index)].settled; });
         broadPhase_.Settle(proxies_, settled_);
         settledChanged_ = false;
+        unsettled_.clear();
+    } else if (!newlySettled_.empty()) {
+        // A proxy that left the settled ones is passed over by its flag until then.
+        broadPhase_.SettleChanges(proxies_, unsettled_, newlySettled_);
+        unsettled_.clear();
     }
 }
 

@@ -46,10 +46,12 @@ std::vector<int> SweptOf(const std::vector<ColliderProxy>& proxies) {
     return swept;
 }
 
-// What a broad phase that never saw the proxies before finds among them.
-std::vector<BroadPhase::Pair> FreshPairs(const std::vector<ColliderProxy>& proxies) {
+// What a broad phase that never saw the proxies before finds among them, given the settled ones in
+// `settled` (wide ones are compared in that order) or else in their own order.
+std::vector<BroadPhase::Pair> FreshPairs(const std::vector<ColliderProxy>& proxies,
+                                         std::vector<int> settled = {}) {
     BroadPhase fresh;
-    fresh.Settle(proxies, SettledOf(proxies));
+    fresh.Settle(proxies, settled.empty() ? SettledOf(proxies) : settled);
     return fresh.FindPairs(proxies, SweptOf(proxies), true);
 }
 
@@ -93,6 +95,20 @@ TEST(SettledProxies, AFewComingGoingAndMovingGiveThePairsInTheOrderOfAFreshSettl
     EXPECT_EQ(found(14), 1);
     EXPECT_EQ(found(0), 1);
     EXPECT_EQ(pairs.size(), 14u);
+
+    // One moves and is swept for a while, passed over where it was settled, then settles where it
+    // went; the wide one leaves and comes back.
+    next[2].settled = false;
+    next[2].bounds = {{0.75f, 2, 0}, {1.75f, 3, 1}};
+    next[5].settled = false;
+    EXPECT_EQ(phase.FindPairs(next, SweptOf(next), true), FreshPairs(next));
+    next[2].settled = true;
+    next[5].settled = true;
+    phase.SettleChanges(next, {2, 5}, {5, 2});
+    std::vector<int> settledOrder = SettledOf(next);
+    std::erase_if(settledOrder, [](int index) { return index == 2 || index == 5; });
+    settledOrder.insert(settledOrder.end(), {5, 2});
+    EXPECT_EQ(phase.FindPairs(next, SweptOf(next), true), FreshPairs(next, settledOrder));
 }
 
 class SettledField : public physics_test::PhysicsScene {};
