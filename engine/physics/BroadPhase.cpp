@@ -29,46 +29,16 @@ float WidthOf(const std::vector<ColliderProxy>& proxies, int index) {
 }  // namespace
 
 void BroadPhase::Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled) {
-    enum : unsigned char { NOT_GIVEN, GIVEN, PLACED };
-    marks_.assign(proxies.size(), NOT_GIVEN);
-    for (const int index : settled) {
-        marks_[static_cast<std::size_t>(index)] = GIVEN;
-    }
-    // Those still given, narrow and with the same left edge keep their place in the order.
-    widestNarrow_ = 0;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < settled_.size(); ++k) {
-        const int index = settled_[k];
-        unsigned char& mark = marks_[static_cast<std::size_t>(index)];
-        const float width = WidthOf(proxies, index);
-        if (mark == GIVEN && LeftOf(proxies, index) == settledLeft_[k] && width <= WIDE) {
-            mark = PLACED;
-            settled_[kept] = index;
-            settledLeft_[kept] = settledLeft_[k];
-            ++kept;
-            widestNarrow_ = std::max(widestNarrow_, width);
-        }
-    }
-    settled_.resize(kept);
-    settledLeft_.resize(kept);
+    settled_.clear();
+    settledLeft_.clear();
     settledWide_.clear();
-    added_.clear();
-    for (const int index : settled) {
-        unsigned char& mark = marks_[static_cast<std::size_t>(index)];
-        if (mark != GIVEN) {
-            continue;
-        }
-        mark = PLACED;
-        const float width = WidthOf(proxies, index);
-        if (width > WIDE) {
-            settledWide_.push_back(index);
-        } else {
-            added_.push_back(index);
-            widestNarrow_ = std::max(widestNarrow_, width);
-        }
-    }
-    MergeAdded(proxies);
-    RecordNarrowLefts(proxies.size());
+    narrowLeft_.clear();
+    widestNarrow_ = 0;
+    SettleChanges(proxies, {}, settled);
+}
+
+void BroadPhase::OrderWideByIndex() {
+    std::sort(settledWide_.begin(), settledWide_.end());
 }
 
 void BroadPhase::SettleChanges(const std::vector<ColliderProxy>& proxies, const std::vector<int>& unsettled,
@@ -158,7 +128,14 @@ void BroadPhase::Renumber(const std::vector<int>& newIndexOf) {
     }
     settled_.resize(kept);
     settledLeft_.resize(kept);
-    settledWide_.clear();
+    std::size_t keptWide = 0;
+    for (const int old : settledWide_) {
+        const int index = newIndexOf[static_cast<std::size_t>(old)];
+        if (index != GONE) {
+            settledWide_[keptWide++] = index;
+        }
+    }
+    settledWide_.resize(keptWide);
     RecordNarrowLefts(newIndexOf.size());
 }
 

@@ -19,14 +19,16 @@ public:
     using Pair = std::pair<int, int>;
     static constexpr int GONE = -1;
 
-    // The settled static proxies by index, read when they are looked up; they must not move until
-    // the next call. Those already settled at the last call keep their place, so that a few coming
-    // or going cost in proportion to them rather than to all.
+    // The settled static proxies by index, from scratch, read when they are looked up; they must not
+    // move while they are settled. Wide ones are compared in the order given.
     void Settle(const std::vector<ColliderProxy>& proxies, const std::vector<int>& settled);
     // Since the last call, `unsettled` left the settled ones (their volumes may have changed since)
-    // and `settled` joined them; costs in proportion to these and not to all.
+    // and `settled` joined them (wide ones after those there); costs in proportion to these and
+    // not to all.
     void SettleChanges(const std::vector<ColliderProxy>& proxies, const std::vector<int>& unsettled,
                        const std::vector<int>& settled);
+    // The wide settled proxies compared in the order of their indices.
+    void OrderWideByIndex();
     // The proxies were numbered again: `newIndexOf[i]` is the index of the one that was i, or GONE.
     void Renumber(const std::vector<int>& newIndexOf);
     // Pairs among `swept` and between its proxies on bodies and the settled ones; a settled proxy
@@ -55,8 +57,6 @@ private:
     // By proxy index, the left edge it is kept under among the narrow settled ones, NaN if it is
     // not among them, so that one leaving is found without its volume (which may have moved).
     std::vector<float> narrowLeft_;
-    // Scratch of Settle: for each proxy, whether it is given and whether it has its place.
-    std::vector<unsigned char> marks_;
     std::vector<int> added_;
     std::vector<int> merged_;
     std::vector<float> mergedLeft_;

@@ -123,8 +123,9 @@ void PhysicsWorld::UnsettleMovedProxies() {
         for (Collider* collider : movedColliders_) {
             const std::size_t index = collider->proxyIndex_;
             if (collider->PhysicsId() != 0 && index < proxies_.size() &&
-                proxies_[index].id == collider->PhysicsId()) {
+                proxies_[index].id == collider->PhysicsId() && proxies_[index].settled) {
                 proxies_[index].settled = false;
+                unsettled_.push_back(static_cast<int>(index));
             }
         }
     }
@@ -152,7 +153,6 @@ void PhysicsWorld::RebuildProxies() {
     renumbered_.assign(previousCount, BroadPhase::GONE);
     proxies_.resize(std::max(previousCount, colliders.size()));
     swept_.clear();
-    settled_.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Collider& collider = *colliders[i];
         const std::size_t previous = collider.proxyIndex_;
@@ -177,11 +177,22 @@ void PhysicsWorld::RebuildProxies() {
             proxy.movedInStep = step_;
         } else {
             Refresh(proxy);
+            if (wasSettled) {
+                unsettled_.push_back(static_cast<int>(previous));
+            }
+            (proxy.settled ? newlySettled_ : swept_).push_back(static_cast<int>(i));
         }
-        (proxy.settled ? settled_ : swept_).push_back(static_cast<int>(i));
     }
     proxies_.resize(colliders.size());
     broadPhase_.Renumber(renumbered_);
+    std::size_t still = 0;
+    for (const int index : unsettled_) {
+        const int renumbered = renumbered_[static_cast<std::size_t>(index)];
+        if (renumbered != BroadPhase::GONE) {
+            unsettled_[still++] = renumbered;
+        }
+    }
+    unsettled_.resize(still);
     proxiesStale_ = false;
     sweptChanged_ = true;
     settledChanged_ = true;
@@ -212,7 +223,7 @@ bool PhysicsWorld::UpdateMovedProxies() {
 }
 
 void PhysicsWorld::SettleStillProxies() {
-    newlySettled_.clear();
+    const std::size_t before = swept_.size();
     std::erase_if(swept_, [this](int index) {
         ColliderProxy& proxy = proxies_[static_cast<std::size_t>(index)];
         if (proxy.body != ColliderProxy::NO_BODY || step_ - proxy.movedInStep < SETTLE_STEPS) {
@@ -222,17 +233,18 @@ void PhysicsWorld::SettleStillProxies() {
         newlySettled_.push_back(index);
         return true;
     });
-    if (!newlySettled_.empty()) {
+    if (swept_.size() != before) {
         sweptChanged_ = true;
     }
-    if (settledChanged_) {
-        broadPhase_.Settle(proxies_, settled_);
-        settledChanged_ = false;
-        unsettled_.clear();
-    } else if (!newlySettled_.empty()) {
+    if (settledChanged_ || !newlySettled_.empty()) {
         // A proxy that left the settled ones is passed over by its flag until then.
         broadPhase_.SettleChanges(proxies_, unsettled_, newlySettled_);
+        if (settledChanged_) {
+            broadPhase_.OrderWideByIndex();
+        }
+        settledChanged_ = false;
         unsettled_.clear();
+        newlySettled_.clear();
     }
 }
 

@@ -105,12 +105,10 @@ private:
     // Proxies swept every step: those on bodies and the static ones not settled.
     std::vector<int> swept_;
     bool sweptChanged_ = true;
-    // The rebuild settled every static proxy anew.
+    // A rebuild ran since the broad phase last settled.
     bool settledChanged_ = true;
-    // The settled proxies as the last rebuild found them.
-    std::vector<int> settled_;
-    // Since the broad phase last settled: proxies that left the settled ones and, in this step,
-    // those that joined them.
+    // Since the broad phase last settled: proxies that left the settled ones (or were read again)
+    // and those that joined them.
     std::vector<int> unsettled_;
     std::vector<int> newlySettled_;
     std::vector<SceneNode*> movedNodes_;

@@ -70,7 +70,8 @@ TEST(SettledProxies, AFewComingGoingAndMovingGiveThePairsInTheOrderOfAFreshSettl
     ASSERT_EQ(phase.FindPairs(proxies, SweptOf(proxies), true), FreshPairs(proxies));
 
     // Two come at a left edge already taken and one goes: the rest are numbered again, as a
-    // rebuild does; one moves along its row and one grows wider than the look-up takes.
+    // rebuild does; one moves along its row and one grows wider than the look-up takes, and both
+    // are settled again.
     std::vector<int> newIndexOf;
     std::vector<ColliderProxy> next;
     for (std::size_t i = 0; i < proxies.size(); ++i) {
@@ -84,7 +85,8 @@ TEST(SettledProxies, AFewComingGoingAndMovingGiveThePairsInTheOrderOfAFreshSettl
     next.push_back(Proxy(400, {1, 1, 0.5f}, {2, 2, 1}));
     next.push_back(Proxy(50, {1, 0, 0}, {2, 1, 0.5f}));
     phase.Renumber(newIndexOf);
-    phase.Settle(next, SettledOf(next));
+    phase.SettleChanges(next, {0, 5}, {0, 5, 13, 14});
+    phase.OrderWideByIndex();
     const std::vector<BroadPhase::Pair> pairs = phase.FindPairs(next, SweptOf(next), true);
     EXPECT_EQ(pairs, FreshPairs(next));
     auto found = [&](int index) {
