@@ -13,6 +13,7 @@
 
 #include "tests/app/cli/StationRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileNames.h"
 #include "tests/support/TempDirectory.h"
 
 // Every file of tests/corpus is a level or a save that someone could hand the game: each one named
@@ -26,14 +27,7 @@ using app::test::Station;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing_support::FileBytes;
-
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
+using testing_support::FileNames;
 
 std::vector<fs::path> Corpus(const char* kind) {
     std::vector<fs::path> files;
@@ -102,14 +96,14 @@ TEST_F(BrokenFiles, SavesAreRefusedSayingWhatIsWrongOrPlayAndStayAsTheyWere) {
         const fs::path save = folder / original.filename();
         fs::copy_file(original, save);
         const std::string bytes = FileBytes(save);
-        const std::set<std::string> names = Names(folder);
+        const std::set<std::string> names = FileNames(folder);
         const Outcome sim = Station({"sim", "--seconds", "1", "--autopilot", "--save", save.string()});
         if (Refused(original)) {
             EXPECT_EQ(sim.code, 2) << sim.err;
             EXPECT_THAT(sim.err, StartsWith("station: " + save.string() + ": "));
             EXPECT_EQ(Lines(sim.err).size(), 1u) << sim.err;
             EXPECT_EQ(FileBytes(save), bytes);
-            EXPECT_EQ(Names(folder), names);
+            EXPECT_EQ(FileNames(folder), names);
         } else {
             EXPECT_EQ(sim.code, 0) << sim.err;
             const Outcome again = Station({"sim", "--seconds", "1", "--save", save.string()});

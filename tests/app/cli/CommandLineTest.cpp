@@ -21,6 +21,7 @@
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/FullDisk.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileNames.h"
 #include "tests/support/StationSave.h"
 
 namespace {
@@ -32,6 +33,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 using testing_support::FileBytes;
+using testing_support::FileNames;
 
 // Sets or clears an environment variable for one test and puts back what was there.
 class ScopedVariable {
@@ -58,14 +60,6 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
-
-std::set<std::string> FileNames(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 int LineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));

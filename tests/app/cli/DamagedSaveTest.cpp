@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +9,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/app/cli/StationRun.h"
 #include "tests/engine/prefs/DamagedSaves.h"
+#include "tests/support/FileNames.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -20,37 +19,11 @@ using app::test::Outcome;
 using app::test::Station;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::set<std::string> FileNames(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-// A folder of its own for each test, removed with what is in it.
-class Folder {
-public:
-    Folder()
-        : path_(fs::temp_directory_path() / ("station-damaged-" + std::to_string(getpid()) + "-" +
-                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() { fs::remove_all(path_); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing_support::FileNames;
 
 class DamagedSaveRun : public testing::TestWithParam<engine::test::DamagedSave> {
 protected:
-    Folder directory;
+    testing_support::TempDirectory directory;
     fs::path save = directory.Path() / "save.sqlite";
 };
 
@@ -76,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveRun, testing::ValuesIn(engine::test::
                          });
 
 TEST(DamagedSaveRepair, RepairMovesTheSaveAsideAndPlaysOnFromItsGold) {
-    Folder directory;
+    testing_support::TempDirectory directory;
     const fs::path save = directory.Path() / "save.sqlite";
     engine::test::MakeSaveWithRealValues(save);
     const std::string bytes = engine::test::FileBytes(save);

@@ -23,6 +23,7 @@
 #include "engine/prefs/SqliteConnection.h"
 #include "tests/engine/prefs/DamagedSaves.h"
 #include "tests/engine/prefs/FullDisk.h"
+#include "tests/support/FileNames.h"
 #include "tests/support/TempDirectory.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using testing_support::FileNames;
 
 std::string ReadBytes(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file)) {
@@ -42,14 +44,6 @@ std::string ReadBytes(const std::filesystem::path& file) {
 
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::set<std::string> FileNames(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
 }
 
 // Reads the file through a connection of its own, as another process would see it.
